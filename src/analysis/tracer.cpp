@@ -1,0 +1,65 @@
+#include "analysis/tracer.h"
+
+#include <vector>
+
+#include "analysis/instruction_decoder.h"
+
+namespace tapelist {
+
+void markOperand(const DecodedInstruction& instruction, LabelRange range,
+                 AttributeTable& attributes) {
+    const Address w = instruction.operand;
+    switch (instruction.kind.operand) {
+        case OperandKind::jump: attributes.markJumpTarget(w, range); break;
+        case OperandKind::call: attributes.markCallTarget(w, range); break;
+        case OperandKind::lxi: attributes.markLxiTarget(w, range); break;
+        case OperandKind::shld: attributes.markShldTarget(w, range); break;
+        case OperandKind::lhld: attributes.markLhldTarget(w, range); break;
+        case OperandKind::sta: attributes.markStaTarget(w, range); break;
+        case OperandKind::lda: attributes.markLdaTarget(w, range); break;
+        case OperandKind::none:
+        case OperandKind::byte: break;
+    }
+}
+
+// The addresses a walk may start from: start..end, and start itself when
+// start > end.
+static bool mayStartWalk(Address a, const TapeHeader& header) {
+    return a == header.start || (header.start <= a && a <= header.end);
+}
+
+// A walk's path depends only on where it starts, and marking is idempotent,
+// so a walk that reaches an address an earlier walk decoded stops there:
+// everything from there on is already marked. The set of walks is the same
+// whatever order they run in, so a stack of pending addresses replaces the
+// rescan for the first pending one.
+void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes) {
+    const LabelRange range{header.start, header.end};
+    std::vector<Address> pending;
+    pending.reserve(1024);
+    auto notePending = [&](Address a) {
+        if (mayStartWalk(a, header) && attributes.at(a).isCode == 1 && attributes.at(a).isDecoded == 0)
+            pending.push_back(a);
+    };
+
+    notePending(header.run);
+    const Address seed = memory.word(header.run);
+    attributes.markCallTarget(seed, range);
+    notePending(seed);
+
+    while (!pending.empty()) {
+        Address a = pending.back();
+        pending.pop_back();
+        while (a < kAddressSpace && attributes.at(a).isDecoded == 0) {
+            const DecodedInstruction instruction = decodeAt(memory, a);
+            attributes.markDecoded(a);
+            markOperand(instruction, range, attributes);
+            const OperandKind kind = instruction.kind.operand;
+            if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
+            if (instruction.kind.endsWalk || a > header.end) break;
+            a += instruction.length();
+        }
+    }
+}
+
+}  // namespace tapelist

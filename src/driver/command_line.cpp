@@ -1,0 +1,58 @@
+#include "driver/command_line.h"
+
+namespace tapelist {
+namespace {
+
+constexpr std::size_t kShortTextCapacity = 255;
+
+std::string_view cut(const std::string& argument) {
+    return std::string_view(argument).substr(0, kShortTextCapacity);
+}
+
+bool isOptionWord(std::string_view word) { return word.find('/') != std::string_view::npos; }
+
+}  // namespace
+
+void parseOptionWord(std::string_view word, RunOptions& options) {
+    auto has = [&](char upper) {
+        return word.find(upper) != std::string_view::npos ||
+               word.find(static_cast<char>(upper - 'A' + 'a')) != std::string_view::npos;
+    };
+    if (has('A')) options.showAddress = 1;
+    if (has('B')) options.showBytes = 1;
+    if (has('C')) options.showXref = 1;
+    if (has('L')) options.labelSuffix = 1;
+    if (has('W')) options.wordSuffix = 1;
+}
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
+                            bool (*isFile)(const std::string&),
+                            bool (*canOpen)(const std::string&)) {
+    CommandLine line;
+    switch (arguments.size()) {
+        case 0:
+            line.missingDefaultInput = !canOpen(line.inputFileName);
+            break;
+        case 1: {
+            const std::string& argument = arguments[0];
+            // A path with "/" that names a file is a file, not an option word.
+            const bool isPath = isOptionWord(argument) && isFile(argument);
+            if (!isPath && isOptionWord(cut(argument)))
+                parseOptionWord(cut(argument), line.options);
+            else
+                line.inputFileName = argument;
+            break;
+        }
+        case 2:
+            // The input is opened by its whole name; only its echo is cut.
+            line.inputFileName = arguments[0];
+            if (isOptionWord(cut(arguments[1]))) parseOptionWord(cut(arguments[1]), line.options);
+            break;
+        default:
+            // Three or more: all are ignored, and the default is not tested.
+            break;
+    }
+    return line;
+}
+
+}  // namespace tapelist

@@ -1,0 +1,32 @@
+// The command line: an optional input file name and an optional option word.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/run_options.h"
+
+namespace tapelist {
+
+inline constexpr std::string_view kDefaultInputName = "_res.LVT";
+inline constexpr std::string_view kOutputName = "Project.asm";
+
+// Sets the flag of every option letter (either case) in the word.
+void parseOptionWord(std::string_view word, RunOptions& options);
+
+struct CommandLine {
+    std::string inputFileName{kDefaultInputName};
+    RunOptions options;
+    // Set when no argument was given and the default input cannot be opened.
+    bool missingDefaultInput = false;
+};
+
+// Reads the arguments after the program name. isFile tells whether a name is
+// an existing regular file; canOpen tests the default input when no argument
+// is given.
+CommandLine readCommandLine(const std::vector<std::string>& arguments,
+                            bool (*isFile)(const std::string&),
+                            bool (*canOpen)(const std::string&));
+
+}  // namespace tapelist

@@ -1,0 +1,108 @@
+// The platform layer on Linux and other POSIX systems: messages go to
+// standard error as UTF-8 lines; files are reached through POSIX calls.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "driver/platform.h"
+#include "listing/cp1251.h"
+
+namespace tapelist::platform {
+namespace {
+
+[[noreturn]] void fail(std::string_view action, const std::string& name, int error) {
+    std::string what(action);
+    what += " '";
+    what += name;
+    what += "': ";
+    what += std::strerror(error);
+    throw RunFailure(what);
+}
+
+void writeLineToStderr(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void showMessage(std::string_view cp1251Sentence) {
+    writeLineToStderr(cp1251::toUtf8(cp1251Sentence) + "\n");
+}
+
+void reportFailure(std::string_view programName, std::string_view what) {
+    writeLineToStderr(std::string(programName) + ": " + std::string(what) + "\n");
+}
+
+bool canOpenReadWrite(const std::string& name) {
+    int fd = ::open(name.c_str(), O_RDWR);
+    if (fd < 0) return false;
+    if (::close(fd) != 0) fail("cannot close", name, errno);
+    return true;
+}
+
+bool isRegularFile(const std::string& name) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
+                                          std::size_t capacity) {
+    int fd = ::open(name.c_str(), O_RDONLY);
+    if (fd < 0) return std::nullopt;
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        ssize_t got = ::read(fd, buffer + filled, capacity - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            fail("cannot read", name, error);
+        }
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (::close(fd) != 0) fail("cannot close", name, errno);
+    return filled;
+}
+
+void replaceFile(const std::string& name, const char* bytes, std::size_t count) {
+    std::string temporary = name + ".XXXXXX";
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) fail("cannot create", temporary, errno);
+
+    auto abandon = [&](std::string_view action, const std::string& what, int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        fail(action, what, error);
+    };
+
+    // mkstemp makes a private file; give it what a newly created file gets.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0) abandon("cannot set the mode of", temporary, errno);
+
+    std::size_t written = 0;
+    while (written < count) {
+        ssize_t put = ::write(fd, bytes + written, count - written);
+        if (put < 0 && errno == EINTR) continue;
+        // A write that stores nothing without an error is a full disk too.
+        if (put <= 0) abandon("cannot write", name, put < 0 ? errno : ENOSPC);
+        written += static_cast<std::size_t>(put);
+    }
+    if (::close(fd) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        fail("cannot write", name, error);
+    }
+    if (::rename(temporary.c_str(), name.c_str()) != 0) {
+        int error = errno;
+        ::unlink(temporary.c_str());
+        fail("cannot replace", name, error);
+    }
+}
+
+}  // namespace tapelist::platform

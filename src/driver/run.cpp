@@ -1,0 +1,67 @@
+#include "driver/run.h"
+
+#include <vector>
+
+#include "analysis/attribute_table.h"
+#include "analysis/tracer.h"
+#include "driver/command_line.h"
+#include "driver/platform.h"
+#include "listing/cp1251.h"
+#include "listing/listing_frame.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+namespace {
+
+// The working state of the run, allocated once: the file buffer, the memory
+// image, the attribute table and the listing.
+struct RunState {
+    FileBuffer file;
+    TapeHeader header;
+    MemoryImage memory;
+    AttributeTable attributes;
+    OutputBuffer out;
+};
+
+int runStages(const Program& program, const std::vector<std::string>& arguments) {
+    static RunState state;
+    state.attributes.clear();
+
+    const CommandLine line =
+        readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
+    if (line.missingDefaultInput) {
+        platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
+        return kExitInputError;
+    }
+
+    readInput(line.inputFileName, state.file);
+    if (!decodeHeader(state.file, state.header)) {
+        platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
+        return kExitInputError;
+    }
+    copyBody(state.file, state.header, state.memory);
+
+    state.attributes.markCode(state.header.run);
+    trace(state.memory, state.header, state.attributes);
+
+    const ListingContext context{program.dialect, line.options, line.inputFileName,
+                                 state.header,    state.memory, state.attributes,
+                                 state.out};
+    generateListing(context);
+    state.out.writeFile(std::string(kOutputName));
+    return kExitListed;
+}
+
+}  // namespace
+
+int runProgram(const Program& program, int argc, char** argv) {
+    try {
+        std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        return runStages(program, arguments);
+    } catch (const std::exception& failure) {
+        platform::reportFailure(program.name, failure.what());
+        return kExitFailure;
+    }
+}
+
+}  // namespace tapelist

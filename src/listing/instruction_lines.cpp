@@ -1,0 +1,60 @@
+#include "listing/instruction_lines.h"
+
+#include "analysis/instruction_decoder.h"
+#include "listing/line_composer.h"
+
+namespace tapelist {
+namespace {
+
+// An empty line, then "LABELp1(L4021);" or "LABELp2(...)" through the
+// composer: the label of a byte inside the instruction.
+void writeInnerLabelMarker(const ListingContext& context, Address inner, int offset) {
+    LineText marker;
+    marker.append(offset == 1 ? "LABELp1(L" : "LABELp2(L");
+    appendHex4(marker, static_cast<std::uint32_t>(inner));
+    marker.append(");");
+    context.out.append("\r\n");
+    composeLine(context.out, context.options, {}, {}, marker.view(), {});
+}
+
+void writeLine(const ListingContext& context, Address a, std::string_view instruction) {
+    composeLine(context.out, context.options, addressColumn(a).view(),
+                byteColumn(context.memory.byteAt(a)).view(), instruction,
+                xrefColumn(context.attributes.at(a)).view());
+}
+
+}  // namespace
+
+std::int32_t writeInstruction(const ListingContext& context, Address a) {
+    const DecodedInstruction instruction = decodeAt(context.memory, a);
+    const std::int32_t length = instruction.length();
+    const AttributeTable& attributes = context.attributes;
+
+    for (int offset = 1; offset < length; ++offset)
+        if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, a + offset, offset);
+
+    LineText text;
+    switch (length) {
+        case 1:
+            appendOneByteInstruction(text, context.dialect, instruction.opcode);
+            break;
+        case 2:
+            appendTwoByteInstruction(text, context.dialect, instruction.opcode,
+                                     static_cast<std::uint8_t>(instruction.operand));
+            break;
+        default: {
+            const bool asLabel = attributes.at(instruction.operand).isLabel == 1;
+            const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
+            appendThreeByteInstruction(text, context.dialect, instruction.opcode,
+                                       static_cast<std::uint16_t>(instruction.operand), asLabel, suffixed);
+            break;
+        }
+    }
+    writeLine(context, a, text.view());
+
+    if (context.options.showAddress == 1 || context.options.showBytes == 1)
+        for (int offset = 1; offset < length; ++offset) writeLine(context, a + offset, {});
+    return length;
+}
+
+}  // namespace tapelist

@@ -1,0 +1,33 @@
+// Lays out one body line with the annotation columns the options ask for:
+// address and byte columns before the instruction text, the cross-reference
+// column after it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/attribute_table.h"
+#include "driver/run_options.h"
+#include "listing/line_text.h"
+#include "listing/output_buffer.h"
+
+namespace tapelist {
+
+inline constexpr std::size_t kAddressColumnWidth = 15;
+inline constexpr std::size_t kByteColumnWidth = 11;
+inline constexpr std::string_view kInstructionPrefix = "     ";
+inline constexpr std::size_t kInstructionWidth = 35;
+
+// "{ $4010 / 16400 }"
+LineText addressColumn(Address a);
+// "{ $0A / 010 }", always 13 characters
+LineText byteColumn(std::uint8_t b);
+// "{" + twelve characters + "}": J, C, Lx, Lh, Sh, La, Sa at fixed places.
+LineText xrefColumn(const AddressAttributes& attributes);
+
+// Appends one line: any of the four texts may be empty. Widths are minimums;
+// the finished line, CR LF included, is cut to 255 bytes.
+void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view addr,
+                 std::string_view bytes, std::string_view instr, std::string_view xref);
+
+}  // namespace tapelist

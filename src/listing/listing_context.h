@@ -1,0 +1,24 @@
+// Everything the listing reads, and the buffer it writes.
+#pragma once
+
+#include <string>
+
+#include "analysis/attribute_table.h"
+#include "driver/run_options.h"
+#include "listing/dialects.h"
+#include "listing/output_buffer.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+
+struct ListingContext {
+    const ListingDialect& dialect;
+    const RunOptions& options;
+    const std::string& inputFileName;
+    const TapeHeader& header;
+    const MemoryImage& memory;
+    const AttributeTable& attributes;
+    OutputBuffer& out;
+};
+
+}  // namespace tapelist

@@ -1,0 +1,132 @@
+#include "listing/listing_frame.h"
+
+#include "analysis/instruction_decoder.h"
+#include "listing/cp1251.h"
+#include "listing/instruction_lines.h"
+#include "listing/line_composer.h"
+#include "listing/name_echo.h"
+
+namespace tapelist {
+namespace {
+
+using cp1251::text;
+
+void appendLine(OutputBuffer& out, const LineText& line) { out.append(line.view()); }
+
+// ";{ Початкова адреса: $4000 (16384) }" and its two siblings.
+void appendAddressComment(OutputBuffer& out, std::string_view head, Address a) {
+    LineText line;
+    line.append(head);
+    appendHex4(line, static_cast<std::uint32_t>(a));
+    line.append(" (");
+    appendDecimal(line, static_cast<std::uint32_t>(a));
+    line.append(") }\r\n");
+    appendLine(out, line);
+}
+
+void writeHeaderComments(const ListingContext& context) {
+    OutputBuffer& out = context.out;
+    LineText first;
+    first.append(text<u8";{Декомпільований файл: '">);
+    appendEchoedName(first, context.inputFileName);
+    first.append("'}\r\n");
+    appendLine(out, first);
+    out.append(text<u8";{Формат LVT}\r\n">);
+    appendAddressComment(out, text<u8";{ Початкова адреса: $">, context.header.start);
+    appendAddressComment(out, text<u8";{ Кінцева адреса  : $">, context.header.end);
+    appendAddressComment(out, text<u8";{ Адреса старту   : $">, context.header.run);
+    out.append("\r\n");
+}
+
+// The statements that emit the 22 header bytes: signature and type, the
+// six name bytes, then the start, end and run words.
+void writeTapeHeaderStatements(const ListingContext& context) {
+    OutputBuffer& out = context.out;
+    out.append("\r\nuse16\r\n");
+    out.append(text<u8"db     'LVOV/2.0/Р'\r\n">);
+    out.append(text<u8"; \"внутрішнє\" ім'я\r\n">);
+    for (std::uint8_t byte : context.header.name) {
+        LineText line;
+        line.append("   db $");
+        appendHex2(line, byte);
+        line.append("\r\n");
+        appendLine(out, line);
+    }
+    out.append("\r\ndw Begin_\r\ndw end_-1\r\ndw START\r\n");
+    out.append(context.dialect.includeLine);
+    out.append(";------------------------------------------\r\n\r\n");
+    LineText org;
+    org.append("org $");
+    appendHex4(org, static_cast<std::uint32_t>(context.header.start));
+    org.append("\r\n");
+    appendLine(out, org);
+    out.append("Begin_:\r\n");
+}
+
+void writeLabelLine(const ListingContext& context, Address a) {
+    LineText label;
+    label.append("L");
+    appendHex4(label, static_cast<std::uint32_t>(a));
+    label.append(":");
+    context.out.append("\r\n");
+    composeLine(context.out, context.options, {}, {}, label.view(), {});
+}
+
+void writeDataLine(const ListingContext& context, Address a) {
+    const std::uint8_t value = context.memory.byteAt(a);
+    LineText data;
+    appendDataByte(data, context.dialect, value);
+    composeLine(context.out, context.options, addressColumn(a).view(), byteColumn(value).view(),
+                data.view(), xrefColumn(context.attributes.at(a)).view());
+}
+
+// Returns whether the walk wrote the START: label.
+bool writeBody(const ListingContext& context) {
+    const TapeHeader& header = context.header;
+    const AttributeTable& attributes = context.attributes;
+    bool wroteStart = false;
+    Address i = header.start;
+    do {
+        if (i == header.run) {
+            context.out.append("\r\nSTART:\r\n");
+            wroteStart = true;
+        }
+        if (attributes.at(i).isLabel == 1) writeLabelLine(context, i);
+        // An instruction that would run past end is listed as data, so that
+        // the body is exactly the tape's bytes.
+        const bool fits = i + kOpcodeClasses[context.memory.byteAt(i)].length() - 1 <= header.end;
+        if (attributes.at(i).isCode == 1 && fits) {
+            i += writeInstruction(context, i);
+        } else {
+            writeDataLine(context, i);
+            i += 1;
+        }
+    } while (i <= header.end);
+    return wroteStart;
+}
+
+}  // namespace
+
+void generateListing(const ListingContext& context) {
+    OutputBuffer& out = context.out;
+    const TapeHeader& header = context.header;
+    out.reset();
+    writeHeaderComments(context);
+    // With a label in the body, one empty line goes before use16, not two.
+    if (context.attributes.hasLabelIn({header.start, header.end}) && out.count() > 0 &&
+        out.byteAt(out.count() - 1) == '\n')
+        out.setCount(out.count() - 2);
+    writeTapeHeaderStatements(context);
+    const bool wroteStart = writeBody(context);
+    out.append("end_:\r\n");
+    // The header's run word needs START even when the walk never met it.
+    if (!wroteStart) {
+        LineText line;
+        line.append("START = $");
+        appendHex4(line, static_cast<std::uint32_t>(header.run));
+        line.append("\r\n");
+        appendLine(out, line);
+    }
+}
+
+}  // namespace tapelist

@@ -1,0 +1,53 @@
+// LVT tape images: reading the file, checking and decoding the 22-byte
+// header, and placing the program bytes into the 64 KiB memory image.
+//
+//   offset  size  field
+//        0     9  "LVOV/2.0/"
+//        9     1  file type; 0xD0 is a machine-code program
+//       10     6  internal name, any bytes
+//       16     2  start address (little-endian)
+//       18     2  end address, of the last program byte
+//       20     2  run address
+//       22     .  program bytes for start..end
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "tape/memory_image.h"
+
+namespace tapelist {
+
+inline constexpr std::size_t kHeaderSize = 22;
+inline constexpr std::uint8_t kMachineCodeType = 0xD0;
+
+// The first bytes of the input file; zero past the end of the file.
+struct FileBuffer {
+    static constexpr std::size_t kCapacity = 100'001;
+    std::array<std::uint8_t, kCapacity> bytes{};
+    std::size_t length = 0;  // bytes that came from the file
+};
+
+struct TapeHeader {
+    std::array<std::uint8_t, 6> name{' ', ' ', ' ', ' ', ' ', ' '};
+    Address start = 0;
+    Address end = 0;
+    Address run = 0;
+};
+
+// Fills the buffer from the start of the named file. A file that cannot be
+// opened leaves the buffer empty; the header check then rejects it.
+void readInput(const std::string& fileName, FileBuffer& buffer);
+
+// True when the buffer starts with an LVT machine-code header; then the
+// header is decoded into it. Otherwise the header is left unchanged.
+bool decodeHeader(const FileBuffer& buffer, TapeHeader& header);
+
+// Clears the image and copies the program bytes and the one byte after them
+// (file offsets 22 .. end - start + 23) to start onward. Bytes that would
+// land above 0xFFFF are cut; a header with end < start - 23 copies nothing.
+void copyBody(const FileBuffer& buffer, const TapeHeader& header, MemoryImage& image);
+
+}  // namespace tapelist
