@@ -1,7 +1,6 @@
 // The platform layer on Linux and other POSIX systems: messages go to
 // standard error as UTF-8 lines; files are reached through POSIX calls.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,9 +21,16 @@ namespace {
     throw RunFailure(what);
 }
 
+// Straight to descriptor 2: referring to the C library's stderr object
+// would put a copy of it among the program's exported symbols.
 void writeLineToStderr(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    std::size_t written = 0;
+    while (written < line.size()) {
+        ssize_t put = ::write(2, line.data() + written, line.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return;  // nowhere left to report to
+        written += static_cast<std::size_t>(put);
+    }
 }
 
 }  // namespace

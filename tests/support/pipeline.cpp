@@ -1,0 +1,42 @@
+#include "pipeline.h"
+
+#include <algorithm>
+
+#include "analysis/tracer.h"
+#include "driver/command_line.h"
+#include "listing/listing_frame.h"
+
+namespace tapelist::testing {
+
+std::unique_ptr<Pipeline> makePipeline() { return std::make_unique<Pipeline>(); }
+
+void Pipeline::load(const std::vector<std::uint8_t>& tape) {
+    file.bytes.fill(0);
+    file.length = std::min(tape.size(), file.bytes.size());
+    std::copy_n(tape.begin(), file.length, file.bytes.begin());
+    attributes.clear();
+    header = TapeHeader{};
+    accepted = decodeHeader(file, header);
+    if (!accepted) return;
+    copyBody(file, header, memory);
+    attributes.markCode(header.run);
+    trace(memory, header, attributes);
+}
+
+std::string Pipeline::list(const ListingDialect& dialect, const std::string& optionWord,
+                           const std::string& fileName) {
+    RunOptions options;
+    parseOptionWord(optionWord, options);
+    const ListingContext context{dialect, options, fileName, header, memory, attributes, out};
+    generateListing(context);
+    return std::string(out.text());
+}
+
+std::string listTape(const std::vector<std::uint8_t>& tape, const ListingDialect& dialect,
+                     const std::string& optionWord, const std::string& fileName) {
+    auto pipeline = makePipeline();
+    pipeline->load(tape);
+    return pipeline->accepted ? pipeline->list(dialect, optionWord, fileName) : std::string();
+}
+
+}  // namespace tapelist::testing

@@ -1,0 +1,39 @@
+// The whole run in process, without files: decode, copy, trace and list.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/attribute_table.h"
+#include "driver/run_options.h"
+#include "listing/dialects.h"
+#include "listing/output_buffer.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist::testing {
+
+struct Pipeline {
+    FileBuffer file;
+    TapeHeader header;
+    MemoryImage memory;
+    AttributeTable attributes;
+    OutputBuffer out;
+    bool accepted = false;  // the header check passed
+
+    // Loads the tape bytes (the first 100,001 of them) and traces them.
+    void load(const std::vector<std::uint8_t>& tape);
+    // Lists the loaded tape; returns the listing text.
+    std::string list(const ListingDialect& dialect, const std::string& optionWord,
+                     const std::string& fileName = "test.lvt");
+};
+
+// A fresh pipeline on the heap (its tables are large).
+std::unique_ptr<Pipeline> makePipeline();
+
+// Loads and lists in one call; an empty text when the header is rejected.
+std::string listTape(const std::vector<std::uint8_t>& tape, const ListingDialect& dialect,
+                     const std::string& optionWord = "", const std::string& fileName = "test.lvt");
+
+}  // namespace tapelist::testing
