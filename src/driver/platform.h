@@ -20,6 +20,9 @@ public:
 // Shows one of the two input-error sentences (Windows-1251) to the user.
 void showMessage(std::string_view cp1251Sentence);
 
+// Writes text to standard output (for --help and --version).
+void writeStandardOutput(std::string_view text);
+
 // Reports an unhandled failure for the named program.
 void reportFailure(std::string_view programName, std::string_view what);
 

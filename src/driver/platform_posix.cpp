@@ -23,10 +23,10 @@ namespace {
 
 // Straight to descriptor 2: referring to the C library's stderr object
 // would put a copy of it among the program's exported symbols.
-void writeLineToStderr(const std::string& line) {
+void writeAll(int fd, std::string_view line) {
     std::size_t written = 0;
     while (written < line.size()) {
-        ssize_t put = ::write(2, line.data() + written, line.size() - written);
+        ssize_t put = ::write(fd, line.data() + written, line.size() - written);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) return;  // nowhere left to report to
         written += static_cast<std::size_t>(put);
@@ -35,9 +35,13 @@ void writeLineToStderr(const std::string& line) {
 
 }  // namespace
 
+void writeLineToStderr(const std::string& line) { writeAll(2, line); }
+
 void showMessage(std::string_view cp1251Sentence) {
     writeLineToStderr(cp1251::toUtf8(cp1251Sentence) + "\n");
 }
+
+void writeStandardOutput(std::string_view text) { writeAll(1, text); }
 
 void reportFailure(std::string_view programName, std::string_view what) {
     writeLineToStderr(std::string(programName) + ": " + std::string(what) + "\n");

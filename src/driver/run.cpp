@@ -6,6 +6,7 @@
 #include "analysis/tracer.h"
 #include "driver/command_line.h"
 #include "driver/platform.h"
+#include "driver/usage.h"
 #include "listing/cp1251.h"
 #include "listing/listing_frame.h"
 #include "tape/lvt_reader.h"
@@ -57,6 +58,12 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
 int runProgram(const Program& program, int argc, char** argv) {
     try {
         std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        // Only as the sole argument; a file of that name is ./--help.
+        if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "--version")) {
+            platform::writeStandardOutput(arguments[0] == "--help" ? usageText(program.name, program.dialect)
+                                                                   : versionText(program.name));
+            return kExitListed;
+        }
         return runStages(program, arguments);
     } catch (const std::exception& failure) {
         platform::reportFailure(program.name, failure.what());
