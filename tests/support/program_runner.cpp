@@ -75,6 +75,14 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
+RunResult runProgramAfter(const std::string& prelude, const std::string& program,
+                          const std::vector<std::string>& arguments, const std::string& directory) {
+    // sh -c script name args...: the script sees the program as $0.
+    std::vector<std::string> shellArguments{"-c", prelude + "\nexec \"$0\" \"$@\"", program};
+    shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
+    return runProgram("/bin/sh", shellArguments, directory);
+}
+
 std::string stdProgram() { return TAPELIST_STD_PROGRAM; }
 std::string algProgram() { return TAPELIST_ALG_PROGRAM; }
 

@@ -33,6 +33,11 @@ struct RunResult {
 RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& directory);
 
+// The same, but the program starts from /bin/sh after the shell commands in
+// prelude, whose settings it inherits: "umask 077", "trap '' XFSZ; ulimit -f 4".
+RunResult runProgramAfter(const std::string& prelude, const std::string& program,
+                          const std::vector<std::string>& arguments, const std::string& directory);
+
 // The paths of the built programs.
 std::string stdProgram();
 std::string algProgram();

@@ -1,0 +1,62 @@
+// What the end-to-end driver tests share: the two programs, their messages,
+// small tapes, and reading back what a run left on disk.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "golden.h"
+#include "listing/dialects.h"
+#include "program_runner.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+
+// The two input-error sentences as the programs show them: UTF-8 lines.
+inline const std::string kNoInputMessage = "Не вказано файл у командному рядку.\n";
+inline const std::string kFormatMessage = "Формат не є LVT-форматом.\n";
+
+struct ProgramUnderTest {
+    const char* name;  // as it names itself in failure lines
+    std::string (*path)();
+    const ListingDialect& dialect;
+};
+
+inline const ProgramUnderTest kBothPrograms[] = {{"tapelist-std", stdProgram, kKr580Dialect},
+                                                 {"tapelist-alg", algProgram, kMadlDialect}};
+
+// The failure line of a program: "tapelist-std: cannot read 'x': reason".
+inline std::string failureLine(const ProgramUnderTest& program, const std::string& what) {
+    return std::string(program.name) + ": " + what + "\n";
+}
+
+inline std::string fileText(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+inline void writeText(const std::string& path, const std::string& text) {
+    writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// The 36-byte sample tape "DEMO".
+inline std::vector<std::uint8_t> demoTape() { return readBytes(testData("../../samples/demo.lvt")); }
+
+// A tape "GAME" whose listing shows every option: LXI H,1234h (a plain word),
+// STA 4008h (a label operand), JMP 4000h (a jump target), one data byte.
+inline std::vector<std::uint8_t> gameTape() {
+    TapeSpec spec;
+    spec.name = "GAME  ";
+    spec.body = {0x21, 0x34, 0x12, 0x32, 0x08, 0x40, 0xC3, 0x00, 0x40, 0x00};
+    return makeTape(spec);
+}
+
+// A tape whose listing with /ABC runs to hundreds of kilobytes.
+inline std::vector<std::uint8_t> largeTape() {
+    TapeSpec spec;
+    spec.body.assign(4000, 0x00);
+    return makeTape(spec);
+}
+
+}  // namespace tapelist::testing
