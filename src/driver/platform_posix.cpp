@@ -2,6 +2,7 @@
 // standard error as UTF-8 lines; files are reached through POSIX calls.
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +13,18 @@
 namespace tapelist::platform {
 namespace {
 
+// The report is one line, so a control byte in a name is shown as "?".
+std::string shownName(const std::string& name) {
+    std::string shown = name;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return shown;
+}
+
 [[noreturn]] void fail(std::string_view action, const std::string& name, int error) {
     std::string what(action);
     what += " '";
-    what += name;
+    what += shownName(name);
     what += "': ";
     what += std::strerror(error);
     throw RunFailure(what);
@@ -80,9 +89,14 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
 }
 
 void replaceFile(const std::string& name, const char* bytes, std::size_t count) {
+    // Past the file-size limit a write then fails like one on a full disk,
+    // instead of the signal ending the process with the new file left behind.
+    ::signal(SIGXFSZ, SIG_IGN);
+
+    // Failures name the file being replaced; the temporary one is ours.
     std::string temporary = name + ".XXXXXX";
     int fd = ::mkstemp(temporary.data());
-    if (fd < 0) fail("cannot create", temporary, errno);
+    if (fd < 0) fail("cannot create", name, errno);
 
     auto abandon = [&](std::string_view action, const std::string& what, int error) {
         ::close(fd);
@@ -93,7 +107,7 @@ void replaceFile(const std::string& name, const char* bytes, std::size_t count) 
     // mkstemp makes a private file; give it what a newly created file gets.
     mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) abandon("cannot set the mode of", temporary, errno);
+    if (::fchmod(fd, 0666 & ~mask) != 0) abandon("cannot set the mode of", name, errno);
 
     std::size_t written = 0;
     while (written < count) {
