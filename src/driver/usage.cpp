@@ -9,37 +9,48 @@
 
 namespace tapelist {
 
+// Built by appending to one string: an expression like "text" + name would
+// instantiate a library operator that the linker then exports from the
+// program.
 std::string usageText(std::string_view programName, const ListingDialect& dialect) {
-    const std::string name(programName);
     const bool alg = &dialect == &kMadlDialect;
-    return "Usage: " + name + " [TAPE] [OPTION-WORD]\n"
-           "       " + name + " --help | --version\n"
-           "\n"
-           "Lists an LVT tape image of 8080 (KR580) machine code for the PK-01 \"Lvov\"\n"
-           "as FASM source that assembles back into the same tape image, with " +
-           (alg ? "algebraic\nMADL mnemonics (include 'MacroMADL.asm').\n"
-                : "Intel-style\nKR580 mnemonics (include 'MacroKR580.asm').\n") +
-           "\n"
-           "TAPE         the tape image to list; without it, _res.LVT\n"
-           "OPTION-WORD  a word with a '/' in it; its letters (either case) switch on:\n"
-           "               A  address column          B  byte column, operand-byte lines\n"
-           "               C  cross-reference column  L  _l form of label operands\n"
-           "               W  _w form of plain 16-bit operands\n"
-           "             e.g. /ABC; a single argument with '/' that names a file is the TAPE\n"
-           "\n"
-           "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
-           "whole or left as it was.\n"
-           "Macro files for reassembly: " TAPELIST_MACRO_DIR "\n"
-           "Check a round trip with: tapelist-verify" + std::string(alg ? " --alg" : "") + " TAPE\n"
-           "\n"
-           "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"
-           "on standard error); 2 no tape given and no _res.LVT, or not an LVT\n"
-           "machine-code image.\n"
-           "A file named --help can be listed as ./--help.\n";
+    std::string text;
+    text.append("Usage: ").append(programName).append(" [TAPE] [OPTION-WORD]\n");
+    text.append("       ").append(programName).append(" --help | --version\n");
+    text.append(
+        "\n"
+        "Lists an LVT tape image of 8080 (KR580) machine code for the PK-01 \"Lvov\"\n"
+        "as FASM source that assembles back into the same tape image, with ");
+    text.append(alg ? "algebraic\nMADL mnemonics (include 'MacroMADL.asm').\n"
+                    : "Intel-style\nKR580 mnemonics (include 'MacroKR580.asm').\n");
+    text.append(
+        "\n"
+        "TAPE         the tape image to list; without it, _res.LVT\n"
+        "OPTION-WORD  a word with a '/' in it; its letters (either case) switch on:\n"
+        "               A  address column          B  byte column, operand-byte lines\n"
+        "               C  cross-reference column  L  _l form of label operands\n"
+        "               W  _w form of plain 16-bit operands\n"
+        "             e.g. /ABC; a single argument with '/' that names a file is the TAPE\n"
+        "\n"
+        "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
+        "whole or left as it was.\n"
+        "Macro files for reassembly: " TAPELIST_MACRO_DIR "\n"
+        "Check a round trip with: tapelist-verify");
+    text.append(alg ? " --alg" : "");
+    text.append(
+        " TAPE\n"
+        "\n"
+        "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"
+        "on standard error); 2 no tape given and no _res.LVT, or not an LVT\n"
+        "machine-code image.\n"
+        "A file named --help can be listed as ./--help.\n");
+    return text;
 }
 
 std::string versionText(std::string_view programName) {
-    return std::string(programName) + " " TAPELIST_VERSION "\n";
+    std::string text(programName);
+    text.append(" " TAPELIST_VERSION "\n");
+    return text;
 }
 
 }  // namespace tapelist
