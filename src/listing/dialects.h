@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "listing/line_text.h"
+#include "tables/table_exports.h"
 
 namespace tapelist {
 
 struct ListingDialect {
-    // Writes the mnemonic of an opcode as a length byte and up to 14 characters.
-    void (*mnemonic)(std::int32_t opcode, std::uint8_t* dest);
+    // Writes the mnemonic of an opcode as a length byte and up to 14 characters:
+    // one of the exported table functions, with their calling convention.
+    void (TAPELIST_CALL* mnemonic)(std::int32_t opcode, std::uint8_t* dest);
     std::string_view oneByteTail;
     std::string_view byteOperandHead;
     std::string_view operandTail;

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #if defined(_WIN32)
-#define TAPELIST_EXPORT __declspec(dllexport)
+// Exported by tables/exports.def, which fixes the undecorated names and the
+// ordinals; marking them dllexport as well would add the decorated names.
+#define TAPELIST_EXPORT
 #define TAPELIST_CALL __stdcall
 #else
 #define TAPELIST_EXPORT __attribute__((visibility("default")))

@@ -1,0 +1,183 @@
+// The platform layer on Windows: the input errors and failures appear in
+// message boxes; files are reached through Win32 calls with names in the
+// ANSI code page, as the command line delivers them.
+#include <windows.h>
+
+#include "driver/platform.h"
+
+namespace tapelist::platform {
+namespace {
+
+// The code page the two input-error sentences are written in.
+constexpr UINT kSentenceCodePage = 1251;
+
+// The system's reason for an error, without the closing period and line end.
+std::string reasonFor(DWORD error) {
+    char text[512];
+    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                    nullptr, error, 0, text, sizeof text, nullptr);
+    std::string reason(text, length);
+    while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' ||
+                               reason.back() == ' ' || reason.back() == '.'))
+        reason.pop_back();
+    if (reason.empty()) reason = "error " + std::to_string(error);
+    return reason;
+}
+
+[[noreturn]] void fail(std::string_view action, const std::string& name, DWORD error) {
+    std::string what(action);
+    what += " '";
+    what += name;
+    what += "': ";
+    what += reasonFor(error);
+    throw RunFailure(what);
+}
+
+// The program's file name without folder and extension: "tapelist-std".
+std::string programTitle() {
+    char path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string title(path, length < sizeof path ? length : 0);
+    std::size_t slash = title.find_last_of("\\/");
+    if (slash != std::string::npos) title.erase(0, slash + 1);
+    std::size_t dot = title.rfind('.');
+    if (dot != std::string::npos) title.erase(dot);
+    return title.empty() ? "tapelist" : title;
+}
+
+std::wstring widen(std::string_view text, UINT codePage) {
+    if (text.empty()) return {};
+    int size = static_cast<int>(text.size());
+    int length = ::MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    ::MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
+// Writes everything to a standard handle; false when there is none (a GUI
+// program started from Explorer) or it takes nothing.
+bool writeAll(DWORD which, std::string_view text) {
+    HANDLE handle = ::GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    while (!text.empty()) {
+        DWORD put = 0;
+        if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) ||
+            put == 0)
+            return false;
+        text.remove_prefix(put);
+    }
+    return true;
+}
+
+// The folder part of a file name, "." when it has none.
+std::string folderOf(const std::string& name) {
+    std::size_t slash = name.find_last_of("\\/:");
+    if (slash == std::string::npos) return ".";
+    return name.substr(0, slash + (name[slash] == ':' ? 1 : 0));
+}
+
+HANDLE openExisting(const std::string& name, DWORD access) {
+    return ::CreateFileA(name.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+// The sentence is converted from its own code page rather than the
+// system's, so that it reads right on any Windows.
+void showMessage(std::string_view cp1251Sentence) {
+    const std::wstring title = widen(programTitle(), CP_ACP);
+    ::MessageBoxW(nullptr, widen(cp1251Sentence, kSentenceCodePage).c_str(), title.c_str(),
+                  MB_OK | MB_TASKMODAL);
+}
+
+// A GUI program usually has no standard output; then the text is shown.
+void writeStandardOutput(std::string_view text) {
+    if (writeAll(STD_OUTPUT_HANDLE, text)) return;
+    const std::string title = programTitle();
+    ::MessageBoxA(nullptr, std::string(text).c_str(), title.c_str(),
+                  MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+// The box names the failure; standard error gets the same line when the
+// program has one, for scripts that run it.
+void reportFailure(std::string_view programName, std::string_view what) {
+    writeAll(STD_ERROR_HANDLE, std::string(programName) + ": " + std::string(what) + "\r\n");
+    ::MessageBoxA(nullptr, std::string(what).c_str(), std::string(programName).c_str(),
+                  MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+bool canOpenReadWrite(const std::string& name) {
+    HANDLE file = openExisting(name, GENERIC_READ | GENERIC_WRITE);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
+    return true;
+}
+
+bool isRegularFile(const std::string& name) {
+    DWORD attributes = ::GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
+                                          std::size_t capacity) {
+    HANDLE file = openExisting(name, GENERIC_READ);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        DWORD got = 0;
+        if (!::ReadFile(file, buffer + filled, static_cast<DWORD>(capacity - filled), &got,
+                        nullptr)) {
+            DWORD error = ::GetLastError();
+            ::CloseHandle(file);
+            fail("cannot read", name, error);
+        }
+        if (got == 0) break;
+        filled += got;
+    }
+    if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
+    return filled;
+}
+
+void replaceFile(const std::string& name, const char* bytes, std::size_t count) {
+    char temporary[MAX_PATH];
+    if (!::GetTempFileNameA(folderOf(name).c_str(), "tap", 0, temporary))
+        fail("cannot create a temporary file for", name, ::GetLastError());
+    const std::string temporaryName = temporary;
+
+    HANDLE file = ::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        DWORD error = ::GetLastError();
+        ::DeleteFileA(temporary);
+        fail("cannot create", temporaryName, error);
+    }
+
+    std::size_t written = 0;
+    while (written < count) {
+        DWORD put = 0;
+        BOOL ok = ::WriteFile(file, bytes + written, static_cast<DWORD>(count - written), &put,
+                              nullptr);
+        if (!ok || put == 0) {
+            // A write that stores nothing without an error is a full disk too.
+            DWORD error = ok ? ERROR_DISK_FULL : ::GetLastError();
+            ::CloseHandle(file);
+            ::DeleteFileA(temporary);
+            fail("cannot write", name, error);
+        }
+        written += put;
+    }
+    if (!::CloseHandle(file)) {
+        DWORD error = ::GetLastError();
+        ::DeleteFileA(temporary);
+        fail("cannot write", name, error);
+    }
+    if (!::MoveFileExA(temporary, name.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DWORD error = ::GetLastError();
+        ::DeleteFileA(temporary);
+        fail("cannot replace", name, error);
+    }
+}
+
+}  // namespace tapelist::platform
