@@ -5,6 +5,15 @@
 namespace tapelist {
 namespace {
 
+// Windows hands a program its arguments in the ANSI code page, so a name
+// there is never UTF-8, even when its bytes happen to be valid UTF-8 (the
+// Windows-1251 bytes of "Рі" read as UTF-8 are "г").
+#if defined(_WIN32)
+constexpr bool kNamesMayBeUtf8 = false;
+#else
+constexpr bool kNamesMayBeUtf8 = true;
+#endif
+
 bool isValidUtf8(std::string_view name) {
     std::size_t pos = 0;
     char32_t cp = 0;
@@ -22,7 +31,7 @@ void appendEchoedCharacter(LineText& text, char32_t cp) {
 }  // namespace
 
 void appendEchoedName(LineText& text, std::string_view name) {
-    if (isValidUtf8(name)) {
+    if (kNamesMayBeUtf8 && isValidUtf8(name)) {
         std::size_t pos = 0;
         char32_t cp = 0;
         while (pos < name.size() && text.length < text.capacity()) {

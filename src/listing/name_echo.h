@@ -8,9 +8,10 @@
 namespace tapelist {
 
 // A valid UTF-8 name with non-ASCII characters is converted to Windows-1251
-// ("?" for a character the code page lacks); any other name is taken as its
-// bytes. Control bytes (below 0x20, and 0x7F) become "?", so that no name
-// can end the comment or stop the assembler reading the source.
+// ("?" for a character the code page lacks); any other name, and every name
+// on Windows, is taken as its bytes. Control bytes (below 0x20, and 0x7F)
+// become "?", so that no name can end the comment or stop the assembler
+// reading the source.
 void appendEchoedName(LineText& text, std::string_view name);
 
 }  // namespace tapelist
