@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The worked example listed by both Windows programs under Wine: the same
+# bytes as the Linux listings, and input names in Windows-1251 (Cyrillic
+# names, given through the Windows-1251 locale) echoed byte for byte.
+#
+#   listing_test.sh PROGRAM_DIR TEST_DATA_DIR SAMPLES_DIR
+set -uo pipefail
+programs=$(cd "$1" && pwd)
+data=$2
+samples=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine_env.sh
+source "$here/wine_env.sh"
+
+# Lists the sample tape under the given name in a fresh directory; the
+# directory holds the tape and Project.asm afterwards, nothing else.
+list() {
+  local program=$1 name=$2
+  shift 2
+  dir=$(new_work_dir)
+  cp "$samples/demo.lvt" "$dir/$name"
+  (cd "$dir" && run_wine "$programs/$program.exe" "$name" "$@" >"$dir.out" 2>&1)
+  local status=$?
+  [ "$status" -eq 0 ] || { fail "$program $name $*: exit status $status"; cat "$dir.out"; }
+  local entries
+  entries=$(cd "$dir" && LC_ALL=C ls -A | tr '\n' ' ')
+  [ "$entries" = "$(printf '%s\n' Project.asm "$name" | LC_ALL=C sort | tr '\n' ' ')" ] ||
+    fail "$program $name $*: left $entries"
+}
+
+list tapelist-std demo.lvt
+check_same "$dir/Project.asm" "$data/demo-std.golden" "tapelist-std.exe demo.lvt"
+list tapelist-alg demo.lvt
+check_same "$dir/Project.asm" "$data/demo-alg.golden" "tapelist-alg.exe demo.lvt"
+list tapelist-std demo.lvt /ABC
+check_same "$dir/Project.asm" "$data/demo-std-ABC.golden" "tapelist-std.exe demo.lvt /ABC"
+
+# The golden listing with its echoed name replaced by the Windows-1251
+# bytes of another.
+golden_for_name() {
+  local golden=$1 name=$2 expected=$3
+  local cp1251_name
+  cp1251_name=$(printf '%s' "$name" | iconv -f UTF-8 -t CP1251)
+  LC_ALL=C sed "1s/'demo\.lvt'/'$cp1251_name'/" "$golden" >"$expected"
+}
+
+# "Рі" is also valid UTF-8 when read as Windows-1251 bytes ("г"): the name
+# must still be echoed as the bytes it was given in.
+for name in демо.lvt Рі.lvt; do
+  for program in tapelist-std tapelist-alg; do
+    list "$program" "$name"
+    golden_for_name "$data/demo-${program#tapelist-}.golden" "$name" "$dir.expected"
+    check_same "$dir/Project.asm" "$dir.expected" "$program.exe $name"
+  done
+done
+
+finish

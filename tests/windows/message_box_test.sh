@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# A Windows program's message box under Wine on the session's X display:
+# a helper program starts it, reads the box (title, text, icon, buttons)
+# and presses OK once xdotool has found the same box on the display; then
+# the program's exit status and the files it left are checked.
+#
+#   message_box_test.sh PROGRAM_DIR TOOLS_DIR SAMPLES_DIR PROGRAM CASE
+#   CASE: no-input     no arguments and no _res.LVT
+#         not-lvt      a file that is not an LVT image
+#         write-error  Project.asm cannot be replaced (an unhandled failure)
+set -uo pipefail
+programs=$(cd "$1" && pwd)
+tools=$(cd "$2" && pwd)
+samples=$3
+program=$4
+case_name=$5
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine_env.sh
+source "$here/wine_env.sh"
+
+dir=$(new_work_dir)
+cp "$programs/$program.exe" "$dir"
+arguments=()
+case "$case_name" in
+  no-input)
+    expected_text='Не вказано файл у командному рядку.'
+    expected_icon=no expected_exit=2 expected_files="$program.exe" ;;
+  not-lvt)
+    printf 'LVOV/2.0/\xD3 not machine code' >"$dir/text.lvt"
+    arguments=(text.lvt)
+    expected_text='Формат не є LVT-форматом.'
+    expected_icon=no expected_exit=2 expected_files="$program.exe text.lvt" ;;
+  write-error)
+    cp "$samples/demo.lvt" "$dir"
+    mkdir "$dir/Project.asm"
+    arguments=(demo.lvt)
+    expected_text_start="cannot replace 'Project.asm': "
+    expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt $program.exe" ;;
+  *) echo "unknown case $case_name"; exit 2 ;;
+esac
+
+(cd "$dir" && run_wine "$tools/message_box_probe.exe" release "$program.exe" "${arguments[@]}" \
+  >"$dir.probe" 2>"$dir.stderr") &
+probe=$!
+
+# The box must be a window on the display, titled with the program's name.
+window=$(env DISPLAY="$TAPELIST_WINE_DISPLAY" timeout 30 \
+  xdotool search --sync --onlyvisible --name "^$program\$" 2>/dev/null | head -1)
+if [ -n "$window" ]; then
+  title=$(env DISPLAY="$TAPELIST_WINE_DISPLAY" timeout 10 xdotool getwindowname "$window")
+  [ "$title" = "$program" ] || fail "X window title '$title'"
+else
+  fail "no window titled $program on the display"
+fi
+touch "$dir/release"
+wait "$probe"
+probe_status=$?
+cat "$dir.probe"
+[ "$probe_status" -eq 0 ] || { fail "probe exit status $probe_status"; cat "$dir.stderr"; }
+
+field() { sed -n "s/^$1: //p" "$dir.probe"; }
+[ "$(field windows)" = 1 ] || fail "expected exactly one window"
+[ "$(field class)" = '#32770' ] || fail "not a message box"
+[ "$(field title)" = "$program" ] || fail "title '$(field title)'"
+if [ -n "${expected_text:-}" ]; then
+  [ "$(field text)" = "$expected_text" ] || fail "text '$(field text)', expected '$expected_text'"
+else
+  case "$(field text)" in
+    "$expected_text_start"?*) ;;
+    *) fail "text '$(field text)', expected '$expected_text_start' and a reason" ;;
+  esac
+fi
+[ "$(field icon)" = "$expected_icon" ] || fail "icon: $(field icon), expected $expected_icon"
+[ "$(field buttons)" = 1 ] || fail "buttons: '$(field buttons)', expected only OK (1)"
+[ "$(field exit)" = "$expected_exit" ] || fail "exit status $(field exit), expected $expected_exit"
+
+rm -f "$dir/release"
+files=$(cd "$dir" && LC_ALL=C ls -A | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+expected_sorted=$(printf '%s\n' $expected_files | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+[ "$files" = "$expected_sorted" ] || fail "left '$files', expected '$expected_sorted'"
+
+finish
