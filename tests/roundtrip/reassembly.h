@@ -1,0 +1,39 @@
+// Assembling listings again with the real FASM and the project's macro
+// files, and comparing the bytes that come out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace tapelist::testing {
+
+// The fasm found when the build was configured; a failure that says how to
+// get it when there was none.
+::testing::AssertionResult fasmFound();
+std::string fasmProgram();
+
+// The project's macro file by name ("MacroKR580.asm", "MacroMADL.asm").
+std::string macroFile(const std::string& name);
+// tools/tapelist-verify in the source tree.
+std::string verifyScript();
+
+void copyFile(const std::string& from, const std::string& to);
+
+struct Assembly {
+    bool succeeded = false;
+    std::string messages;  // what fasm printed
+    std::vector<std::uint8_t> bytes;
+};
+
+// Runs fasm -m 262144 on source in directory, into "assembled.bin".
+Assembly assemble(const std::string& directory, const std::string& source);
+
+// Success when the bytes are the same; otherwise the first differing offset
+// with both bytes, or where one of them ends.
+::testing::AssertionResult sameBytes(const std::vector<std::uint8_t>& actual,
+                                     const std::vector<std::uint8_t>& expected);
+
+}  // namespace tapelist::testing

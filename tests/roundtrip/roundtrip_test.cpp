@@ -1,0 +1,91 @@
+// Every tape of the corpus, listed by each program with each option word
+// that makes a listing for assembling, assembles back into the tape's
+// header and program bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "analysis/instruction_decoder.h"
+#include "corpus.h"
+#include "pipeline.h"
+#include "program_runner.h"
+#include "reassembly.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+namespace {
+
+struct Program {
+    const char* name;
+    std::string (*path)();
+    const char* macroFileName;
+};
+
+const Program kPrograms[] = {
+    {"std", stdProgram, "MacroKR580.asm"},
+    {"alg", algProgram, "MacroMADL.asm"},
+};
+
+const std::vector<CorpusTape>& corpus() {
+    static const std::vector<CorpusTape> tapes = roundTripCorpus();
+    return tapes;
+}
+
+class RoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {};
+
+TEST_P(RoundTrip, AssemblesBackIntoTheTape) {
+    ASSERT_TRUE(fasmFound());
+    const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
+    const Program& program = kPrograms[std::get<1>(GetParam())];
+    for (const std::string word : {"", "/L", "/W", "/LW"}) {
+        SCOPED_TRACE("option word '" + word + "'");
+        TempDir dir;
+        writeBytes(dir.file("tape.lvt"), tape.bytes);
+        std::vector<std::string> arguments{"tape.lvt"};
+        if (!word.empty()) arguments.push_back(word);
+        const RunResult listed = runProgram(program.path(), arguments, dir.path());
+        ASSERT_EQ(listed.exitStatus, 0) << listed.standardError;
+        copyFile(macroFile(program.macroFileName), dir.file(program.macroFileName));
+
+        const Assembly assembly = assemble(dir.path(), "Project.asm");
+        ASSERT_TRUE(assembly.succeeded) << assembly.messages;
+        EXPECT_TRUE(sameBytes(assembly.bytes, tapeImage(tape.bytes)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, RoundTrip,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, corpus().size()),
+                                            ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<RoundTrip::ParamType>& info) {
+                             return corpus()[std::get<0>(info.param)].name + "_" +
+                                    kPrograms[std::get<1>(info.param)].name;
+                         });
+
+// The round trip proves a macro only for the opcodes it assembles as
+// instructions, so the tape made for that must really be traced as code in
+// every opcode, and in both operand kinds for the three-byte ones.
+TEST(RoundTripCorpus, EveryOpcodeTapeIsTracedAsCodeInEveryForm) {
+    const auto found = std::find_if(corpus().begin(), corpus().end(),
+                                    [](const CorpusTape& t) { return t.name == "every_opcode_every_form"; });
+    ASSERT_NE(found, corpus().end());
+    auto pipeline = makePipeline();
+    pipeline->load(found->bytes);
+    ASSERT_TRUE(pipeline->accepted);
+
+    std::set<int> asCode, withLabelOperand, withPlainOperand;
+    for (Address a = pipeline->header.start; a <= pipeline->header.end; ++a) {
+        if (pipeline->attributes.at(a).isCode != 1) continue;
+        const DecodedInstruction instruction = decodeAt(pipeline->memory, a);
+        asCode.insert(instruction.opcode);
+        if (instruction.length() == 3)
+            (pipeline->attributes.at(instruction.operand).isLabel == 1 ? withLabelOperand : withPlainOperand)
+                .insert(instruction.opcode);
+    }
+    EXPECT_EQ(asCode.size(), 256u);
+    EXPECT_EQ(withLabelOperand.size(), 30u);
+    EXPECT_EQ(withPlainOperand.size(), 30u);
+}
+
+}  // namespace
+}  // namespace tapelist::testing

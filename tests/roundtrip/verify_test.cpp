@@ -1,0 +1,191 @@
+// tapelist-verify as a user runs it: what it prints, its exit statuses, the
+// option words it refuses, awkward tape names, and that it leaves no
+// temporary directory behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "golden.h"
+#include "program_runner.h"
+#include "reassembly.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+namespace {
+
+const std::vector<std::uint8_t> kDemoBody = {0x3E, 0x2A, 0x32, 0x0D, 0x40, 0xCD, 0x0B,
+                                             0x40, 0xC3, 0x00, 0x40, 0x3C, 0xC9, 0x00};
+
+std::string quoted(const std::string& text) {
+    std::string q = "'";
+    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class Verify : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fasmFound()); }
+
+    // Runs tapelist-verify in the working directory with the built programs
+    // and its own temporary directory; extra is more shell settings.
+    RunResult verify(const std::vector<std::string>& arguments, const std::string& extra = "") {
+        const std::string prelude = "export TAPELIST_STD=" + quoted(stdProgram()) +
+                                    " TAPELIST_ALG=" + quoted(algProgram()) + " FASM=" + quoted(fasmProgram()) +
+                                    " TMPDIR=" + quoted(temporary.path()) + "\n" + extra;
+        return runProgramAfter(prelude, verifyScript(), arguments, work.path());
+    }
+
+    std::string demoTape(const std::string& name, TapeSpec spec = {.body = kDemoBody}) {
+        writeBytes(work.file(name), makeTape(spec));
+        return name;
+    }
+
+    // A macro directory with MacroKR580.asm changed by edit.
+    std::string changedMacroDir(const std::string& from, const std::string& to, const std::string& appended = "") {
+        std::string text = readText(macroFile("MacroKR580.asm"));
+        const std::size_t at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        text += appended;
+        std::filesystem::create_directory(work.file("macros"));
+        writeBytes(work.file("macros/MacroKR580.asm"), std::vector<std::uint8_t>(text.begin(), text.end()));
+        return work.file("macros");
+    }
+
+    TempDir work;
+    TempDir temporary;
+};
+
+TEST_F(Verify, SaysIdenticalForTapesThatRoundTrip) {
+    demoTape("demo.lvt");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"demo.lvt"}, {"demo.lvt", "/L"}, {"demo.lvt", "/lw"},
+          {"--alg", "demo.lvt"}, {"--alg", "demo.lvt", "/W"}}) {
+        SCOPED_TRACE(arguments.back());
+        const RunResult result = verify(arguments);
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(result.standardOutput, "identical\n");
+        EXPECT_EQ(result.standardError, "");
+    }
+    EXPECT_TRUE(temporary.entries().empty());
+}
+
+// The real tape is one byte short of its header's end: compared as if
+// padded with a zero byte.
+TEST_F(Verify, ComparesAShortFileAsIfPaddedWithZeros) {
+    copyFile(testData("tapes/zmejka.lvt"), work.file("zmejka.lvt"));
+    const RunResult result = verify({"zmejka.lvt"});
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardOutput, "identical\n");
+}
+
+// With start after end the body is one pass at start, and the end word that
+// the listing makes cannot be the header's.
+TEST_F(Verify, NamesTheFirstDifferenceWhenTheListingCannotReproduceTheTape) {
+    demoTape("reversed.lvt", {.start = 0x4010, .end = 0x4000, .body = {0xC9, 0xC9}});
+    const RunResult result = verify({"reversed.lvt"});
+    EXPECT_EQ(result.exitStatus, 1) << result.standardError;
+    EXPECT_EQ(result.standardOutput, "different at offset 18 (0x0012): tape 0x00, assembled 0x10\n");
+    EXPECT_TRUE(temporary.entries().empty());
+}
+
+TEST_F(Verify, NamesTheFirstDifferenceMadeByAnotherMacroFile) {
+    demoTape("demo.lvt");
+    // INR A at 400Bh is byte 22 + 11 of the tape.
+    const std::string dir = changedMacroDir("  db $3C\n", "  db $3D\n");
+    const RunResult result = verify({"demo.lvt"}, "export TAPELIST_MACRO_DIR=" + quoted(dir));
+    EXPECT_EQ(result.exitStatus, 1) << result.standardError;
+    EXPECT_EQ(result.standardOutput, "different at offset 33 (0x0021): tape 0x3C, assembled 0x3D\n");
+}
+
+TEST_F(Verify, NamesTheEndOfTheTapeWhenMoreIsAssembled) {
+    demoTape("demo.lvt");
+    const std::string dir = changedMacroDir("", "", "postpone {\n db $77\n}\n");
+    const RunResult result = verify({"demo.lvt"}, "export TAPELIST_MACRO_DIR=" + quoted(dir));
+    EXPECT_EQ(result.exitStatus, 1) << result.standardError;
+    EXPECT_EQ(result.standardOutput, "different at offset 36 (0x0024): tape ends, assembled 0x77\n");
+}
+
+TEST_F(Verify, RefusesOptionWordsForReading) {
+    demoTape("demo.lvt");
+    for (const char* word : {"/ABC", "/a", "/LB", "/wc", "x/C"}) {
+        SCOPED_TRACE(word);
+        const RunResult result = verify({"demo.lvt", word});
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.standardOutput, "");
+        EXPECT_NE(result.standardError.find("option words with A, B or C make listings for reading, not assembling"),
+                  std::string::npos)
+            << result.standardError;
+    }
+    EXPECT_TRUE(temporary.entries().empty());
+}
+
+TEST_F(Verify, ReportsUsageAndInputErrorsWithStatusTwo) {
+    demoTape("demo.lvt");
+    writeBytes(work.file("text.lvt"), {'n', 'o', 't', ' ', 'a', ' ', 't', 'a', 'p', 'e', '\n'});
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    for (const Case& c : {Case{{}, "no tape given"},
+                          Case{{"missing.lvt"}, "cannot read 'missing.lvt': no such file"},
+                          Case{{"."}, "cannot read '.': not a regular file"},
+                          Case{{"--std", "demo.lvt"}, "unknown option '--std'"},
+                          Case{{"-x", "demo.lvt"}, "unknown option '-x'"},
+                          Case{{"demo.lvt", "L"}, "'L' is not an option word"},
+                          Case{{"demo.lvt", "/L", "more"}, "too many arguments"},
+                          Case{{"text.lvt"}, "tapelist-std could not list"}}) {
+        SCOPED_TRACE(c.message);
+        const RunResult result = verify(c.arguments);
+        EXPECT_EQ(result.exitStatus, 2);
+        EXPECT_EQ(result.standardOutput, "");
+        EXPECT_NE(result.standardError.find(c.message), std::string::npos) << result.standardError;
+    }
+    EXPECT_TRUE(temporary.entries().empty());
+}
+
+TEST_F(Verify, PrintsItsUsageOnRequest) {
+    const RunResult result = verify({"--help"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput.rfind("Usage: tapelist-verify [--alg] TAPE [OPTION-WORD]\n", 0), 0u)
+        << result.standardOutput;
+}
+
+TEST_F(Verify, ReportsAFailedAssemblyWithFasmsMessages) {
+    demoTape("demo.lvt");
+    const std::string dir = changedMacroDir("macro Mvi ", "macro Mvi_gone ");
+    const RunResult result = verify({"demo.lvt"}, "export TAPELIST_MACRO_DIR=" + quoted(dir));
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.standardError.find("Mvi A, $2A"), std::string::npos) << result.standardError;
+    EXPECT_NE(result.standardError.find("fasm could not assemble"), std::string::npos);
+    EXPECT_TRUE(temporary.entries().empty());
+}
+
+TEST_F(Verify, ReportsAMissingFasm) {
+    demoTape("demo.lvt");
+    const RunResult result = verify({"demo.lvt"}, "export FASM=/nonexistent/fasm");
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.standardError.find("fasm not found"), std::string::npos) << result.standardError;
+}
+
+TEST_F(Verify, TakesAwkwardTapeNames) {
+    for (const std::string name : {"with space.lvt", "-dash.lvt", "new\nline.lvt", "it's.lvt", "--alg"}) {
+        SCOPED_TRACE(name);
+        demoTape(name);
+        const RunResult result = verify({"--", name, "/L"});
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(result.standardOutput, "identical\n");
+    }
+    const RunResult absolute = verify({work.file("with space.lvt")});
+    EXPECT_EQ(absolute.standardOutput, "identical\n") << absolute.standardError;
+    EXPECT_TRUE(temporary.entries().empty());
+}
+
+}  // namespace
+}  // namespace tapelist::testing
