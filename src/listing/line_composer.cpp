@@ -51,6 +51,7 @@ void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view 
     char line[4 * 255 + 64];
     std::size_t n = 0;
     auto put = [&](std::string_view s) {
+        if (s.empty()) return;  // an empty column has no data pointer to copy from
         std::memcpy(line + n, s.data(), s.size());
         n += s.size();
     };

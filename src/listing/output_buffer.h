@@ -41,6 +41,7 @@ public:
     // not, the run fails rather than lose or overwrite anything.
     void append(std::string_view s) {
         if (s.size() > kCapacity - count_) overflow();
+        if (s.empty()) return;  // an empty text may have no data pointer
         std::memcpy(text_.get() + count_, s.data(), s.size());
         count_ += s.size();
     }
