@@ -1,0 +1,30 @@
+#include "isolated_run.h"
+
+#include <algorithm>
+
+#include "analysis/tracer.h"
+#include "listing/listing_frame.h"
+
+namespace tapelist::testing {
+
+void IsolatedRun::load(std::span<const std::uint8_t> tape) {
+    file->bytes.fill(0);
+    file->length = std::min(tape.size(), file->bytes.size());
+    std::copy_n(tape.begin(), file->length, file->bytes.begin());
+    attributes->clear();
+    header = TapeHeader{};
+    accepted = decodeHeader(*file, header);
+    if (!accepted) return;
+    copyBody(*file, header, *memory);
+    attributes->markCode(header.run);
+    trace(*memory, header, *attributes);
+}
+
+std::string_view IsolatedRun::list(const ListingDialect& dialect, const RunOptions& options,
+                                   const std::string& fileName) {
+    const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out};
+    generateListing(context);
+    return out->text();
+}
+
+}  // namespace tapelist::testing

@@ -1,0 +1,36 @@
+// The whole run in process, like the programs do it, but with every table in
+// a heap block of its own: the address sanitizer then reports a read or a
+// write just past the end of any one table, which neighbouring members of
+// one struct would hide from it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "analysis/attribute_table.h"
+#include "driver/run_options.h"
+#include "listing/dialects.h"
+#include "listing/output_buffer.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist::testing {
+
+struct IsolatedRun {
+    std::unique_ptr<FileBuffer> file = std::make_unique<FileBuffer>();
+    std::unique_ptr<MemoryImage> memory = std::make_unique<MemoryImage>();
+    std::unique_ptr<AttributeTable> attributes = std::make_unique<AttributeTable>();
+    std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>();
+    TapeHeader header;
+    bool accepted = false;  // the header check passed
+
+    // Takes the first 100,001 bytes as the file, decodes, copies and traces.
+    void load(std::span<const std::uint8_t> tape);
+    // Lists the loaded tape into out; the text stays valid until the next run.
+    std::string_view list(const ListingDialect& dialect, const RunOptions& options,
+                          const std::string& fileName);
+};
+
+}  // namespace tapelist::testing
