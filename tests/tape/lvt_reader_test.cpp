@@ -1,0 +1,227 @@
+// The LVT reader: reading the file, the header check and decoding, and the
+// copy of the program bytes into the memory image.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "program_runner.h"
+#include "tape/lvt_reader.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The buffer as reading the file would leave it: zero past the file.
+std::unique_ptr<FileBuffer> bufferOf(const Bytes& file) {
+    auto buffer = std::make_unique<FileBuffer>();
+    buffer->length = std::min(file.size(), buffer->bytes.size());
+    std::copy_n(file.begin(), buffer->length, buffer->bytes.begin());
+    return buffer;
+}
+
+Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+std::string hex4(Address a) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(a));
+    return text;
+}
+
+struct HeaderCheckCase {
+    const char* label;
+    Bytes file;
+    bool accepted;
+};
+
+class HeaderCheck : public ::testing::TestWithParam<HeaderCheckCase> {};
+
+TEST_P(HeaderCheck, AcceptsOnlyTheSignatureFollowedByMachineCodeType) {
+    const HeaderCheckCase& c = GetParam();
+    TapeHeader header;
+    EXPECT_EQ(decodeHeader(*bufferOf(c.file), header), c.accepted);
+}
+
+Bytes signatureAndType(std::uint8_t type) {
+    Bytes bytes = bytesOf("LVOV/2.0/");
+    bytes.push_back(type);
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HeaderCheck,
+    ::testing::Values(
+        HeaderCheckCase{"wholeTape", makeTape(TapeSpec{.body = {0xC9}}), true},
+        HeaderCheckCase{"tenBytes", signatureAndType(0xD0), true},
+        HeaderCheckCase{"empty", {}, false},
+        HeaderCheckCase{"signatureOnly", bytesOf("LVOV/2.0/"), false},
+        HeaderCheckCase{"eightBytes", bytesOf("LVOV/2.0"), false},
+        HeaderCheckCase{"typeD3", signatureAndType(0xD3), false},
+        HeaderCheckCase{"typeD1", signatureAndType(0xD1), false},
+        HeaderCheckCase{"typeCF", signatureAndType(0xCF), false},
+        HeaderCheckCase{"type00", signatureAndType(0x00), false},
+        HeaderCheckCase{"typeFF", signatureAndType(0xFF), false},
+        HeaderCheckCase{"version21", bytesOf("LVOV/2.1/\xD0"), false},
+        HeaderCheckCase{"lowerCase", bytesOf("lvov/2.0/\xD0"), false},
+        HeaderCheckCase{"backslash", bytesOf("LVOV\\2.0/\xD0"), false},
+        HeaderCheckCase{"shiftedByOne", bytesOf(" LVOV/2.0/\xD0"), false},
+        HeaderCheckCase{"otherFile", {'M', 'Z', 0x90, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00}, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(HeaderDecoding, TakesNameAsSixBytesAndAddressesLittleEndian) {
+    Bytes file = signatureAndType(0xD0);
+    const Bytes name = {'A', 0x00, ' ', 'B', ' ', 0x00};
+    file.insert(file.end(), name.begin(), name.end());
+    file.insert(file.end(), {0x34, 0x12, 0xEF, 0xBE, 0xFF, 0xFF});
+    TapeHeader header;
+    ASSERT_TRUE(decodeHeader(*bufferOf(file), header));
+    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), name);
+    EXPECT_EQ(header.start, 0x1234);
+    EXPECT_EQ(header.end, 0xBEEF);
+    EXPECT_EQ(header.run, 0xFFFF);
+}
+
+TEST(HeaderDecoding, FieldsMissingFromAShortFileAreZero) {
+    TapeHeader header;
+    ASSERT_TRUE(decodeHeader(*bufferOf(signatureAndType(0xD0)), header));
+    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), Bytes(6, 0x00));
+    EXPECT_EQ(header.start, 0);
+    EXPECT_EQ(header.end, 0);
+    EXPECT_EQ(header.run, 0);
+}
+
+TEST(HeaderDecoding, RejectedFileLeavesTheHeaderAsItWas) {
+    TapeHeader header;
+    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), bytesOf("      "));
+    header.start = 0x1111;
+    header.end = 0x2222;
+    header.run = 0x3333;
+    ASSERT_FALSE(decodeHeader(*bufferOf(makeTape(TapeSpec{.name = "QWERTY", .type = 0xD3, .body = {}})), header));
+    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), bytesOf("      "));
+    EXPECT_EQ(header.start, 0x1111);
+    EXPECT_EQ(header.end, 0x2222);
+    EXPECT_EQ(header.run, 0x3333);
+}
+
+TEST(ReadInput, ReadsTheFirst100001BytesOfTheFile) {
+    TempDir dir;
+    Bytes file(100'050);
+    for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(1 + i % 251);
+    writeBytes(dir.file("long.lvt"), file);
+    auto buffer = std::make_unique<FileBuffer>();
+    readInput(dir.file("long.lvt"), *buffer);
+    EXPECT_EQ(buffer->length, 100'001u);
+    EXPECT_TRUE(std::equal(buffer->bytes.begin(), buffer->bytes.end(), file.begin()));
+}
+
+TEST(ReadInput, ShortFileLeavesTheRestZero) {
+    TempDir dir;
+    const Bytes file = makeTape(TapeSpec{.body = {0x3E, 0x01, 0xC9}});
+    writeBytes(dir.file("short.lvt"), file);
+    auto buffer = std::make_unique<FileBuffer>();
+    readInput(dir.file("short.lvt"), *buffer);
+    EXPECT_EQ(buffer->length, file.size());
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), buffer->bytes.begin()));
+    EXPECT_TRUE(std::all_of(buffer->bytes.begin() + 25, buffer->bytes.end(), [](auto b) { return b == 0; }));
+}
+
+TEST(ReadInput, FileThatCannotBeOpenedReadsNothingAndIsRejected) {
+    TempDir dir;
+    auto buffer = std::make_unique<FileBuffer>();
+    readInput(dir.file("missing.lvt"), *buffer);
+    EXPECT_EQ(buffer->length, 0u);
+    EXPECT_TRUE(std::all_of(buffer->bytes.begin(), buffer->bytes.end(), [](auto b) { return b == 0; }));
+    TapeHeader header;
+    EXPECT_FALSE(decodeHeader(*buffer, header));
+}
+
+// Bytes that are never zero, so that a byte out of place shows.
+Bytes pattern(std::size_t size) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(1 + i % 251);
+    return bytes;
+}
+
+struct Placement {
+    Address at;
+    Bytes bytes;
+};
+
+struct CopyCase {
+    const char* label;
+    Address start;
+    Address end;
+    Bytes body;                        // the file after the header
+    std::vector<Placement> expected;  // everything else is zero
+};
+
+class CopyBody : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyBody, PlacesTheProgramBytesAndTheOneAfterThem) {
+    const CopyCase& c = GetParam();
+    TapeSpec spec;
+    spec.start = c.start;
+    spec.end = c.end;
+    spec.body = c.body;
+    auto buffer = bufferOf(makeTape(spec));
+    TapeHeader header;
+    ASSERT_TRUE(decodeHeader(*buffer, header));
+
+    auto image = std::make_unique<MemoryImage>();
+    image->bytes.fill(0xAA);  // whatever was there before goes
+    copyBody(*buffer, header, *image);
+
+    auto expected = std::make_unique<MemoryImage>();
+    for (const Placement& p : c.expected)
+        std::copy(p.bytes.begin(), p.bytes.end(), expected->bytes.begin() + p.at);
+    const auto [got, want] = std::mismatch(image->bytes.begin(), image->bytes.end(), expected->bytes.begin());
+    if (got != image->bytes.end())
+        ADD_FAILURE() << "first difference at " << hex4(static_cast<Address>(got - image->bytes.begin()))
+                      << ": " << int{*got} << ", expected " << int{*want};
+}
+
+Bytes firstOf(const Bytes& bytes, std::size_t count) { return Bytes(bytes.begin(), bytes.begin() + count); }
+
+const Bytes kFullTape = pattern(0x10000 + 40);
+const Bytes kFew = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, CopyBody,
+    ::testing::Values(
+        CopyCase{"headerAloneStartEqualsEnd", 0x4000, 0x4000, {}, {}},
+        CopyCase{"programAndFirstTrailingByte", 0x4000, 0x4003, kFew, {{0x4000, firstOf(kFew, 5)}}},
+        CopyCase{"startEqualsEnd", 0x4000, 0x4000, kFew, {{0x4000, firstOf(kFew, 2)}}},
+        CopyCase{"fromZero", 0x0000, 0x0002, kFew, {{0x0000, firstOf(kFew, 4)}}},
+        // Every byte that lands up to 0xFFFF, the one after the program too.
+        CopyCase{"start0EndFFFE", 0x0000, 0xFFFE, kFullTape, {{0x0000, firstOf(kFullTape, 0x10000)}}},
+        CopyCase{"start0EndFFFF", 0x0000, 0xFFFF, kFullTape, {{0x0000, firstOf(kFullTape, 0x10000)}}},
+        CopyCase{"endFFFF", 0xFF00, 0xFFFF, kFullTape, {{0xFF00, firstOf(kFullTape, 0x100)}}},
+        // With end = 0xFFFF the byte after the program would pass the top.
+        CopyCase{"endFFFFFromFFFA", 0xFFFA, 0xFFFF, kFullTape, {{0xFFFA, firstOf(kFullTape, 6)}}},
+        CopyCase{"endFFFFFromFFFF", 0xFFFF, 0xFFFF, kFew, {{0xFFFF, firstOf(kFew, 1)}}},
+        CopyCase{"endIsStartMinus1", 0x4000, 0x3FFF, kFew, {{0x4000, firstOf(kFew, 1)}}},
+        CopyCase{"endIsStartMinus2", 0x4000, 0x3FFE, kFew, {}},
+        CopyCase{"endIsStartMinus12", 0x4000, 0x3FF4, kFew, {}},
+        CopyCase{"endIsStartMinus23", 0x4000, 0x3FE9, kFew, {}},
+        CopyCase{"endIsStartMinus24", 0x4000, 0x3FE8, kFew, {}},
+        CopyCase{"endFarBelowStart", 0xFFFF, 0x0000, kFew, {}},
+        CopyCase{"fileShorterThanHeaderSays", 0x4000, 0x400F, firstOf(kFew, 4), {{0x4000, firstOf(kFew, 4)}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(NothingToCopy, RunGoesOnWhenEndLiesFarBelowStart) {
+    TempDir dir;
+    writeBytes(dir.file("t.lvt"), makeTape(TapeSpec{.start = 0x4000, .end = 0x3000, .body = {0xC9}}));
+    const RunResult result = runProgram(stdProgram(), {"t.lvt"}, dir.path());
+    EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_FALSE(readBytes(dir.file("Project.asm")).empty());
+}
+
+}  // namespace
+}  // namespace tapelist::testing
