@@ -1,0 +1,47 @@
+// A hand-built listing context for tests that call the line composer or
+// writeInstruction directly: memory, attributes and options set by the test,
+// and the text appended so far.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/attribute_table.h"
+#include "driver/command_line.h"
+#include "listing/dialects.h"
+#include "listing/listing_context.h"
+#include "listing/output_buffer.h"
+
+namespace tapelist::testing {
+
+struct ListingBench {
+    MemoryImage memory;
+    AttributeTable attributes;
+    TapeHeader header;
+    RunOptions options;
+    std::string inputFileName = "test.lvt";
+    OutputBuffer out;
+
+    // The tables are large: always on the heap.
+    static std::unique_ptr<ListingBench> make(const std::string& optionWord = "") {
+        auto bench = std::make_unique<ListingBench>();
+        parseOptionWord(optionWord, bench->options);
+        bench->header.start = 0;
+        bench->header.end = 0xFFFF;
+        return bench;
+    }
+
+    void put(Address at, const std::vector<std::uint8_t>& bytes) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) memory.bytes[at + i] = bytes[i];
+    }
+    // A label with no kind of reference: only isLabel is set.
+    void label(Address a) { attributes.markLabel(a, {0, 0xFFFF}); }
+
+    ListingContext context(const ListingDialect& dialect) {
+        return ListingContext{dialect, options, inputFileName, header, memory, attributes, out};
+    }
+    std::string text() const { return std::string(out.text()); }
+};
+
+}  // namespace tapelist::testing
