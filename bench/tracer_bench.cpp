@@ -1,0 +1,119 @@
+// The linear tracer, trace(), against the quadratic reference tracer, in
+// the same run, on tapes from 1 KiB to 64 KiB loaded at address 0:
+//
+//   CallChain         CALLs, each to the instruction before it, run from the
+//                     last: every walk runs on to the end of the chain
+//   JumpChain         the same with JMP: one instruction per walk, but the
+//                     rescan for the next pending address grows with the tape
+//   ConditionalChain  the same with the eight conditional jumps
+//   DenseCode         random opcodes, every jump and call into the tape
+//   Realistic         procedures, loops, variables and data tables
+//
+// Both include clearing the 640 KiB attribute table; ClearTable times that
+// alone. The counter "decodes" is the number of instructions decoded per
+// trace. Run: build/bench/tracer_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "analysis/attribute_table.h"
+#include "analysis/tracer.h"
+#include "generated_tapes.h"
+#include "reference_tracer.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+namespace {
+
+enum class Shape { callChain, jumpChain, conditionalChain, denseCode, realistic };
+
+tapegen::GeneratedTape generate(Shape shape, std::int32_t size) {
+    tapegen::Random random(2024);
+    switch (shape) {
+        case Shape::callChain: return tapegen::backwardChain("CALL chain", 0, size / 3, {0xCD});
+        case Shape::jumpChain: return tapegen::backwardChain("JMP chain", 0, size / 3, {0xC3});
+        case Shape::conditionalChain:
+            return tapegen::backwardChain("conditional chain", 0, size / 3, tapegen::kConditionalJumps);
+        case Shape::denseCode: return tapegen::programTape("dense code", 0, tapegen::denseCode(random, 0, size));
+        case Shape::realistic:
+            return tapegen::programTape("realistic", 0, tapegen::structuredProgram(random, 0, size));
+    }
+    return {};
+}
+
+struct LoadedTape {
+    MemoryImage memory;
+    TapeHeader header;
+};
+
+// The tape as the copy leaves it: the body at start, zero elsewhere.
+std::unique_ptr<LoadedTape> load(Shape shape, std::int32_t size) {
+    const tapegen::GeneratedTape tape = generate(shape, size);
+    auto loaded = std::make_unique<LoadedTape>();
+    loaded->header.start = tape.start;
+    loaded->header.end = tape.end;
+    loaded->header.run = tape.run;
+    const std::size_t room = static_cast<std::size_t>(kAddressSpace - tape.start);
+    std::copy_n(tape.body.begin(), std::min(tape.body.size(), room), loaded->memory.bytes.begin() + tape.start);
+    return loaded;
+}
+
+void linear(benchmark::State& state, Shape shape) {
+    const auto tape = load(shape, static_cast<std::int32_t>(state.range(0)));
+    auto attributes = std::make_unique<AttributeTable>();
+    for (auto _ : state) {
+        attributes->clear();
+        attributes->markCode(tape->header.run);
+        trace(tape->memory, tape->header, *attributes);
+        benchmark::ClobberMemory();
+    }
+    // Each address is decoded at most once.
+    std::int64_t decodes = 0;
+    for (Address a = 0; a < kAddressSpace; ++a) decodes += attributes->at(a).isDecoded;
+    state.counters["decodes"] = static_cast<double>(decodes);
+}
+
+void reference(benchmark::State& state, Shape shape) {
+    const auto tape = load(shape, static_cast<std::int32_t>(state.range(0)));
+    auto records = std::make_unique<reference::Records>();
+    std::uint64_t decodes = 0;
+    for (auto _ : state) {
+        decodes = reference::traceFromRun(tape->memory, tape->header, *records);
+        benchmark::ClobberMemory();
+    }
+    state.counters["decodes"] = static_cast<double>(decodes);
+}
+
+void clearTable(benchmark::State& state) {
+    auto attributes = std::make_unique<AttributeTable>();
+    for (auto _ : state) {
+        attributes->clear();
+        benchmark::ClobberMemory();
+    }
+}
+
+constexpr std::int64_t kSmallest = 1 << 10;
+constexpr std::int64_t kLargest = 1 << 16;
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(4)->Range(kSmallest, kLargest)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(clearTable)->Name("ClearTable")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(linear, CallChain, Shape::callChain)->Apply(sizes);
+BENCHMARK_CAPTURE(reference, CallChain, Shape::callChain)->Apply(sizes);
+BENCHMARK_CAPTURE(linear, JumpChain, Shape::jumpChain)->Apply(sizes);
+BENCHMARK_CAPTURE(reference, JumpChain, Shape::jumpChain)->Apply(sizes);
+BENCHMARK_CAPTURE(linear, ConditionalChain, Shape::conditionalChain)->Apply(sizes);
+BENCHMARK_CAPTURE(reference, ConditionalChain, Shape::conditionalChain)->Apply(sizes);
+BENCHMARK_CAPTURE(linear, DenseCode, Shape::denseCode)->Apply(sizes);
+BENCHMARK_CAPTURE(reference, DenseCode, Shape::denseCode)->Apply(sizes);
+BENCHMARK_CAPTURE(linear, Realistic, Shape::realistic)->Apply(sizes);
+BENCHMARK_CAPTURE(reference, Realistic, Shape::realistic)->Apply(sizes);
+
+}  // namespace
+}  // namespace tapelist
+
+BENCHMARK_MAIN();
