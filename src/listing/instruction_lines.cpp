@@ -18,9 +18,8 @@ void writeInnerLabelMarker(const ListingContext& context, Address inner, int off
 }
 
 void writeLine(const ListingContext& context, Address a, std::string_view instruction) {
-    composeLine(context.out, context.options, addressColumn(a).view(),
-                byteColumn(context.memory.byteAt(a)).view(), instruction,
-                xrefColumn(context.attributes.at(a)).view());
+    composeAddressLine(context.out, context.options, a, context.memory.byteAt(a), instruction,
+                       context.attributes.at(a));
 }
 
 }  // namespace

@@ -2,44 +2,96 @@
 // every text the listing appends, it holds at most 255 bytes.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
-
-#include "tables/short_text.h"
 
 namespace tapelist {
 
-using LineText = ShortText<255>;
+// A length byte and room for 255 characters, like the short texts of the
+// opcode table, but built for speed: a new text leaves its characters
+// unset (only the first `length` are ever read), and appends copy blocks.
+struct LineText {
+    std::uint8_t length = 0;
+    char chars[255];
+
+    static constexpr std::size_t capacity() { return sizeof chars; }
+    // Texts beyond the capacity are cut to it.
+    void append(std::string_view text) {
+        const std::size_t n = std::min(text.size(), capacity() - length);
+        if (n == 0) return;
+        std::memcpy(chars + length, text.data(), n);
+        length = static_cast<std::uint8_t>(length + n);
+    }
+    std::string_view view() const { return {chars, length}; }
+};
 
 inline constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// Upper-case hexadecimal with at least `digits` digits.
+// The number forms, written at p; each returns the end of what it wrote.
+// Upper-case hexadecimal with at least `digits` digits (at most 8 in all).
+inline char* putHex(char* p, std::uint32_t value, int digits) {
+    const int needed = value == 0 ? 1 : (std::bit_width(value) + 3) / 4;
+    const int n = std::max(needed, digits);
+    for (int i = n - 1; i >= 0; --i, value >>= 4) p[i] = kHexDigits[value & 0xF];
+    return p + n;
+}
+
+inline constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+inline int decimalDigitCount(std::uint32_t value) {
+    int n = 1;
+    for (std::uint32_t power = 10; n < 10 && value >= power; power *= 10) ++n;
+    return n;
+}
+
+// Decimal with at least `digits` digits, left-padded with "0" (at most 10 in all).
+inline char* putDecimal(char* p, std::uint32_t value, int digits = 1) {
+    const int count = decimalDigitCount(value);
+    const int n = std::max(count, digits);
+    char* at = p + n;
+    for (; value >= 100; value /= 100) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[2 * (value % 100)], 2);
+    }
+    if (value >= 10) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[2 * value], 2);
+    } else {
+        *--at = static_cast<char>('0' + value);
+    }
+    while (at > p) *--at = '0';
+    return p + n;
+}
+
 inline void appendHex(LineText& text, std::uint32_t value, int digits) {
     char buffer[8];
-    int n = 0;
-    do {
-        buffer[n++] = kHexDigits[value & 0xF];
-        value >>= 4;
-    } while (value != 0 || n < digits);
-    while (n > 0) text.append(std::string_view(&buffer[--n], 1));
+    text.append(std::string_view(buffer, static_cast<std::size_t>(putHex(buffer, value, digits) - buffer)));
 }
 inline void appendHex2(LineText& text, std::uint32_t value) { appendHex(text, value, 2); }
 inline void appendHex4(LineText& text, std::uint32_t value) { appendHex(text, value, 4); }
 
-// Decimal with at least `digits` digits, left-padded with "0".
 inline void appendDecimal(LineText& text, std::uint32_t value, int digits = 1) {
-    char buffer[12];
-    int n = 0;
-    do {
-        buffer[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0 || n < digits);
-    while (n > 0) text.append(std::string_view(&buffer[--n], 1));
+    char buffer[10];
+    text.append(std::string_view(buffer, static_cast<std::size_t>(putDecimal(buffer, value, digits) - buffer)));
 }
 inline void appendDec3(LineText& text, std::uint32_t value) { appendDecimal(text, value, 3); }
 
 inline void appendSpaces(LineText& text, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) text.append(" ");
+    const std::size_t n = std::min(count, text.capacity() - text.length);
+    std::memset(text.chars + text.length, ' ', n);
+    text.length = static_cast<std::uint8_t>(text.length + n);
 }
 
 }  // namespace tapelist

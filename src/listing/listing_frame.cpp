@@ -76,8 +76,7 @@ void writeDataLine(const ListingContext& context, Address a) {
     const std::uint8_t value = context.memory.byteAt(a);
     LineText data;
     appendDataByte(data, context.dialect, value);
-    composeLine(context.out, context.options, addressColumn(a).view(), byteColumn(value).view(),
-                data.view(), xrefColumn(context.attributes.at(a)).view());
+    composeAddressLine(context.out, context.options, a, value, data.view(), context.attributes.at(a));
 }
 
 // Returns whether the walk wrote the START: label.

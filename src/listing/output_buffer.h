@@ -46,6 +46,15 @@ public:
         count_ += s.size();
     }
 
+    // For writing a text in place: room for up to n bytes at the end of the
+    // text, of which commit() then keeps the first ones written. The frame
+    // bytes of the bound above leave room for the largest request.
+    char* reserve(std::size_t n) {
+        if (n > kCapacity - count_) overflow();
+        return text_.get() + count_;
+    }
+    void commit(std::size_t n) { count_ += n; }
+
     // Replaces the named file with the text (created even when empty).
     void writeFile(const std::string& name) const;
 
