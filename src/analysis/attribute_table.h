@@ -35,7 +35,13 @@ struct LabelRange {
 
 class AttributeTable {
 public:
-    void clear() { records_.fill(AddressAttributes{}); }
+    // A table that nothing marked since it was made or cleared is clear
+    // already; not filling it again spares touching its 640 KB.
+    void clear() {
+        if (!marked_) return;
+        records_.fill(AddressAttributes{});
+        marked_ = false;
+    }
 
     // The flags of an address; past 0xFFFF every flag reads 0.
     const AddressAttributes& at(Address a) const {
@@ -65,7 +71,10 @@ public:
 private:
     using Flag = std::uint8_t AddressAttributes::*;
     static bool inSpace(Address a) { return a >= 0 && a < kAddressSpace; }
-    AddressAttributes& record(Address a) { return records_[static_cast<std::size_t>(a)]; }
+    AddressAttributes& record(Address a) {
+        marked_ = true;
+        return records_[static_cast<std::size_t>(a)];
+    }
     void markControlTarget(Address a, LabelRange range, Flag kind) {
         if (!inSpace(a)) return;
         markLabel(a, range);
@@ -80,6 +89,7 @@ private:
 
     static constexpr AddressAttributes kNothing{};
     std::array<AddressAttributes, kAddressSpace> records_{};
+    bool marked_ = false;  // a flag may have been set since the last clear
 };
 
 }  // namespace tapelist
