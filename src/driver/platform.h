@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,10 +40,37 @@ bool isRegularFile(const std::string& name);
 std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
                                           std::size_t capacity);
 
-// Replaces the named file with exactly these bytes, or leaves it as it was:
-// the bytes go to a new file beside it, which is renamed over it. Any
-// failure (create, write, short write, close, rename) is a RunFailure and
-// leaves no new file behind.
-void replaceFile(const std::string& name, const char* bytes, std::size_t count);
+// A new file that replaces the named one when it is complete, or leaves it
+// as it was: the bytes go to a file beside it, which commit() renames over
+// it. Any failure (create, write, short write, close, rename) is a
+// RunFailure that names the file being replaced and leaves no new file
+// behind; so does destroying the object before commit().
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::string& name);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Appends the bytes to the new file.
+    void write(const char* bytes, std::size_t count);
+    // Closes the new file and renames it over the named one.
+    void commit();
+
+private:
+    void abandon();  // closes and removes the new file
+
+    std::string name_;
+    std::string temporary_;
+    std::intptr_t handle_ = 0;  // the open new file: a descriptor or a HANDLE
+    bool open_ = false;
+};
+
+// Replaces the named file with exactly these bytes, as ReplacementFile does.
+inline void replaceFile(const std::string& name, const char* bytes, std::size_t count) {
+    ReplacementFile file(name);
+    file.write(bytes, count);
+    file.commit();
+}
 
 }  // namespace tapelist::platform

@@ -88,44 +88,64 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
     return filled;
 }
 
-void replaceFile(const std::string& name, const char* bytes, std::size_t count) {
+ReplacementFile::ReplacementFile(const std::string& name) : name_(name), temporary_(name + ".XXXXXX") {
     // Past the file-size limit a write then fails like one on a full disk,
     // instead of the signal ending the process with the new file left behind.
     ::signal(SIGXFSZ, SIG_IGN);
 
     // Failures name the file being replaced; the temporary one is ours.
-    std::string temporary = name + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) fail("cannot create", name, errno);
-
-    auto abandon = [&](std::string_view action, const std::string& what, int error) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        fail(action, what, error);
-    };
+    int fd = ::mkstemp(temporary_.data());
+    if (fd < 0) fail("cannot create", name_, errno);
+    handle_ = fd;
+    open_ = true;
 
     // mkstemp makes a private file; give it what a newly created file gets.
     mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) abandon("cannot set the mode of", name, errno);
+    if (::fchmod(fd, 0666 & ~mask) != 0) {
+        int error = errno;
+        abandon();
+        fail("cannot set the mode of", name_, error);
+    }
+}
 
+ReplacementFile::~ReplacementFile() {
+    if (open_) abandon();
+}
+
+void ReplacementFile::abandon() {
+    ::close(static_cast<int>(handle_));
+    ::unlink(temporary_.c_str());
+    open_ = false;
+}
+
+void ReplacementFile::write(const char* bytes, std::size_t count) {
+    const int fd = static_cast<int>(handle_);
     std::size_t written = 0;
     while (written < count) {
         ssize_t put = ::write(fd, bytes + written, count - written);
         if (put < 0 && errno == EINTR) continue;
-        // A write that stores nothing without an error is a full disk too.
-        if (put <= 0) abandon("cannot write", name, put < 0 ? errno : ENOSPC);
+        if (put <= 0) {
+            // A write that stores nothing without an error is a full disk too.
+            int error = put < 0 ? errno : ENOSPC;
+            abandon();
+            fail("cannot write", name_, error);
+        }
         written += static_cast<std::size_t>(put);
     }
-    if (::close(fd) != 0) {
+}
+
+void ReplacementFile::commit() {
+    open_ = false;
+    if (::close(static_cast<int>(handle_)) != 0) {
         int error = errno;
-        ::unlink(temporary.c_str());
-        fail("cannot write", name, error);
+        ::unlink(temporary_.c_str());
+        fail("cannot write", name_, error);
     }
-    if (::rename(temporary.c_str(), name.c_str()) != 0) {
+    if (::rename(temporary_.c_str(), name_.c_str()) != 0) {
         int error = errno;
-        ::unlink(temporary.c_str());
-        fail("cannot replace", name, error);
+        ::unlink(temporary_.c_str());
+        fail("cannot replace", name_, error);
     }
 }
 

@@ -140,20 +140,35 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
     return filled;
 }
 
-void replaceFile(const std::string& name, const char* bytes, std::size_t count) {
+ReplacementFile::ReplacementFile(const std::string& name) : name_(name) {
     char temporary[MAX_PATH];
     if (!::GetTempFileNameA(folderOf(name).c_str(), "tap", 0, temporary))
         fail("cannot create a temporary file for", name, ::GetLastError());
-    const std::string temporaryName = temporary;
+    temporary_ = temporary;
 
     HANDLE file = ::CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         DWORD error = ::GetLastError();
         ::DeleteFileA(temporary);
-        fail("cannot create", temporaryName, error);
+        fail("cannot create", temporary_, error);
     }
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    open_ = true;
+}
 
+ReplacementFile::~ReplacementFile() {
+    if (open_) abandon();
+}
+
+void ReplacementFile::abandon() {
+    ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    ::DeleteFileA(temporary_.c_str());
+    open_ = false;
+}
+
+void ReplacementFile::write(const char* bytes, std::size_t count) {
+    HANDLE file = reinterpret_cast<HANDLE>(handle_);
     std::size_t written = 0;
     while (written < count) {
         DWORD put = 0;
@@ -162,21 +177,24 @@ void replaceFile(const std::string& name, const char* bytes, std::size_t count) 
         if (!ok || put == 0) {
             // A write that stores nothing without an error is a full disk too.
             DWORD error = ok ? ERROR_DISK_FULL : ::GetLastError();
-            ::CloseHandle(file);
-            ::DeleteFileA(temporary);
-            fail("cannot write", name, error);
+            abandon();
+            fail("cannot write", name_, error);
         }
         written += put;
     }
-    if (!::CloseHandle(file)) {
+}
+
+void ReplacementFile::commit() {
+    open_ = false;
+    if (!::CloseHandle(reinterpret_cast<HANDLE>(handle_))) {
         DWORD error = ::GetLastError();
-        ::DeleteFileA(temporary);
-        fail("cannot write", name, error);
+        ::DeleteFileA(temporary_.c_str());
+        fail("cannot write", name_, error);
     }
-    if (!::MoveFileExA(temporary, name.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (!::MoveFileExA(temporary_.c_str(), name_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         DWORD error = ::GetLastError();
-        ::DeleteFileA(temporary);
-        fail("cannot replace", name, error);
+        ::DeleteFileA(temporary_.c_str());
+        fail("cannot replace", name_, error);
     }
 }
 

@@ -15,13 +15,12 @@ namespace tapelist {
 namespace {
 
 // The working state of the run, allocated once: the file buffer, the memory
-// image, the attribute table and the listing.
+// image and the attribute table.
 struct RunState {
     FileBuffer file;
     TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
-    OutputBuffer out;
 };
 
 int runStages(const Program& program, const std::vector<std::string>& arguments) {
@@ -45,11 +44,16 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     state.attributes.markCode(state.header.run);
     trace(state.memory, state.header, state.attributes);
 
+    // The listing goes to the new file as it grows, in blocks, and replaces
+    // the old file only when it is complete.
+    platform::ReplacementFile listing{std::string(kOutputName)};
+    OutputBuffer out(listing);
     const ListingContext context{program.dialect, line.options, line.inputFileName,
                                  state.header,    state.memory, state.attributes,
-                                 state.out};
+                                 out};
     generateListing(context);
-    state.out.writeFile(std::string(kOutputName));
+    out.flush();
+    listing.commit();
     return kExitListed;
 }
 
