@@ -1,13 +1,14 @@
 #include "listing/line_composer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tapelist {
 namespace {
 
-// The column texts, written at p; each returns the end of what it wrote,
-// at most kLongestColumn bytes further on.
+// The column texts, written at p; each returns the end of its text and
+// writes nothing beyond kLongestColumn bytes from p.
 constexpr std::size_t kLongestColumn = 32;
 // The most spaces that padding adds: the widest column width.
 constexpr std::size_t kWidestPadding = std::max({kAddressColumnWidth, kByteColumnWidth, kInstructionWidth});
@@ -25,35 +26,69 @@ char* putAddressColumn(char* p, Address a) {
     return putText(p, " }");
 }
 
+// A column of fixed length kept in a 16-byte slot, copied whole.
+using ColumnSlot = std::array<char, 16>;
+
+// "{ $0A / 010 }" for every byte.
+constexpr auto kByteColumns = [] {
+    std::array<ColumnSlot, 256> columns{};
+    for (int b = 0; b < 256; ++b) {
+        const char text[] = {'{', ' ', '$', kHexDigits[b >> 4], kHexDigits[b & 0xF], ' ', '/', ' ',
+                             static_cast<char>('0' + b / 100), static_cast<char>('0' + b / 10 % 10),
+                             static_cast<char>('0' + b % 10), ' ', '}'};
+        for (std::size_t i = 0; i < sizeof text; ++i) columns[b][i] = text[i];
+    }
+    return columns;
+}();
+constexpr std::size_t kByteColumnLength = 13;
+
 char* putByteColumn(char* p, std::uint8_t b) {
-    p = putText(p, "{ $");
-    p = putHex(p, b, 2);
-    p = putText(p, " / ");
-    p = putDecimal(p, b, 3);
-    return putText(p, " }");
+    std::memcpy(p, kByteColumns[b].data(), sizeof(ColumnSlot));
+    return p + kByteColumnLength;
 }
 
+// The marks of the cross-reference column, in the order of the bits of a
+// mark set, with their 1-based positions among the twelve characters.
+struct XrefMark {
+    std::uint8_t AddressAttributes::*flag;
+    int position;
+    std::string_view text;
+};
+constexpr XrefMark kXrefMarks[] = {
+    {&AddressAttributes::jumpTarget, 1, "J"},  {&AddressAttributes::callTarget, 2, "C"},
+    {&AddressAttributes::lxiTarget, 3, "Lx"},  {&AddressAttributes::lhldTarget, 5, "Lh"},
+    {&AddressAttributes::shldTarget, 7, "Sh"}, {&AddressAttributes::ldaTarget, 9, "La"},
+    {&AddressAttributes::staTarget, 11, "Sa"},
+};
+constexpr std::size_t kXrefColumnLength = 14;
+
+// "{" + twelve characters + "}" for every set of marks.
+constexpr auto kXrefColumns = [] {
+    std::array<ColumnSlot, 1 << std::size(kXrefMarks)> columns{};
+    for (std::size_t set = 0; set < columns.size(); ++set) {
+        ColumnSlot& column = columns[set];
+        for (std::size_t i = 0; i < kXrefColumnLength; ++i) column[i] = ' ';
+        column[0] = '{';
+        column[kXrefColumnLength - 1] = '}';
+        for (std::size_t m = 0; m < std::size(kXrefMarks); ++m)
+            if ((set >> m) & 1)
+                for (std::size_t i = 0; i < kXrefMarks[m].text.size(); ++i)
+                    column[kXrefMarks[m].position + i] = kXrefMarks[m].text[i];
+    }
+    return columns;
+}();
+
 char* putXrefColumn(char* p, const AddressAttributes& attributes) {
-    *p++ = '{';
-    std::memset(p, ' ', 12);
-    auto mark = [&](std::uint8_t flag, int position, std::string_view text) {
-        if (flag == 1) std::memcpy(p + position - 1, text.data(), text.size());
-    };
-    mark(attributes.jumpTarget, 1, "J");
-    mark(attributes.callTarget, 2, "C");
-    mark(attributes.lxiTarget, 3, "Lx");
-    mark(attributes.lhldTarget, 5, "Lh");
-    mark(attributes.shldTarget, 7, "Sh");
-    mark(attributes.ldaTarget, 9, "La");
-    mark(attributes.staTarget, 11, "Sa");
-    p += 12;
-    *p++ = '}';
-    return p;
+    std::size_t set = 0;
+    for (std::size_t m = 0; m < std::size(kXrefMarks); ++m)
+        if (attributes.*kXrefMarks[m].flag == 1) set |= std::size_t{1} << m;
+    std::memcpy(p, kXrefColumns[set].data(), sizeof(ColumnSlot));
+    return p + kXrefColumnLength;
 }
 
 template <class Put, class... Args>
 ColumnText columnText(Put put, const Args&... args) {
-    static_assert(sizeof ColumnText::chars >= kLongestColumn - 1);
+    static_assert(sizeof ColumnText::chars >= kLongestColumn);
     ColumnText column;
     column.length = static_cast<std::uint8_t>(put(column.chars, args...) - column.chars);
     return column;

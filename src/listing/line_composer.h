@@ -21,7 +21,7 @@ inline constexpr std::size_t kInstructionWidth = 35;
 // The text of one annotation column: short, and cheap to copy.
 struct ColumnText {
     std::uint8_t length = 0;
-    char chars[31];
+    char chars[32];
     std::string_view view() const { return {chars, length}; }
 };
 

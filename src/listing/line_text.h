@@ -32,9 +32,29 @@ struct LineText {
 
 inline constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+// "00" to "FF", the two hexadecimal digits of every byte.
+inline constexpr auto kHexPairs = [] {
+    std::array<char, 512> pairs{};
+    for (int i = 0; i < 256; ++i) {
+        pairs[2 * i] = kHexDigits[i >> 4];
+        pairs[2 * i + 1] = kHexDigits[i & 0xF];
+    }
+    return pairs;
+}();
+
 // The number forms, written at p; each returns the end of what it wrote.
 // Upper-case hexadecimal with at least `digits` digits (at most 8 in all).
 inline char* putHex(char* p, std::uint32_t value, int digits) {
+    // The listing's forms, a byte in two digits and a word in four, a pair at a time.
+    if (digits == 2 && value <= 0xFF) {
+        std::memcpy(p, &kHexPairs[2 * value], 2);
+        return p + 2;
+    }
+    if (digits == 4 && value <= 0xFFFF) {
+        std::memcpy(p, &kHexPairs[2 * (value >> 8)], 2);
+        std::memcpy(p + 2, &kHexPairs[2 * (value & 0xFF)], 2);
+        return p + 4;
+    }
     const int needed = value == 0 ? 1 : (std::bit_width(value) + 3) / 4;
     const int n = std::max(needed, digits);
     for (int i = n - 1; i >= 0; --i, value >>= 4) p[i] = kHexDigits[value & 0xF];
@@ -52,8 +72,8 @@ inline constexpr auto kDigitPairs = [] {
 
 inline int decimalDigitCount(std::uint32_t value) {
     int n = 1;
-    for (std::uint32_t power = 10; n < 10 && value >= power; power *= 10) ++n;
-    return n;
+    for (; value >= 100; value /= 100) n += 2;
+    return value >= 10 ? n + 1 : n;
 }
 
 // Decimal with at least `digits` digits, left-padded with "0" (at most 10 in all).
