@@ -95,37 +95,39 @@ ColumnText columnText(Put put, const Args&... args) {
 }
 
 // Writes one line straight into the free space at the end of the output
-// buffer and keeps only its first 255 bytes, as cutting the whole line
-// would. A column, or a run of padding, may be written past the cut: the
-// room reserved beyond it takes the longest of either.
+// buffer, whole, and then keeps only its first 255 bytes. The room it
+// takes is enough for the longest line before that cut, and for a column
+// or a run of padding written in one piece past its end.
 class LineWriter {
 public:
     explicit LineWriter(OutputBuffer& out)
-        : out_(out), line_(out.reserve(kMostLineBytes + std::max(kLongestColumn, kWidestPadding))) {}
+        : out_(out), line_(out.reserve(kLongestUncutLine + std::max(kLongestColumn, kWidestPadding))) {}
 
     std::size_t size() const { return size_; }
+    // A text of at most 255 bytes; what a longer one holds past them would
+    // be cut anyway.
     void put(std::string_view s) {
-        const std::size_t n = std::min(s.size(), kMostLineBytes - size_);
+        const std::size_t n = std::min(s.size(), kMostLineBytes);
         if (n == 0) return;  // an empty text may have no data pointer
         std::memcpy(line_ + size_, s.data(), n);
         size_ += n;
     }
     template <class Put, class... Args>
     void putColumn(Put put, const Args&... args) {
-        const char* end = put(line_ + size_, args...);
-        size_ = std::min(static_cast<std::size_t>(end - line_), kMostLineBytes);
+        size_ = static_cast<std::size_t>(put(line_ + size_, args...) - line_);
     }
     // Spaces until the text written since `from` is `width` characters long.
     void padTo(std::size_t from, std::size_t width) {
-        const std::size_t target = std::min(from + width, kMostLineBytes);
-        if (size_ >= target) return;
+        if (size_ >= from + width) return;
         std::memset(line_ + size_, ' ', kWidestPadding);  // a fixed size is cheaper to write
-        size_ = target;
+        size_ = from + width;
     }
-    void finish() { out_.commit(size_); }
+    void finish() { out_.commit(std::min(size_, kMostLineBytes)); }
 
 private:
     static constexpr std::size_t kMostLineBytes = 255;
+    // Four texts of 255 bytes, the prefix, padding and CR LF.
+    static constexpr std::size_t kLongestUncutLine = 4 * kMostLineBytes + 64;
     OutputBuffer& out_;
     char* line_;
     std::size_t size_ = 0;
