@@ -1,5 +1,7 @@
 #include "tables/table_exports.h"
 
+#include <cstring>
+
 #include "tables/opcode_table.h"
 
 namespace {
@@ -15,7 +17,7 @@ void copyMnemonic(const tapelist::ShortText<EntryCapacity>& entry, std::size_t d
                   std::uint8_t* dest) {
     std::size_t n = entry.length < destCapacity ? entry.length : destCapacity;
     dest[0] = static_cast<std::uint8_t>(n);
-    for (std::size_t i = 0; i < n; ++i) dest[1 + i] = static_cast<std::uint8_t>(entry.chars[i]);
+    std::memcpy(dest + 1, entry.chars, n);
 }
 
 }  // namespace
