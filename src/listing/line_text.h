@@ -76,8 +76,38 @@ inline int decimalDigitCount(std::uint32_t value) {
     return value >= 10 ? n + 1 : n;
 }
 
+// Decimal without leading zeros for a value below 100,000, such as every
+// address: a digit or a pair at a time, in the fewest steps.
+inline char* putShortDecimal(char* p, std::uint32_t value) {
+    auto pair = [](std::uint32_t v) { return &kDigitPairs[2 * v]; };
+    const std::uint32_t high = value / 100, low = value % 100;
+    if (value >= 10000) {
+        *p = static_cast<char>('0' + high / 100);
+        std::memcpy(p + 1, pair(high % 100), 2);
+        std::memcpy(p + 3, pair(low), 2);
+        return p + 5;
+    }
+    if (value >= 1000) {
+        std::memcpy(p, pair(high), 2);
+        std::memcpy(p + 2, pair(low), 2);
+        return p + 4;
+    }
+    if (value >= 100) {
+        *p = static_cast<char>('0' + high);
+        std::memcpy(p + 1, pair(low), 2);
+        return p + 3;
+    }
+    if (value >= 10) {
+        std::memcpy(p, pair(value), 2);
+        return p + 2;
+    }
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+}
+
 // Decimal with at least `digits` digits, left-padded with "0" (at most 10 in all).
 inline char* putDecimal(char* p, std::uint32_t value, int digits = 1) {
+    if (digits <= 1 && value < 100000) return putShortDecimal(p, value);
     const int count = decimalDigitCount(value);
     const int n = std::max(count, digits);
     char* at = p + n;
