@@ -81,7 +81,7 @@ constexpr auto kXrefColumns = [] {
 char* putXrefColumn(char* p, const AddressAttributes& attributes) {
     std::size_t set = 0;
     for (std::size_t m = 0; m < std::size(kXrefMarks); ++m)
-        if (attributes.*kXrefMarks[m].flag == 1) set |= std::size_t{1} << m;
+        set |= std::size_t{attributes.*kXrefMarks[m].flag == 1} << m;  // without a branch
     std::memcpy(p, kXrefColumns[set].data(), sizeof(ColumnSlot));
     return p + kXrefColumnLength;
 }
