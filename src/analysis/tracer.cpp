@@ -6,6 +6,9 @@
 
 namespace tapelist {
 
+namespace {
+
+// The marks that one decoded instruction makes on its operand word.
 void markOperand(const DecodedInstruction& instruction, LabelRange range,
                  AttributeTable& attributes) {
     const Address w = instruction.operand;
@@ -24,9 +27,11 @@ void markOperand(const DecodedInstruction& instruction, LabelRange range,
 
 // The addresses a walk may start from: start..end, and start itself when
 // start > end.
-static bool mayStartWalk(Address a, const TapeHeader& header) {
+bool mayStartWalk(Address a, const TapeHeader& header) {
     return a == header.start || (header.start <= a && a <= header.end);
 }
+
+}  // namespace
 
 // A walk's path depends only on where it starts, and marking is idempotent,
 // so a walk that reaches an address an earlier walk decoded stops there:

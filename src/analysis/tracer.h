@@ -12,8 +12,4 @@ namespace tapelist {
 // with the tape: each address is decoded at most once.
 void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes);
 
-// The marks that one decoded instruction makes on its operand word.
-void markOperand(const DecodedInstruction& instruction, LabelRange range,
-                 AttributeTable& attributes);
-
 }  // namespace tapelist

@@ -66,11 +66,4 @@ private:
     bool open_ = false;
 };
 
-// Replaces the named file with exactly these bytes, as ReplacementFile does.
-inline void replaceFile(const std::string& name, const char* bytes, std::size_t count) {
-    ReplacementFile file(name);
-    file.write(bytes, count);
-    file.commit();
-}
-
 }  // namespace tapelist::platform

@@ -138,10 +138,4 @@ inline void appendDecimal(LineText& text, std::uint32_t value, int digits = 1) {
 }
 inline void appendDec3(LineText& text, std::uint32_t value) { appendDecimal(text, value, 3); }
 
-inline void appendSpaces(LineText& text, std::size_t count) {
-    const std::size_t n = std::min(count, text.capacity() - text.length);
-    std::memset(text.chars + text.length, ' ', n);
-    text.length = static_cast<std::uint8_t>(text.length + n);
-}
-
 }  // namespace tapelist

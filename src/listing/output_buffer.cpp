@@ -34,8 +34,4 @@ void OutputBuffer::overflow() {
     throw platform::RunFailure("the listing does not fit in its buffer");
 }
 
-void OutputBuffer::writeFile(const std::string& name) const {
-    platform::replaceFile(name, text_.get(), held_);
-}
-
 }  // namespace tapelist

@@ -37,7 +37,7 @@ public:
     // text goes to the file and the same memory is used again.
     static constexpr std::size_t kStreamBlock = 128 * 1024;
 
-    // Holds the whole listing, up to kCapacity bytes, for writeFile().
+    // Holds the whole listing, up to kCapacity bytes, in memory.
     OutputBuffer();
     // Sends the text to the file block by block as it is appended; flush()
     // sends the rest. The listing never needs the text it sent back: the
@@ -77,10 +77,6 @@ public:
 
     // Sends the text not yet sent to the file, if the buffer has one.
     void flush();
-
-    // Replaces the named file with the text (created even when empty); for
-    // a buffer without a file of its own.
-    void writeFile(const std::string& name) const;
 
 private:
     std::size_t room() const { return limit_ - held_; }
