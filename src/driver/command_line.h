@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run_options.h"
+#include "listing/run_options.h"
 
 namespace tapelist {
 

@@ -5,9 +5,9 @@
 #include "analysis/attribute_table.h"
 #include "analysis/tracer.h"
 #include "driver/command_line.h"
-#include "driver/platform.h"
+#include "platform/platform.h"
 #include "driver/usage.h"
-#include "listing/cp1251.h"
+#include "platform/cp1251.h"
 #include "listing/listing_frame.h"
 #include "tape/lvt_reader.h"
 

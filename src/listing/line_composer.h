@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "analysis/attribute_table.h"
-#include "driver/run_options.h"
+#include "listing/run_options.h"
 #include "listing/line_text.h"
 #include "listing/output_buffer.h"
 

@@ -1,7 +1,7 @@
 #include "listing/listing_frame.h"
 
 #include "analysis/instruction_decoder.h"
-#include "listing/cp1251.h"
+#include "platform/cp1251.h"
 #include "listing/instruction_lines.h"
 #include "listing/line_composer.h"
 #include "listing/name_echo.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "driver/platform.h"
+#include "platform/platform.h"
 
 namespace tapelist {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/platform.h"
+#include "platform/platform.h"
 
 namespace tapelist {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "listing/cp1251.h"
+#include "platform/cp1251.h"
 #include "pipeline.h"
 #include "run_checks.h"
 

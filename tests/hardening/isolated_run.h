@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "analysis/attribute_table.h"
-#include "driver/run_options.h"
+#include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "tape/lvt_reader.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_options.h"
+#include "listing/run_options.h"
 #include "isolated_run.h"
 #include "listing/dialects.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "driver/platform.h"
+#include "platform/platform.h"
 #include "listing/output_buffer.h"
 #include "program_runner.h"
 #include "tape_builder.h"

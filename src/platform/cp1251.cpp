@@ -1,4 +1,4 @@
-#include "listing/cp1251.h"
+#include "platform/cp1251.h"
 
 namespace tapelist::cp1251 {
 

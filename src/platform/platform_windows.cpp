@@ -3,7 +3,7 @@
 // ANSI code page, as the command line delivers them.
 #include <windows.h>
 
-#include "driver/platform.h"
+#include "platform/platform.h"
 
 namespace tapelist::platform {
 namespace {

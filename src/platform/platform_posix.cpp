@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "driver/platform.h"
-#include "listing/cp1251.h"
+#include "platform/platform.h"
+#include "platform/cp1251.h"
 
 namespace tapelist::platform {
 namespace {
