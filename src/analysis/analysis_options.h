@@ -1,0 +1,13 @@
+// How far the analysis looks for code. Off unless asked for: the default
+// analysis is the one every listing has always had.
+#pragma once
+
+namespace tapelist {
+
+struct AnalysisOptions {
+    // Also follow jump tables, RST handlers and self-modified CALL/JMP
+    // operands, and take no seed from the word stored at the run address.
+    bool deep = false;
+};
+
+}  // namespace tapelist
