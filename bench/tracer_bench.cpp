@@ -9,8 +9,9 @@
 //   DenseCode         random opcodes, every jump and call into the tape
 //   Realistic         procedures, loops, variables and data tables
 //
-// Both include clearing the 640 KiB attribute table; ClearTable times that
-// alone. The counter "decodes" is the number of instructions decoded per
+// The linear tracer is timed as the programs run it, through the loading
+// sequence: clearing the 640 KiB attribute table (ClearTable times that
+// alone), the header check and the copy of the body, then the trace. The counter "decodes" is the number of instructions decoded per
 // trace. Run: build/bench/tracer_bench
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@
 #include <memory>
 
 #include "analysis/attribute_table.h"
-#include "analysis/tracer.h"
+#include "analysis/tape_loading.h"
 #include "generated_tapes.h"
 #include "reference_tracer.h"
 #include "tape/lvt_reader.h"
@@ -44,29 +45,42 @@ tapegen::GeneratedTape generate(Shape shape, std::int32_t size) {
 }
 
 struct LoadedTape {
+    FileBuffer file;
     MemoryImage memory;
     TapeHeader header;
 };
 
-// The tape as the copy leaves it: the body at start, zero elsewhere.
+// The tape file's bytes, and the header and image as loading leaves them:
+// the body at start, zero elsewhere.
 std::unique_ptr<LoadedTape> load(Shape shape, std::int32_t size) {
     const tapegen::GeneratedTape tape = generate(shape, size);
     auto loaded = std::make_unique<LoadedTape>();
-    loaded->header.start = tape.start;
-    loaded->header.end = tape.end;
-    loaded->header.run = tape.run;
-    const std::size_t room = static_cast<std::size_t>(kAddressSpace - tape.start);
-    std::copy_n(tape.body.begin(), std::min(tape.body.size(), room), loaded->memory.bytes.begin() + tape.start);
+    std::uint8_t* bytes = loaded->file.bytes.data();
+    const char signature[] = "LVOV/2.0/";
+    std::copy_n(signature, 9, bytes);
+    bytes[9] = kMachineCodeType;
+    std::fill_n(bytes + 10, 6, ' ');
+    const Address words[] = {tape.start, tape.end, tape.run};
+    for (int i = 0; i < 3; ++i) {
+        bytes[16 + 2 * i] = static_cast<std::uint8_t>(words[i]);
+        bytes[17 + 2 * i] = static_cast<std::uint8_t>(words[i] >> 8);
+    }
+    const std::size_t room = loaded->file.bytes.size() - kHeaderSize;
+    const std::size_t length = std::min(tape.body.size(), room);
+    std::copy_n(tape.body.begin(), length, bytes + kHeaderSize);
+    loaded->file.length = kHeaderSize + length;
+    auto attributes = std::make_unique<AttributeTable>();
+    loadTape(loaded->file, loaded->header, loaded->memory, *attributes);
     return loaded;
 }
 
 void linear(benchmark::State& state, Shape shape) {
     const auto tape = load(shape, static_cast<std::int32_t>(state.range(0)));
+    auto header = std::make_unique<TapeHeader>();
+    auto memory = std::make_unique<MemoryImage>();
     auto attributes = std::make_unique<AttributeTable>();
     for (auto _ : state) {
-        attributes->clear();
-        attributes->markCode(tape->header.run);
-        trace(tape->memory, tape->header, *attributes);
+        loadTape(tape->file, *header, *memory, *attributes);
         benchmark::ClobberMemory();
     }
     // Each address is decoded at most once.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "analysis/attribute_table.h"
-#include "analysis/tracer.h"
+#include "analysis/tape_loading.h"
 #include "driver/command_line.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
@@ -25,7 +25,6 @@ struct RunState {
 
 int runStages(const Program& program, const std::vector<std::string>& arguments) {
     static RunState state;
-    state.attributes.clear();
 
     const CommandLine line =
         readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
@@ -35,14 +34,10 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     }
 
     readInput(line.inputFileName, state.file);
-    if (!decodeHeader(state.file, state.header)) {
+    if (!loadTape(state.file, state.header, state.memory, state.attributes)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         return kExitInputError;
     }
-    copyBody(state.file, state.header, state.memory);
-
-    state.attributes.markCode(state.header.run);
-    trace(state.memory, state.header, state.attributes);
 
     // The listing goes to the new file as it grows, in blocks, and replaces
     // the old file only when it is complete.

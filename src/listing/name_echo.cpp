@@ -1,6 +1,6 @@
 #include "listing/name_echo.h"
 
-#include "listing/cp1251.h"
+#include "platform/cp1251.h"
 
 namespace tapelist {
 namespace {

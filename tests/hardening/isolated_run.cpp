@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/tracer.h"
+#include "analysis/tape_loading.h"
 #include "listing/listing_frame.h"
 
 namespace tapelist::testing {
@@ -11,13 +11,7 @@ void IsolatedRun::load(std::span<const std::uint8_t> tape) {
     file->bytes.fill(0);
     file->length = std::min(tape.size(), file->bytes.size());
     std::copy_n(tape.begin(), file->length, file->bytes.begin());
-    attributes->clear();
-    header = TapeHeader{};
-    accepted = decodeHeader(*file, header);
-    if (!accepted) return;
-    copyBody(*file, header, *memory);
-    attributes->markCode(header.run);
-    trace(*memory, header, *attributes);
+    accepted = loadTape(*file, header, *memory, *attributes);
 }
 
 std::string_view IsolatedRun::list(const ListingDialect& dialect, const RunOptions& options,

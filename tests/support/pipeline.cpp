@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/tracer.h"
+#include "analysis/tape_loading.h"
 #include "driver/command_line.h"
 #include "listing/listing_frame.h"
 
@@ -14,13 +14,7 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape) {
     file.bytes.fill(0);
     file.length = std::min(tape.size(), file.bytes.size());
     std::copy_n(tape.begin(), file.length, file.bytes.begin());
-    attributes.clear();
-    header = TapeHeader{};
-    accepted = decodeHeader(file, header);
-    if (!accepted) return;
-    copyBody(file, header, memory);
-    attributes.markCode(header.run);
-    trace(memory, header, attributes);
+    accepted = loadTape(file, header, memory, attributes);
 }
 
 std::string Pipeline::list(const ListingDialect& dialect, const std::string& optionWord,
