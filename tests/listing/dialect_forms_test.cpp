@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/instruction_decoder.h"
 #include "listing/dialects.h"
 #include "listing/instruction_lines.h"
 #include "listing_bench.h"
+#include "tables/opcode_classes.h"
 #include "tables/table_exports.h"
 
 namespace tapelist::testing {

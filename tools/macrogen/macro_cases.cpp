@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "analysis/instruction_decoder.h"
 #include "listing/line_text.h"
+#include "tables/opcode_classes.h"
 
 namespace tapelist::macrogen {
 namespace {
