@@ -95,28 +95,29 @@ TEST(InstructionLines, MarkerGoesThroughTheComposerWithTheColumnSpacing) {
     }
 }
 
-TEST(InstructionLines, UnderAThreeLinesEachWithItsOwnAddress) {
-    auto bench = lxiAt4020("/A");
-    writeInstruction(bench->context(kKr580Dialect), 0x4020);
-    EXPECT_TRUE(sameText(bench->text(),
-                         "{ $4020 / 16416 }     Lxi H, $1234\r\n"
-                         "{ $4021 / 16417 }     \r\n"
-                         "{ $4022 / 16418 }     \r\n"));
-}
-
-TEST(InstructionLines, UnderBThreeLinesEachWithItsOwnByte) {
-    auto bench = lxiAt4020("/B");
-    writeInstruction(bench->context(kKr580Dialect), 0x4020);
-    EXPECT_TRUE(sameText(bench->text(),
-                         "{ $21 / 033 }     Lxi H, $1234\r\n"
-                         "{ $34 / 052 }     \r\n"
-                         "{ $12 / 018 }     \r\n"));
-}
-
-TEST(InstructionLines, UnderCAloneNoOperandByteLines) {
-    auto bench = lxiAt4020("/C");
-    writeInstruction(bench->context(kKr580Dialect), 0x4020);
-    EXPECT_EQ(bench->text(), "Lxi H, $1234" + spaces(23) + "{            }\r\n");
+// LXI H,$1234 under each column on its own: A and B give every operand byte
+// a line with its own address or byte; C alone gives none.
+TEST(InstructionLines, OperandByteLinesUnderEachColumnAlone) {
+    struct Case {
+        const char* optionWord;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"/A",
+         "{ $4020 / 16416 }     Lxi H, $1234\r\n"
+         "{ $4021 / 16417 }     \r\n"
+         "{ $4022 / 16418 }     \r\n"},
+        {"/B",
+         "{ $21 / 033 }     Lxi H, $1234\r\n"
+         "{ $34 / 052 }     \r\n"
+         "{ $12 / 018 }     \r\n"},
+        {"/C", "Lxi H, $1234" + spaces(23) + "{            }\r\n"},
+    };
+    for (const Case& c : cases) {
+        auto bench = lxiAt4020(c.optionWord);
+        writeInstruction(bench->context(kKr580Dialect), 0x4020);
+        EXPECT_TRUE(sameText(bench->text(), c.lines)) << c.optionWord;
+    }
 }
 
 TEST(InstructionLines, UnderABCEachLineCarriesTheXrefOfItsOwnAddress) {
