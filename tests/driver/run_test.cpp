@@ -243,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Umasks, ListingPermissions,
                                            ModeCase{"022", true, 0644}, ModeCase{"027", true, 0640}));
 
 // Names are found by their whole bytes; the listing's first line echoes them,
-// with control bytes shown as "?", UTF-8 in Windows-1251, cut to 255 bytes.
+// with control bytes shown as "?", UTF-8 in Windows-1251, cut so that the
+// line, closing quote and CR LF included, stays within 255 bytes.
 struct NameCase {
     const char* label;
     std::string name;     // relative to the directory; directories made as needed
@@ -271,8 +272,9 @@ TEST_P(InputFileName, IsFoundAndEchoedInTheFirstLine) {
     const NameCase& c = GetParam();
     const std::string prefix(cp1251::text<u8";{Декомпільований файл: '">);
     const std::string secondLine(cp1251::text<u8";{Формат LVT}\r\n">);
-    // The first line is one short text: cut at 255 bytes, end of line included.
-    const std::string firstLine = (prefix + c.echoed + "'}\r\n").substr(0, 255);
+    // The first line is one short text of at most 255 bytes; the echo is cut
+    // to make room for "'}\r\n".
+    const std::string firstLine = prefix + c.echoed.substr(0, 255 - prefix.size() - 4) + "'}\r\n";
     for (const ProgramUnderTest& program : kBothPrograms) {
         for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"/a"}}) {
             SCOPED_TRACE(std::string(program.name) + (options.empty() ? "" : " /a"));
