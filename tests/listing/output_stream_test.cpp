@@ -77,7 +77,9 @@ TEST(ReplacementFile, NamedFileChangesOnlyAtCommit) {
         platform::ReplacementFile file(name);
         file.write("new", 3);
         EXPECT_EQ(readText(name), "old");
-        EXPECT_EQ(dir.entries().size(), 2u);  // the old file and the new one beside it
+        // The new file has no name yet on Linux, and one beside the old one elsewhere.
+        EXPECT_LE(dir.entries().size(), 2u);
+        EXPECT_EQ(dir.entries()[0], "Project.asm");
         file.commit();
     }
     EXPECT_EQ(readText(name), "new");
