@@ -113,7 +113,6 @@ bool writeBody(const ListingContext& context) {
 void generateListing(const ListingContext& context) {
     OutputBuffer& out = context.out;
     const TapeHeader& header = context.header;
-    out.reset();
     writeHeaderComments(context);
     writeTapeHeaderStatements(context);
     const bool wroteStart = writeBody(context);
@@ -126,6 +125,7 @@ void generateListing(const ListingContext& context) {
         line.append("\r\n");
         appendLine(out, line);
     }
+    out.flush();
 }
 
 }  // namespace tapelist

@@ -59,7 +59,7 @@ std::string hex4(unsigned value) {
 }
 
 std::string checkListingFrame(std::string_view listing, const TapeHeader& header) {
-    if (listing.size() > OutputBuffer::kCapacity) return "the listing is larger than the output buffer";
+    if (listing.size() > OutputBuffer::kLargestListing) return "the listing is larger than any tape can give";
     if (!listing.starts_with(";{")) return "the listing does not start with the header comments";
     if (listing.find('\0') != std::string_view::npos) return "the listing holds a 0x00 byte";
     if (listing.find('\x1A') != std::string_view::npos) return "the listing holds a 0x1A byte";
