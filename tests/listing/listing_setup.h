@@ -12,6 +12,7 @@
 #include "listing/dialects.h"
 #include "listing/listing_context.h"
 #include "listing/output_buffer.h"
+#include "string_sink.h"
 
 namespace tapelist::testing {
 
@@ -21,7 +22,8 @@ struct ListingSetup {
     TapeHeader header;
     RunOptions options;
     std::string inputFileName = "test.lvt";
-    OutputBuffer out;
+    StringSink sink;
+    OutputBuffer out{sink};
 
     // The tables are large: always on the heap.
     static std::unique_ptr<ListingSetup> make(const std::string& optionWord = "") {
@@ -41,7 +43,10 @@ struct ListingSetup {
     ListingContext context(const ListingDialect& dialect) {
         return ListingContext{dialect, options, inputFileName, header, memory, attributes, out};
     }
-    std::string text() const { return std::string(out.text()); }
+    std::string text() {
+        out.flush();
+        return sink.text;
+    }
 };
 
 }  // namespace tapelist::testing
