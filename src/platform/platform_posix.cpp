@@ -9,22 +9,15 @@
 
 #include "platform/platform.h"
 #include "platform/cp1251.h"
+#include "platform/shown_name.h"
 
 namespace tapelist::platform {
 namespace {
 
-// The report is one line, so a control byte in a name is shown as "?".
-std::string shownName(const std::string& name) {
-    std::string shown = name;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return shown;
-}
-
 [[noreturn]] void fail(std::string_view action, const std::string& name, int error) {
     std::string what(action);
     what += " '";
-    what += shownName(name);
+    what += shownName(name);  // the report is one line
     what += "': ";
     what += std::strerror(error);
     throw RunFailure(what);
@@ -42,6 +35,13 @@ void writeAll(int fd, std::string_view line) {
     }
 }
 
+OpenFailure openFailureFor(int error) {
+    const OpenProblem problem = error == ENOENT   ? OpenProblem::Missing
+                                : error == EISDIR ? OpenProblem::Directory
+                                                  : OpenProblem::Other;
+    return {problem, std::strerror(error)};
+}
+
 }  // namespace
 
 void writeLineToStderr(const std::string& line) { writeAll(2, line); }
@@ -50,28 +50,37 @@ void showMessage(std::string_view cp1251Sentence) {
     writeLineToStderr(cp1251::toUtf8(cp1251Sentence) + "\n");
 }
 
+void writeStandardError(std::string_view line) { writeLineToStderr(std::string(line) + "\n"); }
+
 void writeStandardOutput(std::string_view text) { writeAll(1, text); }
 
 void reportFailure(std::string_view programName, std::string_view what) {
     writeLineToStderr(std::string(programName) + ": " + std::string(what) + "\n");
 }
 
-bool canOpenReadWrite(const std::string& name) {
+std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDWR);
-    if (fd < 0) return false;
+    if (fd < 0) return openFailureFor(errno);
     if (::close(fd) != 0) fail("cannot close", name, errno);
-    return true;
+    return std::nullopt;
 }
+
+bool canOpenReadWrite(const std::string& name) { return !readWriteOpenFailure(name); }
 
 bool isRegularFile(const std::string& name) {
     struct stat info {};
     return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
-                                          std::size_t capacity) {
+bool isDirectory(const std::string& name) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A directory opens for reading here; its first read fails with EISDIR.
+FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
     int fd = ::open(name.c_str(), O_RDONLY);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {0, openFailureFor(errno)};
     std::size_t filled = 0;
     while (filled < capacity) {
         ssize_t got = ::read(fd, buffer + filled, capacity - filled);
@@ -85,7 +94,7 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
         filled += static_cast<std::size_t>(got);
     }
     if (::close(fd) != 0) fail("cannot close", name, errno);
-    return filled;
+    return {filled, std::nullopt};
 }
 
 ReplacementFile::ReplacementFile(const std::string& name) : name_(name), temporary_(name + ".XXXXXX") {
