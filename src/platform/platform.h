@@ -21,7 +21,9 @@ public:
 // Shows one of the two input-error sentences (Windows-1251) to the user.
 void showMessage(std::string_view cp1251Sentence);
 
-// Writes text to standard output (for --help and --version).
+// Writes text to standard output (for --help and --version). Standard
+// output that takes not all of it (a full disk, a closed descriptor) is a
+// RunFailure: "cannot write standard output: No space left on device".
 void writeStandardOutput(std::string_view text);
 
 // Reports an unhandled failure for the named program.

@@ -34,6 +34,33 @@ TEST(HelpAndVersion, NamesTheDialectOfEachProgram) {
               std::string::npos);
 }
 
+// Standard output that takes nothing: the text is lost, so the run fails
+// with the reason on standard error rather than exiting 0.
+TEST(HelpAndVersion, FailWhenStandardOutputCannotBeWritten) {
+    struct Case {
+        const char* prelude;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"exec >/dev/full", "No space left on device"},
+        {"exec >&-", "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& program : {stdProgram(), algProgram()}) {
+            for (const char* option : {"--help", "--version"}) {
+                TempDir dir;
+                RunResult result = runProgramAfter(c.prelude, program, {option}, dir.path());
+                const std::string name = program.substr(program.rfind('/') + 1);
+                SCOPED_TRACE(name + " " + option + " after " + c.prelude);
+                EXPECT_EQ(result.exitStatus, 1);
+                EXPECT_EQ(result.standardError,
+                          name + ": cannot write standard output: " + c.reason + "\n");
+                EXPECT_EQ(dir.entries(), std::vector<std::string>{}) << "nothing is written";
+            }
+        }
+    }
+}
+
 TEST(HelpAndVersion, AFileNamedHelpIsListedAsDotSlashHelp) {
     TempDir dir;
     writeBytes(dir.file("--help"), readBytes(testData("../../samples/demo.lvt")));

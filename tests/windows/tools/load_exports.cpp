@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include <tapelist/opcodes.h>
+
 namespace {
 
-using MnemonicFunction = void(__stdcall*)(std::int32_t, std::uint8_t*);
-using IntegerFunction = std::int32_t(__stdcall*)(std::int32_t);
+// The pointer types of the public header, with its calling convention.
+using MnemonicFunction = TapelistMnemonicFunction;
+using IntegerFunction = TapelistNumberFunction;
 
 // One line of the golden list: XX, length, cycles, kr580, tasm, madl.
 struct GoldenEntry {
