@@ -1,6 +1,8 @@
 // --help and --version as the only argument; everything else as before.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "golden.h"
 #include "program_runner.h"
 #include "tape_builder.h"
@@ -23,6 +25,26 @@ TEST(HelpAndVersion, PrintOnStandardOutputAndExitZeroWithoutListing) {
         EXPECT_EQ(version.exitStatus, 0);
         EXPECT_NE(version.standardOutput.find(" 1."), std::string::npos) << version.standardOutput;
         EXPECT_EQ(dir.entries(), std::vector<std::string>{}) << "nothing is written";
+    }
+}
+
+// The whole text, with the macro directory (the installation prefix's)
+// shown as @MACRO_DIR@.
+TEST(HelpAndVersion, HelpTextIsTheGoldenOne) {
+    const std::string linePrefix = "Macro files for reassembly: ";
+    for (const auto& [program, golden] : {std::pair{stdProgram(), "help-std.golden"},
+                                          std::pair{algProgram(), "help-alg.golden"}}) {
+        TempDir dir;
+        std::string text = runProgram(program, {"--help"}, dir.path()).standardOutput;
+        std::size_t start = text.find(linePrefix);
+        ASSERT_NE(start, std::string::npos) << program;
+        start += linePrefix.size();
+        std::size_t end = text.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << program;
+        EXPECT_TRUE(text.substr(start, end - start).ends_with("/share/tapelist"))
+            << text.substr(start, end - start);
+        text.replace(start, end - start, "@MACRO_DIR@");
+        EXPECT_TRUE(matchesGolden(text, golden)) << program;
     }
 }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The Windows programs' --help under Wine names where the macro files are
-# on Windows (beside the .exe, as the zip has them) and no Linux path.
+# The Windows programs' --help under Wine: the golden text, which names
+# where the macro files are on Windows (beside the .exe, as the zip has
+# them) and no Linux path.
 #
-#   help_test.sh PROGRAM_DIR
+#   help_test.sh PROGRAM_DIR TEST_DATA_DIR
 set -uo pipefail
 programs=$(cd "$1" && pwd)
+data=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=wine_env.sh
 source "$here/wine_env.sh"
@@ -17,10 +19,9 @@ for dialect in std:MacroKR580.asm alg:MacroMADL.asm; do
   (cd "$dir" && run_wine "$programs/$program.exe" --help >"$help" 2>"$help.err")
   status=$?
   [ "$status" -eq 0 ] || { fail "$program.exe --help: exit status $status"; cat "$help.err"; }
-  grep -qF "Usage: $program [TAPE] [OPTION-WORD]" "$help" || fail "$program.exe --help: no usage line"
-  grep -qF "Macro files for reassembly: MacroKR580.asm and MacroMADL.asm, in the folder" "$help" &&
-    grep -qF "of this program. Copy $macro_file beside Project.asm" "$help" ||
-    fail "$program.exe --help does not say the macro files are beside the program"
+  check_same "$help" "$data/help-${program#tapelist-}-windows.golden" "$program.exe --help"
+  grep -qF "Copy $macro_file beside Project.asm" "$help" ||
+    fail "$program.exe --help does not name $macro_file"
   if grep -nE '/usr|share/tapelist|tapelist-verify' "$help"; then
     fail "$program.exe --help names a Linux path or program"
   fi
