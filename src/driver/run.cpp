@@ -15,16 +15,18 @@ namespace tapelist {
 namespace {
 
 // The working state of the run, allocated once: the file buffer, the memory
-// image and the attribute table.
+// image and the attribute table. It starts as all zero bytes, so it takes
+// no room in the program file; the header, whose name starts as spaces,
+// lies apart from it.
 struct RunState {
     FileBuffer file;
-    TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
 };
 
 int runStages(const Program& program, const std::vector<std::string>& arguments) {
     static RunState state;
+    static TapeHeader header;
 
     const CommandLine line =
         readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
@@ -34,7 +36,7 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     }
 
     readInput(line.inputFileName, state.file);
-    if (!loadTape(state.file, state.header, state.memory, state.attributes)) {
+    if (!loadTape(state.file, header, state.memory, state.attributes)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         return kExitInputError;
     }
@@ -52,7 +54,7 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     FileSink sink(listing);
     OutputBuffer out(sink);
     const ListingContext context{program.dialect, line.options, line.inputFileName,
-                                 state.header,    state.memory, state.attributes,
+                                 header,    state.memory, state.attributes,
                                  out};
     generateListing(context);
     listing.commit();
