@@ -47,7 +47,7 @@ readme=$unpacked/$folder/README.txt
 iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null 2>&1 || fail "README.txt is not UTF-8"
 lines=$(wc -l <"$readme")
 crlf=$(grep -c $'\r$' "$readme")
-[ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || fail "README.txt: $crlf of $lines lines end in CR LF"
+if [ "$lines" -eq 0 ] || [ "$lines" != "$crlf" ]; then fail "README.txt: $crlf of $lines lines end in CR LF"; fi
 grep -qF "for Windows" "$readme" || fail "README.txt has no English heading"
 grep -qF "для Windows" "$readme" || fail "README.txt has no Ukrainian heading"
 grep -q '@' "$readme" && fail "README.txt has a placeholder left: $(grep '@' "$readme")"
