@@ -59,7 +59,7 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     FileSink sink(listing);
     OutputBuffer out(sink);
     const ListingContext context{program.dialect, line.options, line.inputFileName,
-                                 header,    state.memory, state.attributes,
+                                 header,          state.memory, state.attributes,
                                  out};
     generateListing(context);
     listing.commit();
