@@ -18,9 +18,9 @@ if(EXISTS ${TAPELIST_CONTROL_FILE})
   install(FILES ${TAPELIST_CONTROL_FILE} DESTINATION .)
   # Its line among the README's files, in each language.
   set(TAPELIST_ZIP_CONTROL_EN
-      "    ${control_name}                        the PK-01 ROM's routine names, for a control file option\n")
+      "    ${control_name}                        the PK-01 ROM's routine names, for a control file option\r\n")
   set(TAPELIST_ZIP_CONTROL_UK
-      "    ${control_name}                        імена підпрограм ПЗП ПК-01, для параметра файлу керування\n")
+      "    ${control_name}                        імена підпрограм ПЗП ПК-01, для параметра файлу керування\r\n")
 endif()
 
 # Text files with Windows line ends; the README is UTF-8 and starts with a
