@@ -41,13 +41,20 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
 
     // The listing goes to the new file as it grows, in blocks, and replaces
     // the old file only when it is complete.
-    platform::ReplacementFile listing{std::string(kOutputName)};
-    OutputBuffer out(listing);
+    // The tape itself is never the file replaced.
+    const std::string outputName(kOutputName);
+    if (platform::isSameFile(line.inputFileName, outputName))
+        throw platform::RunFailure("cannot replace '" + outputName + "': it is the tape being listed");
+
+    // The listing goes to the new file as it grows, in blocks, and replaces
+    // the old file only when it is complete.
+    platform::ReplacementFile listing{outputName};
+    FileSink sink(listing);
+    OutputBuffer out(sink);
     const ListingContext context{program.dialect, line.options, line.inputFileName,
                                  state.header,    state.memory, state.attributes,
                                  out};
     generateListing(context);
-    out.flush();
     listing.commit();
     return kExitListed;
 }

@@ -32,8 +32,9 @@ void IsolatedRun::load(const TapeBytes& tape) {
 std::string_view IsolatedRun::list(const ListingDialect& dialect, const RunOptions& options,
                                    const std::string& fileName) {
     const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out};
+    sink->text.clear();
     generateListing(context);
-    return out->text();
+    return sink->text;
 }
 
 }  // namespace tapelist::testing

@@ -4,7 +4,6 @@
 
 #include "tables/opcode_table.h"
 #include "tape/lvt_reader.h"
-#include "tape_builder.h"
 #include "tape_input.h"
 
 namespace tapelist::testing {
@@ -24,6 +23,18 @@ public:
 private:
     std::uint32_t state_;
 };
+
+// A machine-code tape: the 22-byte header and the body.
+std::vector<std::uint8_t> tapeOf(Address start, Address end, Address run, const std::vector<std::uint8_t>& body) {
+    std::vector<std::uint8_t> tape = {'L', 'V', 'O', 'V', '/', '2', '.', '0', '/', kMachineCodeType,
+                                      'S', 'E', 'E', 'D', ' ', ' '};
+    for (Address word : {start, end, run}) {
+        tape.push_back(static_cast<std::uint8_t>(word));
+        tape.push_back(static_cast<std::uint8_t>(word >> 8));
+    }
+    tape.insert(tape.end(), body.begin(), body.end());
+    return tape;
+}
 
 }  // namespace
 
@@ -63,25 +74,21 @@ std::vector<NamedInput> largeTapeSeeds(std::span<const std::uint8_t> realTape) {
             tiled[a] = body[(a + kAddressSpace - static_cast<std::size_t>(origin)) % body.size()];
         seeds.push_back({"zmejka-tiled-whole-space",
                          joinTapeInput(kA | kB | kC, false, "tiled.lvt",
-                                       makeTape({.start = 0x0000, .end = 0xFFFF, .run = origin, .body = tiled}))});
+                                       tapeOf(0x0000, 0xFFFF, origin, tiled))});
     }
 
-    // Generated code over all of 0x0000..0xFFFF; from 0x0100 to the top,
-    // listed in blocks through the streaming writer; and a body longer
-    // than the space above its start, whose copy stops at 0xFFFF.
+    // Generated code over all of 0x0000..0xFFFF, from 0x0100 to the top,
+    // and a body longer than the space above its start, whose copy stops at
+    // 0xFFFF. Their listings go to the sink in many blocks.
     seeds.push_back({"generated-whole-space-alg",
                      joinTapeInput(kA | kB | kC | kL | kW, true, "whole.lvt",
-                                   makeTape({.start = 0x0000, .end = 0xFFFF, .run = 0x0000,
-                                             .body = generatedCode(kAddressSpace + 1, 1)}))});
-    seeds.push_back({"generated-to-top-streamed",
+                                   tapeOf(0x0000, 0xFFFF, 0x0000, generatedCode(kAddressSpace + 1, 1)))});
+    seeds.push_back({"generated-to-top",
                      joinTapeInput(kA | kB | kC, false, "top.lvt",
-                                   makeTape({.start = 0x0100, .end = 0xFFFF, .run = 0xFFF0,
-                                             .body = generatedCode(kAddressSpace - 0x0100 + 1, 2)}),
-                                   true)});
+                                   tapeOf(0x0100, 0xFFFF, 0xFFF0, generatedCode(kAddressSpace - 0x0100 + 1, 2)))});
     seeds.push_back({"generated-past-top",
                      joinTapeInput(kA | kB, false, "past.lvt",
-                                   makeTape({.start = 0x8000, .end = 0xFFFF, .run = 0x8010,
-                                             .body = generatedCode(0x8040, 3)}))});
+                                   tapeOf(0x8000, 0xFFFF, 0x8010, generatedCode(0x8040, 3)))});
     // The largest span-form body, ending at the top.
     seeds.push_back({"generated-span-to-top",
                      joinSpanInput({.optionBits = kA | kB | kC, .fileName = "span.lvt", .start = 0xFC00,

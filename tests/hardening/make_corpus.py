@@ -11,7 +11,7 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-A, B, C, L, W, MADL, WHOLE_TAPE, STREAMED = 1, 2, 4, 8, 16, 32, 64, 128
+A, B, C, L, W, MADL, WHOLE_TAPE = 1, 2, 4, 8, 16, 32, 64
 
 
 def tape(start, end, run, body=b"", name=b"TEST  ", kind=0xD0):
@@ -84,12 +84,12 @@ def tape_seeds():
         "name-line-break": tape_input(0, b"a\nb\r\x00\x1a.lvt", code_tape(0x4000, b"\xC9")),
         "name-not-utf8": tape_input(MADL, b"\xff\xfe\xc0.lvt", code_tape(0x4000, b"\xC9")),
         "name-250-bytes": tape_input(0, b"n" * 246 + b".lvt", code_tape(0x4000, b"\xC9")),
+        "name-227-bytes": tape_input(A | B | C, b"n" * 223 + b".lvt", code_tape(0x4000, b"\xC9")),
         "wrong-signature": tape_input(0, b"x.lvt", b"LVOV/2.1/\xD0" + b"\0" * 12),
         "wrong-type": tape_input(0, b"x.lvt", tape(0x4000, 0x4000, 0x4000, b"\xC9", kind=0xD3)),
         "nine-bytes": tape_input(0, b"x.lvt", b"LVOV/2.0/"),
-        "streamed-inner-labels": tape_input(STREAMED | A | B | C, b"inner.lvt", inner_labels()),
         "span-demo-abc": span_input(A | B | C, b"demo.lvt", 0x4000, demo[22:]),
-        "span-demo-alg-streamed": span_input(STREAMED | MADL | L | W, b"demo.lvt", 0x4000, demo[22:]),
+        "span-demo-alg-lw": span_input(MADL | L | W, b"demo.lvt", 0x4000, demo[22:]),
         "span-empty-body": span_input(A | B, b"e.lvt", 0x4000, b""),
         "span-top-edge": span_input(A | B | C, b"top.lvt", 0xFFF8, b"\xCD\xFF\xFF\x2A\xFE\xFF\xC3\xF8", 0, 2),
         "span-from-zero": span_input(A | B | C | W, b"z.lvt", 0x0000, b"\x21\xFF\xFF\xC3\x00\x00"),

@@ -12,7 +12,6 @@ namespace {
 constexpr std::uint8_t kOptionBits = 0x1F;
 constexpr std::uint8_t kMadlBit = 0x20;
 constexpr std::uint8_t kWholeTapeBit = 0x40;
-constexpr std::uint8_t kStreamedBit = 0x80;
 constexpr std::size_t kSpanFields = 5;  // start, end adjustment, run offset
 constexpr std::size_t kSpanBodyLimit = 1024;
 
@@ -26,9 +25,9 @@ RunOptions optionsFromBits(std::uint8_t bits) {
     return options;
 }
 
-std::uint8_t modeBits(std::uint8_t optionBits, bool madl, bool wholeTape, bool streamed) {
+std::uint8_t modeBits(std::uint8_t optionBits, bool madl, bool wholeTape) {
     return static_cast<std::uint8_t>((optionBits & kOptionBits) | (madl ? kMadlBit : 0) |
-                                     (wholeTape ? kWholeTapeBit : 0) | (streamed ? kStreamedBit : 0));
+                                     (wholeTape ? kWholeTapeBit : 0));
 }
 
 void putWord(std::uint8_t* at, std::uint32_t value) {
@@ -102,7 +101,6 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data) {
     const std::uint8_t bits = data.empty() ? 0 : data[0];
     input.options = optionsFromBits(bits);
     input.dialect = (bits & kMadlBit) != 0 ? &kMadlDialect : &kKr580Dialect;
-    input.streamed = (bits & kStreamedBit) != 0;
     const std::size_t rest = data.size() > 2 ? data.size() - 2 : 0;
     const std::size_t nameLength = std::min<std::size_t>(data.size() > 1 ? data[1] : 0, rest);
     std::span<const std::uint8_t> program;
@@ -129,14 +127,14 @@ std::vector<std::uint8_t> joinParts(std::uint8_t bits, const std::string& fileNa
 }  // namespace
 
 std::vector<std::uint8_t> joinTapeInput(std::uint8_t optionBits, bool madl, const std::string& fileName,
-                                        std::span<const std::uint8_t> tape, bool streamed) {
-    std::vector<std::uint8_t> data = joinParts(modeBits(optionBits, madl, true, streamed), fileName, tape.size());
+                                        std::span<const std::uint8_t> tape) {
+    std::vector<std::uint8_t> data = joinParts(modeBits(optionBits, madl, true), fileName, tape.size());
     data.insert(data.end(), tape.begin(), tape.end());
     return data;
 }
 
 std::vector<std::uint8_t> joinSpanInput(const SpanInput& input) {
-    std::vector<std::uint8_t> data = joinParts(modeBits(input.optionBits, input.madl, false, input.streamed),
+    std::vector<std::uint8_t> data = joinParts(modeBits(input.optionBits, input.madl, false),
                                                input.fileName, kSpanFields + input.body.size());
     const std::uint8_t fields[kSpanFields] = {
         static_cast<std::uint8_t>(input.start), static_cast<std::uint8_t>(input.start >> 8),

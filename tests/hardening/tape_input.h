@@ -2,8 +2,7 @@
 //
 //   byte 0      bits 0-4 the options A, B, C, L, W; bit 5 the MADL dialect
 //               instead of KR580; bit 6 the whole-tape form below; bit 7
-//               the listing streamed block by block to a sink instead of
-//               held whole in memory
+//               is not used
 //   byte 1      n, the length of the file name
 //   n bytes     the file name echoed by the listing
 //   the rest    the program, in one of two forms.
@@ -43,7 +42,6 @@ namespace tapelist::testing {
 struct TapeInput {
     RunOptions options;
     const ListingDialect* dialect = &kKr580Dialect;
-    bool streamed = false;
     std::string fileName;
     TapeBytes tape;
 };
@@ -53,13 +51,12 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data);
 // The input bytes for these parts in the whole-tape form (the inverse of
 // splitTapeInput).
 std::vector<std::uint8_t> joinTapeInput(std::uint8_t optionBits, bool madl, const std::string& fileName,
-                                        std::span<const std::uint8_t> tape, bool streamed = false);
+                                        std::span<const std::uint8_t> tape);
 
 // The input bytes in the span form.
 struct SpanInput {
     std::uint8_t optionBits = 0;
     bool madl = false;
-    bool streamed = false;
     std::string fileName;
     std::uint16_t start = 0x4000;
     std::int8_t endAdjustment = 0;

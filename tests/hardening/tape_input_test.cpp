@@ -39,13 +39,12 @@ TEST_P(SpanForm, MakesTheHeaderForItsBody) {
     const SpanCase& c = GetParam();
     std::vector<std::uint8_t> body(c.bodySize);
     for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<std::uint8_t>(0xC0 + i);
-    const auto data = joinSpanInput({.optionBits = 0x1F, .madl = true, .streamed = true, .fileName = "s.lvt",
+    const auto data = joinSpanInput({.optionBits = 0x1F, .madl = true, .fileName = "s.lvt",
                                      .start = c.start, .endAdjustment = c.endAdjustment,
                                      .runOffset = c.runOffset, .body = body});
     const TapeInput input = splitTapeInput(data);
     EXPECT_EQ(input.fileName, "s.lvt");
     EXPECT_EQ(input.dialect, &kMadlDialect);
-    EXPECT_TRUE(input.streamed);
     EXPECT_EQ(input.options.wordSuffix, 1);
     const std::vector<std::uint8_t> expected = makeTape({.start = c.start, .end = c.end, .run = c.run,
                                                          .name = "SPAN  ", .body = body});
@@ -95,7 +94,6 @@ TEST(WholeTapeForm, PassesTheFileThrough) {
     const auto tape = makeTape({.start = 0x1234, .end = 0x0100, .run = 0xFFFF, .type = 0xD3, .body = {1, 2, 3}});
     const TapeInput input = splitTapeInput(joinTapeInput(0x04, false, "w.lvt", tape));
     EXPECT_EQ(input.dialect, &kKr580Dialect);
-    EXPECT_FALSE(input.streamed);
     EXPECT_EQ(input.options.showXref, 1);
     EXPECT_EQ(input.options.showAddress, 0);
     ASSERT_EQ(input.tape.size(), tape.size());

@@ -9,7 +9,6 @@
 #include "analysis/attribute_table.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
-#include "listing/output_buffer.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist::testing {
@@ -19,7 +18,6 @@ struct Pipeline {
     TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
-    OutputBuffer out;
     bool accepted = false;  // the header check passed
 
     // Loads the tape bytes (the first 100,001 of them) and traces them.

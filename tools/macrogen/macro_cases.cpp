@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "analysis/instruction_decoder.h"
 #include "listing/line_text.h"
+#include "tables/opcode_classes.h"
 
 namespace tapelist::macrogen {
 namespace {
@@ -44,17 +44,23 @@ bool looksLikeLabel(std::string_view name) {
     });
 }
 
-void checkMacroName(const std::string& name, const std::string& example) {
+}  // namespace
+
+bool isReservedName(const std::string& name) {
     const std::string lower = lowerCase(name);
-    const bool reserved =
-        std::find(kPreprocessorDirectives.begin(), kPreprocessorDirectives.end(), lower) !=
-            kPreprocessorDirectives.end() ||
-        std::find(kNamesInUse.begin(), kNamesInUse.end(), name) != kNamesInUse.end() ||
-        looksLikeLabel(name);
-    if (name.empty() || reserved)
+    return std::find(kPreprocessorDirectives.begin(), kPreprocessorDirectives.end(), lower) !=
+               kPreprocessorDirectives.end() ||
+           std::find(kNamesInUse.begin(), kNamesInUse.end(), name) != kNamesInUse.end() ||
+           looksLikeLabel(name);
+}
+
+void checkMacroName(const std::string& name, const std::string& example) {
+    if (name.empty() || isReservedName(name))
         throw std::runtime_error("'" + example + "' cannot be taught to FASM: '" + name +
                                  "' cannot be a macro name");
 }
+
+namespace {
 
 // Splits a line into FASM's tokens, up to the comment.
 std::vector<std::string> tokenize(std::string_view line) {
@@ -108,7 +114,10 @@ MacroCase caseFromText(std::string_view text, const std::string& operandText, Ac
 std::string hexText(std::string_view head, std::uint32_t value, int digits) {
     LineText text;
     text.append(head);
-    appendHex(text, value, digits);
+    if (digits == 2)
+        appendHex2(text, static_cast<std::uint8_t>(value));
+    else
+        appendHex4(text, static_cast<std::uint16_t>(value));
     return std::string(text.view());
 }
 
