@@ -42,7 +42,8 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "\n"
         "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"
         "on standard error); 2 no tape given and no _res.LVT, or not an LVT\n"
-        "machine-code image.\n"
+        "machine-code image (a sentence, then the cause, on standard error).\n"
+        "Arguments that are ignored are named in warnings on standard error.\n"
         "A file named --help can be listed as ./--help.\n");
     return text;
 }
