@@ -144,11 +144,22 @@ int main(int argc, char** argv) {
         commandLine += quoted(argv[i]);
     }
 
+    // The program writes its standard error where the probe's goes, so that
+    // the lines beside the box can be checked too.
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
+    const bool passErrors = errors != nullptr && errors != INVALID_HANDLE_VALUE &&
+                            ::SetHandleInformation(errors, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    if (passErrors) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = nullptr;
+        startup.hStdOutput = nullptr;
+        startup.hStdError = errors;
+    }
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process)) {
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, passErrors ? TRUE : FALSE, 0, nullptr,
+                          nullptr, &startup, &process)) {
         std::printf("error: cannot start %s, error %lu\n", argv[2], ::GetLastError());
         return 1;
     }
