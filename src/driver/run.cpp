@@ -17,16 +17,18 @@ namespace tapelist {
 namespace {
 
 // The working state of the run, allocated once: the file buffer, the memory
-// image and the attribute table.
+// image and the attribute table. It starts as all zero bytes, so it takes
+// no room in the program file; the header, whose name starts as spaces,
+// lies apart from it.
 struct RunState {
     FileBuffer file;
-    TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
 };
 
 int runStages(const Program& program, const std::vector<std::string>& arguments) {
     static RunState state;
+    static TapeHeader header;
 
     const CommandLine line =
         readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
@@ -38,7 +40,7 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
-    if (!loadTape(state.file, state.header, state.memory, state.attributes)) {
+    if (!loadTape(state.file, header, state.memory, state.attributes)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
@@ -57,7 +59,7 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     FileSink sink(listing);
     OutputBuffer out(sink);
     const ListingContext context{program.dialect, line.options, line.inputFileName,
-                                 state.header,    state.memory, state.attributes,
+                                 header,          state.memory, state.attributes,
                                  out};
     generateListing(context);
     listing.commit();

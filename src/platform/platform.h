@@ -26,7 +26,9 @@ void showMessage(std::string_view cp1251Sentence);
 // a program without standard error drops it; no box is shown.
 void writeStandardError(std::string_view line);
 
-// Writes text to standard output (for --help and --version).
+// Writes text to standard output (for --help and --version). Standard
+// output that takes not all of it (a full disk, a closed descriptor) is a
+// RunFailure: "cannot write standard output: No space left on device".
 void writeStandardOutput(std::string_view text);
 
 // Reports an unhandled failure for the named program: one line, or one

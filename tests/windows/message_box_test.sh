@@ -9,6 +9,7 @@
 #         not-lvt      a file that is not an LVT image
 #         write-error  Project.asm cannot be replaced (an unhandled failure)
 #         directory    a directory named as the tape: a failure, as on Linux
+#         help-to-full-disk  --help with /dev/full as standard output
 set -uo pipefail
 programs=$(cd "$1" && pwd)
 tools=$(cd "$2" && pwd)
@@ -45,6 +46,11 @@ case "$case_name" in
     expected_text="cannot read 'dir': Is a directory"
     expected_error="$program: cannot read 'dir': Is a directory"
     expected_icon=yes expected_exit=1 expected_files="dir $program.exe" ;;
+  help-to-full-disk)
+    arguments=(--help)
+    export TAPELIST_PROBE_STDOUT='Z:\dev\full'
+    expected_text_start="cannot write standard output: "
+    expected_icon=yes expected_exit=1 expected_files="$program.exe" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
