@@ -72,7 +72,9 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "\n"
         "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"
         "on standard error); 2 no tape given and no _res.LVT, not an LVT\n"
-        "machine-code image, or a control file that cannot be read or breaks a rule.\n"
+        "machine-code image (a sentence, then the cause, on standard error), or a\n"
+        "control file that cannot be read or breaks a rule.\n"
+        "Arguments that are ignored are named in warnings on standard error.\n"
         "A file named --help can be listed as ./--help.\n");
     return text;
 }

@@ -19,6 +19,7 @@ TEST(HelpAndVersion, PrintOnStandardOutputAndExitZeroWithoutListing) {
         EXPECT_NE(help.standardOutput.find("Usage: "), std::string::npos);
         EXPECT_NE(help.standardOutput.find("OPTION-WORD"), std::string::npos);
         EXPECT_NE(help.standardOutput.find("Exit status"), std::string::npos);
+        EXPECT_NE(help.standardOutput.find("then the cause, on standard error"), std::string::npos);
         EXPECT_NE(help.standardOutput.find("share/tapelist"), std::string::npos);
 
         RunResult version = runProgram(program, {"--version"}, dir.path());

@@ -146,11 +146,20 @@ int main(int argc, char** argv) {
         commandLine += quoted(argv[i]);
     }
 
+    // The program writes its standard error where the probe's goes, so that
+    // the lines beside the box can be checked too.
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    // With TAPELIST_PROBE_STDOUT set, the program gets that file as its
-    // standard output and nothing as standard input or error.
     BOOL inherit = FALSE;
+    HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
+    if (errors != nullptr && errors != INVALID_HANDLE_VALUE &&
+        ::SetHandleInformation(errors, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdError = errors;
+        inherit = TRUE;
+    }
+    // With TAPELIST_PROBE_STDOUT set, the program gets that file as its
+    // standard output; it never gets a standard input.
     if (const char* output = std::getenv("TAPELIST_PROBE_STDOUT")) {
         SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
         HANDLE file = ::CreateFileA(output, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
