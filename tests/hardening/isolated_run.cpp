@@ -17,7 +17,8 @@ TapeBytes TapeBytes::of(std::span<const std::uint8_t> file) {
 
 // The buffer holds zeros past the file, as the reader leaves it; only the
 // bytes the last file held beyond this one's end need clearing.
-void IsolatedRun::load(const TapeBytes& tape) {
+void IsolatedRun::load(const TapeBytes& tape, const GuideLayout& layout) {
+    guide = &layout;
     const std::size_t previous = file->length;
     file->length = std::min(tape.size(), file->bytes.size());
     std::copy_n(tape.head.begin(), std::min(tape.headLength, file->length), file->bytes.begin());
@@ -26,12 +27,12 @@ void IsolatedRun::load(const TapeBytes& tape) {
     if (previous > file->length)
         std::fill(file->bytes.begin() + static_cast<std::ptrdiff_t>(file->length),
                   file->bytes.begin() + static_cast<std::ptrdiff_t>(previous), std::uint8_t{0});
-    accepted = loadTape(*file, header, *memory, *attributes);
+    accepted = loadTape(*file, header, *memory, *attributes, {}, layout);
 }
 
 std::string_view IsolatedRun::list(const ListingDialect& dialect, const RunOptions& options,
                                    const std::string& fileName) {
-    const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out};
+    const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out, *guide};
     sink->text.clear();
     generateListing(context);
     return sink->text;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "analysis/attribute_table.h"
+#include "analysis/guide_layout.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
@@ -47,9 +48,12 @@ struct IsolatedRun {
     std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>(*sink);
     TapeHeader header;
     bool accepted = false;  // the header check passed
+    const GuideLayout* guide = &kNoGuide;
 
     // Takes the first 100,001 bytes as the file, decodes, copies and traces.
-    void load(const TapeBytes& tape);
+    // With a guide, the tape is loaded and listed under it (it must outlive
+    // the next list()).
+    void load(const TapeBytes& tape, const GuideLayout& guide = kNoGuide);
     void load(std::span<const std::uint8_t> tape) { load(TapeBytes::of(tape)); }
     // Lists the loaded tape into sink; the text stays valid until the next run.
     std::string_view list(const ListingDialect& dialect, const RunOptions& options,
