@@ -55,6 +55,8 @@ void writeStandardOutput(std::string_view text) {
         throw RunFailure(std::string("cannot write standard output: ") + std::strerror(error));
 }
 
+void writeToStandardOutput(std::string_view bytes) { writeStandardOutput(bytes); }
+
 void reportFailure(std::string_view programName, std::string_view what) {
     std::string lines;
     for (std::size_t from = 0; from <= what.size();) {
@@ -69,6 +71,13 @@ bool isSameFile(const std::string& first, const std::string& second) {
     struct stat a {}, b {};
     return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
+}
+
+std::string programFolder() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return {};
+    return folderOfPath(std::string_view(path, static_cast<std::size_t>(length)));
 }
 
 std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {

@@ -128,6 +128,12 @@ void writeStandardOutput(std::string_view text) {
                   MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
+void writeToStandardOutput(std::string_view bytes) {
+    HANDLE output = standardHandle(STD_OUTPUT_HANDLE);
+    if (output == nullptr) throw RunFailure("cannot write standard output: the program has none");
+    if (const DWORD error = writeAll(output, bytes)) throw RunFailure("cannot write standard output: " + reasonFor(error));
+}
+
 // The box names the failure; standard error gets the same line when the
 // program has one, for scripts that run it.
 void reportFailure(std::string_view programName, std::string_view what) {
@@ -141,6 +147,13 @@ void reportFailure(std::string_view programName, std::string_view what) {
     if (HANDLE errors = standardHandle(STD_ERROR_HANDLE)) (void)writeAll(errors, lines);
     ::MessageBoxA(nullptr, std::string(what).c_str(), std::string(programName).c_str(),
                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+std::string programFolder() {
+    char path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length >= sizeof path) return {};
+    return folderOfPath(std::string_view(path, length));
 }
 
 bool isSameFile(const std::string& first, const std::string& second) {

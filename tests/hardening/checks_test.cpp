@@ -74,5 +74,34 @@ TEST(ListingChecks, LoneLineBreaksAreFound) {
     EXPECT_TRUE(checkListingFrame(listing + "\r", run.header).starts_with("a lone CR"));
 }
 
+// The frame lines are counted as whole lines after a line break: a second
+// one anywhere, or the org line for another start, is found.
+TEST(ListingChecks, FrameLinesOnceEach) {
+    const auto tape = shortTape();
+    IsolatedRun run;
+    run.load(tape);
+    const std::string listing(run.list(kKr580Dialect, RunOptions{}, "s.lvt"));
+    auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = listing;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string listing;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {replaced("org $4000", "org $4001"), "no single org line and Begin_: for the start address"},
+        {replaced("Begin_:\r\n", "Begin_:\r\n\r\norg $4000\r\nBegin_:\r\n"),
+         "no single org line and Begin_: for the start address"},
+        {replaced("\r\nSTART:\r\n", "\r\nSTART:\r\nend_:\r\n"), "no single end_: line"},
+        {replaced("\r\nSTART:\r\n", "\r\nSTART:\r\nSTART:\r\n"), "START: written 2 times"},
+        {replaced("\r\nSTART:\r\n", "\r\nSTART: \r\n"), "START: written 0 times"},
+    };
+    ASSERT_EQ(checkListingFrame(listing, run.header), "");
+    for (const Case& c : cases) EXPECT_EQ(checkListingFrame(c.listing, run.header), c.fault) << c.listing;
+}
+
 }  // namespace
 }  // namespace tapelist::testing

@@ -3,22 +3,36 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 
 #include "listing/output_buffer.h"
 
 namespace tapelist::testing {
 namespace {
 
-// A skipping search: on a listing of megabytes, trying every line break as
-// the start of the part would cost a comparison per line.
-std::size_t occurrences(std::string_view text, std::string_view part) {
-    const std::boyer_moore_horspool_searcher searcher(part.begin(), part.end());
-    std::size_t n = 0;
-    for (auto at = std::search(text.begin(), text.end(), searcher); at != text.end();
-         at = std::search(at + 1, text.end(), searcher))
-        ++n;
-    return n;
+// The frame lines of a listing whose line breaks are all CR LF, counted in
+// one pass over its lines: an org line followed by Begin_:, end_: and
+// START:, each after a line break (never as the first line).
+struct FrameLineCounts {
+    std::size_t orgThenBegin = 0;
+    std::size_t endLines = 0;
+    std::size_t startLabels = 0;
+};
+
+FrameLineCounts countFrameLines(std::string_view listing, std::string_view orgLine) {
+    FrameLineCounts counts;
+    bool afterOrg = false;
+    std::size_t lineStart = listing.find('\n');  // the first line never counts
+    if (lineStart == std::string_view::npos) return counts;
+    ++lineStart;
+    for (std::size_t lf = listing.find('\n', lineStart); lf != std::string_view::npos;
+         lineStart = lf + 1, lf = listing.find('\n', lineStart)) {
+        const std::string_view line = listing.substr(lineStart, lf - 1 - lineStart);
+        if (afterOrg && line == "Begin_:") ++counts.orgThenBegin;
+        if (line == "end_:") ++counts.endLines;
+        if (line == "START:") ++counts.startLabels;
+        afterOrg = line == orgLine;
+    }
+    return counts;
 }
 
 // Every LF follows a CR and every CR comes before an LF. Both searches
@@ -78,14 +92,14 @@ bool allZero(const std::uint8_t* p, std::size_t n) {
     return true;
 }
 
-std::string recordFault(const AddressAttributes& r, Address a, const TapeHeader& header) {
+// What is wrong with one entry of the table, or nullptr.
+const char* recordFault(const AddressAttributes& r, Address a, const TapeHeader& header) {
     for (std::uint8_t flag : {r.isLabel, r.isCode, r.isDecoded, r.jumpTarget, r.callTarget, r.lxiTarget,
                               r.shldTarget, r.lhldTarget, r.staTarget, r.ldaTarget})
-        if (flag > 1) return "a flag other than 0 or 1 at " + hex4(static_cast<unsigned>(a));
-    if (r.isLabel == 1 && !(header.start <= a && a <= header.end))
-        return "a label outside start..end at " + hex4(static_cast<unsigned>(a));
-    if (r.isDecoded == 1 && r.isCode == 0) return "decoded but not code at " + hex4(static_cast<unsigned>(a));
-    return {};
+        if (flag > 1) return "a flag other than 0 or 1 at ";
+    if (r.isLabel == 1 && !(header.start <= a && a <= header.end)) return "a label outside start..end at ";
+    if (r.isDecoded == 1 && r.isCode == 0) return "decoded but not code at ";
+    return nullptr;
 }
 
 }  // namespace
@@ -104,16 +118,16 @@ std::string checkListingFrame(std::string_view listing, const TapeHeader& header
     if (std::string fault = lineBreakFault(listing); !fault.empty()) return fault;
     if (listing.find("'}\r\n") != listing.find('\n') - 3) return "the first line does not end with '}";
 
-    const std::string org = "\r\norg $" + hex4(static_cast<unsigned>(header.start)) + "\r\nBegin_:\r\n";
-    if (occurrences(listing, org) != 1) return "no single org line and Begin_: for the start address";
-    if (occurrences(listing, "\nend_:\r\n") != 1) return "no single end_: line";
+    const std::string org = "org $" + hex4(static_cast<unsigned>(header.start));
+    const FrameLineCounts lines = countFrameLines(listing, org);
+    if (lines.orgThenBegin != 1) return "no single org line and Begin_: for the start address";
+    if (lines.endLines != 1) return "no single end_: line";
 
     const std::string startLine = "end_:\r\nSTART = $" + hex4(static_cast<unsigned>(header.run)) + "\r\n";
-    const std::size_t startLabels = occurrences(listing, "\r\nSTART:\r\n");
     if (listing.ends_with(startLine))
-        return startLabels == 0 ? std::string() : "both a START: label and the START = line";
+        return lines.startLabels == 0 ? std::string() : "both a START: label and the START = line";
     if (!listing.ends_with("\nend_:\r\n")) return "the listing does not end with end_: or the START = line";
-    return startLabels == 1 ? std::string() : "START: written " + std::to_string(startLabels) + " times";
+    return lines.startLabels == 1 ? std::string() : "START: written " + std::to_string(lines.startLabels) + " times";
 }
 
 std::string checkBodyCoversTape(std::string_view listing, const TapeHeader& header,
@@ -147,7 +161,7 @@ std::string checkAttributes(const AttributeTable& attributes, const TapeHeader& 
             const AddressAttributes& r = attributes.at(a);
             if (!touched && r != AddressAttributes{})
                 return "a flag set at " + hex4(static_cast<unsigned>(a)) + " on a page not marked as touched";
-            if (std::string fault = recordFault(r, a, header); !fault.empty()) return fault;
+            if (const char* fault = recordFault(r, a, header)) return fault + hex4(static_cast<unsigned>(a));
         }
     }
     if (attributes.at(kAddressSpace) != AddressAttributes{}) return "flags read past 0xFFFF are not 0";
