@@ -3,7 +3,6 @@
 #pragma once
 
 #include "analysis/attribute_table.h"
-#include "analysis/instruction_decoder.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {

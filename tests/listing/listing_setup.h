@@ -16,7 +16,7 @@
 
 namespace tapelist::testing {
 
-struct ListingBench {
+struct ListingSetup {
     MemoryImage memory;
     AttributeTable attributes;
     TapeHeader header;
@@ -26,12 +26,12 @@ struct ListingBench {
     OutputBuffer out{sink};
 
     // The tables are large: always on the heap.
-    static std::unique_ptr<ListingBench> make(const std::string& optionWord = "") {
-        auto bench = std::make_unique<ListingBench>();
-        parseOptionWord(optionWord, bench->options);
-        bench->header.start = 0;
-        bench->header.end = 0xFFFF;
-        return bench;
+    static std::unique_ptr<ListingSetup> make(const std::string& optionWord = "") {
+        auto setup = std::make_unique<ListingSetup>();
+        parseOptionWord(optionWord, setup->options);
+        setup->header.start = 0;
+        setup->header.end = 0xFFFF;
+        return setup;
     }
 
     void put(Address at, const std::vector<std::uint8_t>& bytes) {
