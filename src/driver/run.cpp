@@ -4,7 +4,9 @@
 
 #include "analysis/attribute_table.h"
 #include "analysis/tape_loading.h"
+#include "driver/argument_warnings.h"
 #include "driver/command_line.h"
+#include "driver/input_causes.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
@@ -30,12 +32,15 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
         readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
+        platform::writeStandardError(
+            noInputCause(program.name, platform::readWriteOpenFailure(std::string(kDefaultInputName))));
         return kExitInputError;
     }
 
-    readInput(line.inputFileName, state.file);
+    const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     if (!loadTape(state.file, state.header, state.memory, state.attributes)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
+        platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
     }
 
@@ -70,7 +75,18 @@ int runProgram(const Program& program, int argc, char** argv) {
                                                                    : versionText(program.name));
             return kExitListed;
         }
-        return runStages(program, arguments);
+        // The warnings follow what the run itself says, so that an input
+        // error's sentence stays the first line.
+        const std::vector<std::string> warnings =
+            argumentWarnings(program.name, arguments, {platform::isRegularFile, platform::isDirectory});
+        int status = kExitFailure;
+        try {
+            status = runStages(program, arguments);
+        } catch (const std::exception& failure) {
+            platform::reportFailure(program.name, failure.what());
+        }
+        for (const std::string& warning : warnings) platform::writeStandardError(warning);
+        return status;
     } catch (const std::exception& failure) {
         platform::reportFailure(program.name, failure.what());
         return kExitFailure;

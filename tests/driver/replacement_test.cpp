@@ -241,7 +241,7 @@ TEST(TapeAsOutput, AnEarlierListingGivenAsTheTapeIsNoLvtImage) {
     writeText(dir.file("Project.asm"), kEarlierListing);
     RunResult result = runProgram(stdProgram(), {"Project.asm"}, dir.path());
     EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.standardError, kFormatMessage);
+    EXPECT_TRUE(result.standardError.starts_with(kFormatMessage)) << result.standardError;
     EXPECT_EQ(fileText(dir.file("Project.asm")), kEarlierListing);
 }
 

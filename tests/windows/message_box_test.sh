@@ -10,6 +10,7 @@
 #         write-error  Project.asm cannot be replaced (an unhandled failure)
 #         same-file    the tape is Project.asm itself, which stays as it was
 #         read-only    Project.asm is read-only and stays as it was
+#         directory    a directory named as the tape: a failure, as on Linux
 set -uo pipefail
 programs=$(cd "$1" && pwd)
 tools=$(cd "$2" && pwd)
@@ -52,6 +53,11 @@ case "$case_name" in
     kept="$samples/demo.lvt"
     expected_text_start="cannot write 'Project.asm': "
     expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt $program.exe" ;;
+  directory)
+    mkdir "$dir/dir"
+    arguments=(dir)
+    expected_text="cannot read 'dir': Is a directory"
+    expected_icon=yes expected_exit=1 expected_files="dir $program.exe" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
