@@ -12,7 +12,11 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <atomic>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -48,8 +52,13 @@ public:
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
+        // The settings take the place of the same names in the environment.
         std::vector<std::string> environment(settings);
-        for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+        auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=') + 1); };
+        for (char** e = environ; *e != nullptr; ++e)
+            if (std::none_of(settings.begin(), settings.end(),
+                             [&](const std::string& s) { return nameOf(s) == nameOf(*e); }))
+                environment.emplace_back(*e);
         std::vector<char*> envp;
         for (std::string& e : environment) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -154,7 +163,8 @@ TEST(InterruptedRun, RemovesTheNewFileAndEndsWithTheSignal) {
 }
 
 // Signals at random points of runs on a 64 KiB tape under /ABC (a listing
-// of about 5.5 MB): before, while and after the listing is written.
+// of about 5.5 MB): before, while and after the listing is written. Four
+// directories take the runs in turn, to keep the whole test short.
 TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
     TapeSpec spec;
     spec.start = 0x0000;
@@ -166,15 +176,18 @@ TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
     const std::vector<std::uint8_t> tape = makeTape(spec);
     const std::string newListing = listTape(tape, kKr580Dialect, "/ABC", "big.lvt");
 
-    TempDir dir;
-    writeBytes(dir.file("big.lvt"), tape);
-    const std::string listing = dir.file("Project.asm");
+    constexpr int kWorkers = 4;
+    std::vector<std::unique_ptr<TempDir>> dirs;
+    for (int i = 0; i < kWorkers; ++i) {
+        dirs.push_back(std::make_unique<TempDir>());
+        writeBytes(dirs.back()->file("big.lvt"), tape);
+    }
 
     // How long a whole run takes here: the signals are spread over it.
     std::vector<Clock::duration> times;
     for (int i = 0; i < 5; ++i) {
         const auto start = Clock::now();
-        StartedRun run(stdProgram(), {"big.lvt", "/ABC"}, dir.path(), {});
+        StartedRun run(stdProgram(), {"big.lvt", "/ABC"}, dirs[0]->path(), {});
         ASSERT_EQ(run.wait(), 0);
         times.push_back(Clock::now() - start);
     }
@@ -186,35 +199,64 @@ TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
     namedSettings.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
                             "verify_asan_link_order=0");
 
+    // Each kind of new file with each signal, 30 times, at random delays.
+    struct Job {
+        bool named;
+        SignalName signal;
+        std::chrono::microseconds delay;
+    };
+    std::vector<Job> jobs;
     for (bool named : {false, true}) {
         std::vector<SignalName> sent(std::begin(kHandledSignals), std::end(kHandledSignals));
         if (!named) sent.push_back({SIGKILL, "SIGKILL"});
-        for (const SignalName& s : sent) {
-            SCOPED_TRACE(std::string(named ? "named, " : "unnamed, ") + s.name);
-            int killed = 0;
-            for (int i = 0; i < 30; ++i) {
-                writeText(listing, kEarlierListing);
-                const auto delay = std::chrono::microseconds(random() % (spread.count() + 1));
-                StartedRun run(stdProgram(), {"big.lvt", "/ABC"}, dir.path(),
-                               named ? namedSettings : std::vector<std::string>{});
-                std::this_thread::sleep_for(delay);
-                run.signal(s.number);
-                const int status = run.wait();
-
-                const bool signalled = WIFSIGNALED(status) && WTERMSIG(status) == s.number;
-                const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-                ASSERT_TRUE(signalled || finished) << describe(status) << " after " << delay.count() << " us";
-                killed += signalled;
-                ASSERT_EQ(dir.entries(), (std::vector<std::string>{"Project.asm", "big.lvt"}))
-                    << "after " << delay.count() << " us";
-                const std::string left = fileText(listing);
-                // A signal after the rename finds the new listing in place.
-                ASSERT_TRUE(left == kEarlierListing || left == newListing)
-                    << left.size() << " bytes after " << delay.count() << " us";
-            }
-            EXPECT_GT(killed, 0) << "no run was ended by the signal";
-        }
+        for (const SignalName& s : sent)
+            for (int i = 0; i < 30; ++i)
+                jobs.push_back({named, s, std::chrono::microseconds(random() % (spread.count() + 1))});
     }
+    std::shuffle(jobs.begin(), jobs.end(), random);
+
+    std::mutex lock;
+    std::vector<std::string> faults;
+    std::map<std::string, int> killed;  // runs ended by the signal, by kind and signal
+    std::atomic<std::size_t> next{0};
+    auto work = [&](const TempDir& dir) {
+        const std::string listing = dir.file("Project.asm");
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            const Job& job = jobs[j];
+            const std::string what = std::string(job.named ? "named, " : "unnamed, ") + job.signal.name +
+                                     " after " + std::to_string(job.delay.count()) + " us: ";
+            writeText(listing, kEarlierListing);
+            StartedRun run(stdProgram(), {"big.lvt", "/ABC"}, dir.path(),
+                           job.named ? namedSettings : std::vector<std::string>{});
+            std::this_thread::sleep_for(job.delay);
+            run.signal(job.signal.number);
+            const int status = run.wait();
+
+            const bool signalled = WIFSIGNALED(status) && WTERMSIG(status) == job.signal.number;
+            const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            std::string fault;
+            if (!signalled && !finished) fault = describe(status);
+            for (const std::string& name : dir.entries()) {
+                if (name == "Project.asm" || name == "big.lvt") continue;
+                fault += " left " + name;
+                std::filesystem::remove(dir.file(name));  // so that the next runs are judged alone
+            }
+            // A signal after the rename finds the new listing in place.
+            const std::string left = fileText(listing);
+            if (left != kEarlierListing && left != newListing)
+                fault += " Project.asm of " + std::to_string(left.size()) + " bytes";
+            std::lock_guard<std::mutex> held(lock);
+            if (!fault.empty()) faults.push_back(what + fault);
+            killed[std::string(job.named ? "named " : "unnamed ") + job.signal.name] += signalled;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (const auto& dir : dirs) workers.emplace_back(work, std::cref(*dir));
+    for (std::thread& worker : workers) worker.join();
+
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(killed.size(), 9u);
+    for (const auto& [which, count] : killed) EXPECT_GT(count, 0) << which << ": no run was ended by the signal";
 }
 
 }  // namespace

@@ -369,7 +369,9 @@ TEST(DurableReplace, SyncsTheDataBeforeTheRenameAndTheFolderAfterIt) {
         writeText(dir.file("Project.asm"), kEarlierListing);
         const std::string log = trace.file("calls");
         RunResult result = runProgramAfter(
-            kind.prelude + "\nexec strace -o '" + log + "' -e trace=open,openat,fsync,fdatasync,linkat,rename,renameat,renameat2,close \"$0\" \"$@\"",
+            // The leak checker of a sanitized program cannot work under ptrace.
+            kind.prelude + "\nexport ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"" +
+                "\nexec strace -o '" + log + "' -e trace=open,openat,fsync,fdatasync,linkat,rename,renameat,renameat2,close \"$0\" \"$@\"",
             stdProgram(), {"game.lvt"}, dir.path());
         if (result.exitStatus != 0 && result.standardError.find("PTRACE") != std::string::npos)
             GTEST_SKIP() << "strace cannot trace here: " << result.standardError;
