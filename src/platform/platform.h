@@ -26,8 +26,14 @@ void showMessage(std::string_view cp1251Sentence);
 // a program without standard error drops it; no box is shown.
 void writeStandardError(std::string_view line);
 
-// Writes text to standard output (for --help and --version).
+// Writes text to standard output (for --help and --version). Standard
+// output that takes not all of it (a full disk, a closed descriptor) is a
+// RunFailure: "cannot write standard output: No space left on device".
 void writeStandardOutput(std::string_view text);
+
+// Writes bytes of a listing or control file to standard output; a failure
+// to write them all, or no standard output at all, is a RunFailure.
+void writeToStandardOutput(std::string_view bytes);
 
 // Reports an unhandled failure for the named program: one line, or one
 // line for each line of what (a failure that also left a file behind).
@@ -67,6 +73,20 @@ struct FilePrefix {
 // Reads up to capacity bytes from the start of the file. A failure to read
 // or close a file that did open is a RunFailure; so is a directory.
 FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity);
+
+// The folder of the running program, "" when the system does not say.
+std::string programFolder();
+
+// Paths in the system's own form ("/" on POSIX; "\\" or "/" and drive
+// letters on Windows).
+bool isAbsolutePath(std::string_view path);
+// The folder part of a path, "" when it has none: "ctl" of "ctl/game.ctl".
+std::string folderOfPath(std::string_view path);
+// name inside folder; name alone when folder is "".
+std::string joinPath(std::string_view folder, std::string_view name);
+// Whether a relative path stays inside the folder it is joined to: no ".."
+// part and not absolute.
+bool staysInside(std::string_view relativePath);
 
 // A new file that replaces the named one when it is complete, or leaves it
 // as it was. A symbolic link is followed: the file it leads to is replaced.
