@@ -10,11 +10,11 @@ namespace tapelist::testing {
 
 std::unique_ptr<Pipeline> makePipeline() { return std::make_unique<Pipeline>(); }
 
-void Pipeline::load(const std::vector<std::uint8_t>& tape) {
+void Pipeline::load(const std::vector<std::uint8_t>& tape, const AnalysisOptions& analysis) {
     file.bytes.fill(0);
     file.length = std::min(tape.size(), file.bytes.size());
     std::copy_n(tape.begin(), file.length, file.bytes.begin());
-    accepted = loadTape(file, header, memory, attributes);
+    accepted = loadTape(file, header, memory, attributes, analysis, &findings);
 }
 
 std::string Pipeline::list(const ListingDialect& dialect, const std::string& optionWord,

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
+#include "analysis/deep_findings.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
@@ -20,10 +22,11 @@ struct Pipeline {
     MemoryImage memory;
     AttributeTable attributes;
     OutputBuffer out;
+    DeepFindings findings;  // what the deep analysis found, when it ran
     bool accepted = false;  // the header check passed
 
     // Loads the tape bytes (the first 100,001 of them) and traces them.
-    void load(const std::vector<std::uint8_t>& tape);
+    void load(const std::vector<std::uint8_t>& tape, const AnalysisOptions& analysis = {});
     // Lists the loaded tape; returns the listing text.
     std::string list(const ListingDialect& dialect, const std::string& optionWord,
                      const std::string& fileName = "test.lvt");

@@ -1,0 +1,28 @@
+// The deep analysis: the trace without the seed from the word stored at the
+// run address, which also follows
+//   - PCHL through a table of JMP instructions whose address was loaded by
+//     LXI and indexed by DAD (every entry is code),
+//   - PCHL to a word read from such a table (MOV E,M / INX H / MOV D,M /
+//     XCHG / PCHL and the like: every word of the table is code, and the
+//     table is data),
+//   - PCHL to an address loaded by LXI H,
+//   - RST n to 8n when that lies in the tape,
+//   - an address loaded by LXI H and stored by SHLD into the operand of a
+//     CALL or JMP that the trace decoded (the CALL or JMP leads there).
+// A PCHL ends a walk: the bytes after it are reached only if something else
+// leads there.
+#pragma once
+
+#include "analysis/attribute_table.h"
+#include "analysis/deep_findings.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+
+// The run address must already be marked as code. Each address is decoded
+// at most once; a walk that reaches decoded code goes on over at most a
+// few instructions to see the registers they use.
+void traceDeep(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+               DeepFindings& findings);
+
+}  // namespace tapelist

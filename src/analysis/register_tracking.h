@@ -1,0 +1,75 @@
+// What the deep analysis knows about the registers along one walk: which
+// pair holds an address of the tape loaded by LXI, which holds such an
+// address with an index added, and which holds a word read from such an
+// address. Enough to see a jump table being dispatched and an address being
+// stored into an instruction; nothing else about the values is kept.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "analysis/instruction_decoder.h"
+#include "analysis/attribute_table.h"
+
+namespace tapelist {
+
+// What a register pair or byte register holds, as far as the rules care.
+enum class Holding : std::uint8_t {
+    unknown,
+    address,  // an address of the tape, as LXI loaded it
+    indexed,  // such an address with something added: an entry of a table there
+    word,     // a pair only: the word read from an entry of a table there
+    low,      // a byte register only: the byte read from an entry of a table there
+    high,     // a byte register only: the byte after it
+};
+
+struct Tracked {
+    Holding holding = Holding::unknown;
+    Address table = 0;   // the address loaded, or the table read
+    std::int32_t born = 0;  // the step of the walk that made it
+    bool single = false;    // low and word: read from the loaded address itself, not an entry of a table
+};
+
+// What an instruction does that a rule looks at.
+enum class RegisterEvent : std::uint8_t {
+    none,
+    jumpToAddress,    // PCHL with HL an address loaded by LXI: code there
+    jumpThroughJumps, // PCHL with HL indexed: a table of JMP instructions there
+    jumpThroughWords, // PCHL with HL a word read from a table: a table of code addresses
+    storeAddress,     // SHLD with HL an address loaded by LXI
+};
+
+struct RegisterOutcome {
+    RegisterEvent event = RegisterEvent::none;
+    Address table = 0;    // the address or table of the event
+    Address storedAt = 0; // storeAddress: the SHLD operand
+    bool single = false;  // jumpThroughWords: one word at the address, not a table
+};
+
+// A value made more than this many instructions ago is no longer trusted:
+// a dispatch loads its table a few instructions before it jumps.
+inline constexpr std::int32_t kTrackedSteps = 16;
+
+class RegisterState {
+public:
+    // Forgets everything: the start of a walk, a CALL or an RST.
+    void clear() { *this = RegisterState{}; }
+    bool empty(std::int32_t step) const;
+
+    // Applies the instruction decoded at the given step of the walk. Only
+    // addresses inside range are tracked.
+    RegisterOutcome apply(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
+
+private:
+    // B C D E H L and A, in the 8080's register numbering (6, memory, unused).
+    std::array<Tracked, 8> bytes_{};
+    // BC, DE, HL.
+    std::array<Tracked, 3> pairs_{};
+
+    Tracked pairValue(int pair, std::int32_t step) const;
+    void writeByte(int reg, Tracked value);
+    void writePair(int pair, Tracked value);
+    void killPair(int pair);
+};
+
+}  // namespace tapelist
