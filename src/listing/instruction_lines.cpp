@@ -11,15 +11,15 @@ namespace {
 void writeInnerLabelMarker(const ListingContext& context, Address inner, int offset) {
     LineText marker;
     marker.append(offset == 1 ? "LABELp1(L" : "LABELp2(L");
-    appendHex4(marker, static_cast<std::uint32_t>(inner));
+    appendHex4(marker, static_cast<std::uint16_t>(inner));
     marker.append(");");
     context.out.append("\r\n");
-    composeLine(context.out, context.options, {}, {}, marker.view(), {});
+    composeLine(context.out, context.options, marker.view());
 }
 
 void writeLine(const ListingContext& context, Address a, std::string_view instruction) {
-    composeAddressLine(context.out, context.options, a, context.memory.byteAt(a), instruction,
-                       context.attributes.at(a));
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, instruction, &columns);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ void appendLine(OutputBuffer& out, const LineText& line) { out.append(line.view(
 void appendAddressComment(OutputBuffer& out, std::string_view head, Address a) {
     LineText line;
     line.append(head);
-    appendHex4(line, static_cast<std::uint32_t>(a));
+    appendHex4(line, static_cast<std::uint16_t>(a));
     line.append(" (");
-    appendDecimal(line, static_cast<std::uint32_t>(a));
+    appendDecimal(line, static_cast<std::uint16_t>(a));
     line.append(") }\r\n");
     appendLine(out, line);
 }
@@ -35,7 +35,8 @@ void writeHeaderComments(const ListingContext& context) {
     appendAddressComment(out, text<u8";{ Початкова адреса: $">, context.header.start);
     appendAddressComment(out, text<u8";{ Кінцева адреса  : $">, context.header.end);
     appendAddressComment(out, text<u8";{ Адреса старту   : $">, context.header.run);
-    out.append("\r\n");
+    // Without a label in the body an empty line more goes before use16.
+    if (!context.attributes.hasLabelIn({context.header.start, context.header.end})) out.append("\r\n");
 }
 
 // The statements that emit the 22 header bytes: signature and type, the
@@ -57,7 +58,7 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append(";------------------------------------------\r\n\r\n");
     LineText org;
     org.append("org $");
-    appendHex4(org, static_cast<std::uint32_t>(context.header.start));
+    appendHex4(org, static_cast<std::uint16_t>(context.header.start));
     org.append("\r\n");
     appendLine(out, org);
     out.append("Begin_:\r\n");
@@ -66,17 +67,18 @@ void writeTapeHeaderStatements(const ListingContext& context) {
 void writeLabelLine(const ListingContext& context, Address a) {
     LineText label;
     label.append("L");
-    appendHex4(label, static_cast<std::uint32_t>(a));
+    appendHex4(label, static_cast<std::uint16_t>(a));
     label.append(":");
     context.out.append("\r\n");
-    composeLine(context.out, context.options, {}, {}, label.view(), {});
+    composeLine(context.out, context.options, label.view());
 }
 
 void writeDataLine(const ListingContext& context, Address a) {
     const std::uint8_t value = context.memory.byteAt(a);
     LineText data;
     appendDataByte(data, context.dialect, value);
-    composeAddressLine(context.out, context.options, a, value, data.view(), context.attributes.at(a));
+    const LineAddress columns{a, value, context.attributes.at(a)};
+    composeLine(context.out, context.options, data.view(), &columns);
 }
 
 // Returns whether the walk wrote the START: label.
@@ -111,10 +113,6 @@ void generateListing(const ListingContext& context) {
     const TapeHeader& header = context.header;
     out.reset();
     writeHeaderComments(context);
-    // With a label in the body, one empty line goes before use16, not two.
-    if (context.attributes.hasLabelIn({header.start, header.end}) && out.count() > 0 &&
-        out.byteAt(out.count() - 1) == '\n')
-        out.setCount(out.count() - 2);
     writeTapeHeaderStatements(context);
     const bool wroteStart = writeBody(context);
     out.append("end_:\r\n");
@@ -122,7 +120,7 @@ void generateListing(const ListingContext& context) {
     if (!wroteStart) {
         LineText line;
         line.append("START = $");
-        appendHex4(line, static_cast<std::uint32_t>(header.run));
+        appendHex4(line, static_cast<std::uint16_t>(header.run));
         line.append("\r\n");
         appendLine(out, line);
     }

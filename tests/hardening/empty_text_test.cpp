@@ -21,8 +21,17 @@ TEST(EmptyText, AppendingNothingLeavesTheBufferAsItWas) {
 TEST(EmptyText, LabelLineWithEmptyColumnsUnderEveryOption) {
     OutputBuffer out;
     RunOptions options{1, 1, 1, 1, 1};
-    composeLine(out, options, {}, {}, "L4000:", {});
+    composeLine(out, options, "L4000:");
     EXPECT_EQ(out.text(), std::string(31, ' ') + "L4000:" + std::string(24, ' ') + "\r\n");
+}
+
+TEST(EmptyText, OperandByteLineWithAnEmptyTextUnderEveryOption) {
+    OutputBuffer out;
+    RunOptions options{1, 1, 1, 1, 1};
+    const AddressAttributes nothing;
+    const LineAddress at{0x4001, 0x2A, nothing};
+    composeLine(out, options, std::string_view(), &at);
+    EXPECT_EQ(out.text(), "{ $4001 / 16385 }{ $2A / 042 }" + std::string(35, ' ') + "{            }\r\n");
 }
 
 }  // namespace

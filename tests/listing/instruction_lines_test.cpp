@@ -164,13 +164,15 @@ TEST(InstructionLines, TheLabelTestIsOnTheAttributeTableAlone) {
 // At the top of the address space the bytes past 0xFFFF read as zero and
 // carry no flags; the lines are written without reading outside the tables.
 TEST(InstructionLines, InstructionAtTheTopOfTheAddressSpace) {
-    auto bench = ListingBench::make("/AB");
-    bench->put(0xFFFE, {0x21, 0x34});
-    EXPECT_EQ(writeInstruction(bench->context(kKr580Dialect), 0xFFFE), 3);
-    EXPECT_TRUE(sameText(bench->text(),
-                         "{ $FFFE / 65534 }{ $21 / 033 }     Lxi H, $0034\r\n"
-                         "{ $FFFF / 65535 }{ $34 / 052 }     \r\n"
-                         "{ $10000 / 65536 }{ $00 / 000 }     \r\n"));
+    // LXI at 0xFFFE would need a byte past 0xFFFF: the listing keeps the
+    // tape's bytes as data instead.
+    const std::string listing = listTape(makeTape({.start = 0xFFFE, .body = {0x21, 0x34}}), kKr580Dialect, "/AB");
+    EXPECT_NE(listing.find("START:\r\n"
+                           "{ $FFFE / 65534 }{ $21 / 033 }     DB $21\r\n"
+                           "{ $FFFF / 65535 }{ $34 / 052 }     DB $34\r\n"
+                           "end_:\r\n"),
+              std::string::npos)
+        << listing;
 }
 
 // Through the whole run: 0x8000 lies outside the tape, so it is no label.

@@ -108,7 +108,10 @@ MacroCase caseFromText(std::string_view text, const std::string& operandText, Ac
 std::string hexText(std::string_view head, std::uint32_t value, int digits) {
     LineText text;
     text.append(head);
-    appendHex(text, value, digits);
+    if (digits == 2)
+        appendHex2(text, static_cast<std::uint8_t>(value));
+    else
+        appendHex4(text, static_cast<std::uint16_t>(value));
     return std::string(text.view());
 }
 
