@@ -1,6 +1,9 @@
 #include "analysis/deep_tracer.h"
 
 #include <algorithm>
+#include <bitset>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/dispatch_tables.h"
@@ -15,18 +18,22 @@ constexpr std::uint8_t kPchl = 0xE9;
 
 bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
 
-// A rule's finding that waits until the walks have run: a CALL may be
-// decoded after the SHLD that writes its operand, and a table is safest
-// bounded when everything else that refers into it is known.
+// A rule's finding, followed once: at once for most, but a table of code
+// addresses only when nothing else is left to trace, so that everything
+// else that refers into it and may bound it is marked by then.
 struct Lead {
     RegisterEvent event = RegisterEvent::none;
     Address table = 0;
     Address storedAt = 0;
     bool single = false;
-    bool done = false;
 
-    friend bool operator==(const Lead& a, const Lead& b) {
-        return a.event == b.event && a.table == b.table && a.storedAt == b.storedAt && a.single == b.single;
+    friend bool operator==(const Lead&, const Lead&) = default;
+};
+
+struct LeadHash {
+    std::size_t operator()(const Lead& lead) const {
+        return (static_cast<std::size_t>(lead.event) << 40) ^ (static_cast<std::size_t>(lead.table) << 20) ^
+               static_cast<std::size_t>(lead.storedAt) ^ (lead.single ? 1u << 19 : 0u);
     }
 };
 
@@ -43,12 +50,14 @@ public:
         notePending(header_.run);
         for (;;) {
             runWalks();
-            followLeads(false);
-            if (!pending_.empty()) continue;
-            // Word tables last: by then every other reference that could
-            // bound a table is marked.
-            followLeads(true);
-            if (pending_.empty()) break;
+            if (!leads_.empty()) {
+                followLeads();
+                continue;
+            }
+            if (wordLeads_.empty()) break;
+            const std::vector<Lead> tables = std::move(wordLeads_);
+            wordLeads_.clear();
+            for (const Lead& lead : tables) followWordTable(lead);
         }
         std::sort(findings_.rstHandlers.begin(), findings_.rstHandlers.end());
         findings_.rstHandlers.erase(std::unique(findings_.rstHandlers.begin(), findings_.rstHandlers.end()),
@@ -82,17 +91,15 @@ private:
     // decoded instruction it only replays the registers, for as long as a
     // value it tracks may still matter.
     void walk(Address a) {
-        RegisterState registers;
-        std::int32_t step = 0;
+        registers_.forget();
         std::int32_t replayed = 0;
         while (a < kAddressSpace) {
             const bool decoded = attributes_.at(a).isDecoded == 1;
-            if (decoded && (registers.empty(step) || ++replayed > kTrackedSteps)) break;
+            if (decoded && (registers_.empty() || ++replayed > kTrackedSteps)) break;
             const DecodedInstruction instruction = decodeAt(memory_, a);
             if (!decoded) decode(a, instruction);
-            const RegisterOutcome outcome = registers.apply(instruction, step, tape_);
+            const RegisterOutcome outcome = registers_.apply(instruction, tape_);
             if (outcome.event != RegisterEvent::none) addLead(outcome);
-            ++step;
             if (instruction.kind.endsWalk || instruction.opcode == kPchl || a > header_.end) break;
             a += instruction.length();
         }
@@ -110,54 +117,68 @@ private:
                 leadToCode(handler, true);
             }
         }
+        if (waiting_[static_cast<std::size_t>(a)]) storedInto(a);
     }
 
     void addLead(const RegisterOutcome& outcome) {
         const Lead lead{outcome.event, outcome.table, outcome.storedAt, outcome.single};
-        if (std::find(leads_.begin(), leads_.end(), lead) == leads_.end()) leads_.push_back(lead);
+        if (!seen_.insert(lead).second) return;
+        (lead.event == RegisterEvent::jumpThroughWords ? wordLeads_ : leads_).push_back(lead);
     }
 
-    // Follows every lead not yet followed: word tables when words is set,
-    // everything else otherwise.
-    void followLeads(bool words) {
-        for (std::size_t i = 0; i < leads_.size(); ++i) {
-            Lead& lead = leads_[i];
-            if (lead.done || (lead.event == RegisterEvent::jumpThroughWords) != words) continue;
+    void followLeads() {
+        const std::vector<Lead> leads = std::move(leads_);
+        leads_.clear();
+        for (const Lead& lead : leads) {
             switch (lead.event) {
                 case RegisterEvent::jumpToAddress:
                     findings_.loadedTargets.push_back(lead.table);
                     leadToCode(lead.table, false);
-                    lead.done = true;
                     break;
                 case RegisterEvent::jumpThroughJumps:
                     if (const auto table = jumpTableAt(memory_, tape_, lead.table)) {
                         findings_.jumpTables.push_back(table->span);
                         for (Address entry : table->targets) leadToCode(entry, false);
                     }
-                    lead.done = true;
-                    break;
-                case RegisterEvent::jumpThroughWords:
-                    if (const auto table = wordTableAt(memory_, tape_, attributes_, lead.table, lead.single)) {
-                        findings_.wordTables.push_back(table->span);
-                        for (Address target : table->targets) leadToCode(target, false);
-                    }
-                    lead.done = true;
                     break;
                 case RegisterEvent::storeAddress: {
-                    // Only into the operand of a CALL or JMP the trace decoded;
-                    // the instruction may still be decoded in a later round.
+                    // Into the operand of a CALL or JMP the trace decoded, now
+                    // or when a later walk decodes it.
                     const Address instruction = lead.storedAt - 1;
-                    if (!tape_.contains(instruction) || attributes_.at(instruction).isDecoded == 0) break;
-                    const OperandKind kind = kOpcodeClasses[memory_.byteAt(instruction)].operand;
-                    if (kind == OperandKind::call || kind == OperandKind::jump) {
-                        findings_.storedTargets.push_back(lead.table);
-                        leadToCode(lead.table, kind == OperandKind::call);
+                    if (!tape_.contains(instruction)) break;
+                    if (attributes_.at(instruction).isDecoded == 1) {
+                        leadThroughOperand(instruction, lead.table);
+                    } else {
+                        stores_.emplace(instruction, lead.table);
+                        waiting_[static_cast<std::size_t>(instruction)] = true;
                     }
-                    lead.done = true;
                     break;
                 }
+                case RegisterEvent::jumpThroughWords:
                 case RegisterEvent::none: break;
             }
+        }
+    }
+
+    // The addresses stored into the operand of the instruction just decoded
+    // at a lead there when it is a CALL or JMP.
+    void storedInto(Address a) {
+        waiting_[static_cast<std::size_t>(a)] = false;
+        const auto [first, last] = stores_.equal_range(a);
+        for (auto store = first; store != last; ++store) leadThroughOperand(a, store->second);
+        stores_.erase(first, last);
+    }
+    void leadThroughOperand(Address instruction, Address stored) {
+        const OperandKind kind = kOpcodeClasses[memory_.byteAt(instruction)].operand;
+        if (kind != OperandKind::call && kind != OperandKind::jump) return;
+        findings_.storedTargets.push_back(stored);
+        leadToCode(stored, kind == OperandKind::call);
+    }
+
+    void followWordTable(const Lead& lead) {
+        if (const auto table = wordTableAt(memory_, tape_, attributes_, lead.table, lead.single)) {
+            findings_.wordTables.push_back(table->span);
+            for (Address target : table->targets) leadToCode(target, false);
         }
     }
 
@@ -167,7 +188,12 @@ private:
     AttributeTable& attributes_;
     DeepFindings& findings_;
     std::vector<Address> pending_;
-    std::vector<Lead> leads_;
+    RegisterState registers_;  // of the current walk
+    std::vector<Lead> leads_;      // found since they were last followed
+    std::vector<Lead> wordLeads_;  // tables of code addresses, not yet followed
+    std::unordered_set<Lead, LeadHash> seen_;
+    std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
+    std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
 };
 
 }  // namespace

@@ -23,33 +23,28 @@ int pairOf(std::uint8_t opcode) { return (opcode >> 4) & 3; }
 
 }  // namespace
 
-bool RegisterState::empty(std::int32_t step) const {
-    for (const Tracked& value : bytes_)
-        if (fresh(value, step)) return false;
-    for (const Tracked& value : pairs_)
-        if (fresh(value, step)) return false;
-    return true;
-}
-
 // A pair holds a word read from a table when its high register holds the
 // byte after the low register's, both read from the same table.
-Tracked RegisterState::pairValue(int pair, std::int32_t step) const {
+Tracked RegisterState::pairValue(int pair) const {
+    const std::int32_t step = step_;
     const Tracked& whole = pairs_[static_cast<std::size_t>(pair)];
     if (fresh(whole, step)) return whole;
     const Tracked& high = bytes_[static_cast<std::size_t>(2 * pair)];
     const Tracked& low = bytes_[static_cast<std::size_t>(2 * pair + 1)];
     if (fresh(high, step) && fresh(low, step) && high.holding == Holding::high &&
         low.holding == Holding::low && high.table == low.table)
-        return {Holding::word, low.table, low.born < high.born ? low.born : high.born, low.single};
+        return {Holding::word, low.single, low.table, low.born < high.born ? low.born : high.born};
     return {};
 }
 
 void RegisterState::writeByte(int reg, Tracked value) {
+    if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
     bytes_[static_cast<std::size_t>(reg)] = value;
     if (reg < kMemory) pairs_[static_cast<std::size_t>(reg / 2)] = {};
 }
 
 void RegisterState::writePair(int pair, Tracked value) {
+    if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
     pairs_[static_cast<std::size_t>(pair)] = value;
     bytes_[static_cast<std::size_t>(2 * pair)] = {};
     bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};
@@ -57,8 +52,8 @@ void RegisterState::writePair(int pair, Tracked value) {
 
 void RegisterState::killPair(int pair) { writePair(pair, {}); }
 
-RegisterOutcome RegisterState::apply(const DecodedInstruction& instruction, std::int32_t step,
-                                     LabelRange range) {
+RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, std::int32_t step,
+                                       LabelRange range) {
     const std::uint8_t op = instruction.opcode;
     RegisterOutcome outcome;
 
@@ -67,13 +62,13 @@ RegisterOutcome RegisterState::apply(const DecodedInstruction& instruction, std:
         const int from = op & 7;
         if (to == kMemory) return outcome;
         if (from == kMemory) {
-            const Tracked hl = pairValue(kPairHL, step);
+            const Tracked hl = pairValue(kPairHL);
             if (pointsIntoTape(hl)) {
                 // The first byte of an entry goes to a low register or A,
                 // the second to a high register.
                 const bool highRegister = to < kMemory && to % 2 == 0;
-                writeByte(to, {highRegister ? Holding::high : Holding::low, hl.table, step,
-                               hl.holding == Holding::address});
+                writeByte(to, {highRegister ? Holding::high : Holding::low, hl.holding == Holding::address,
+                               hl.table, step});
             } else {
                 writeByte(to, {});
             }
@@ -89,19 +84,19 @@ RegisterOutcome RegisterState::apply(const DecodedInstruction& instruction, std:
             case 0x01:  // LXI
                 if (pair < 3) {
                     if (range.contains(instruction.operand))
-                        writePair(pair, {Holding::address, instruction.operand, step});
+                        writePair(pair, {Holding::address, false, static_cast<std::uint16_t>(instruction.operand), step});
                     else
                         killPair(pair);
                 }
                 return outcome;
             case 0x09: {  // DAD: the table is whichever side points into the tape
-                const Tracked hl = pairValue(kPairHL, step);
-                const Tracked other = pair < 3 && pair != kPairHL ? pairValue(pair, step) : Tracked{};
+                const Tracked hl = pairValue(kPairHL);
+                const Tracked other = pair < 3 && pair != kPairHL ? pairValue(pair) : Tracked{};
                 const Tracked* base = pointsIntoTape(hl) && pair != kPairHL ? &hl
                                       : pointsIntoTape(other)             ? &other
                                                                           : nullptr;
                 if (base != nullptr)
-                    writePair(kPairHL, {Holding::indexed, base->table, base->born});
+                    writePair(kPairHL, {Holding::indexed, false, base->table, base->born});
                 else
                     killPair(kPairHL);
                 return outcome;
@@ -109,9 +104,9 @@ RegisterOutcome RegisterState::apply(const DecodedInstruction& instruction, std:
             case 0x03:
             case 0x0B:  // INX, DCX: the next or previous byte of the same table
                 if (pair < 3) {
-                    const Tracked value = pairValue(pair, step);
+                    const Tracked value = pairValue(pair);
                     if (pointsIntoTape(value))
-                        writePair(pair, {Holding::indexed, value.table, value.born});
+                        writePair(pair, {Holding::indexed, false, value.table, value.born});
                     else
                         killPair(pair);
                 }
@@ -125,7 +120,7 @@ RegisterOutcome RegisterState::apply(const DecodedInstruction& instruction, std:
         switch (op) {
             case 0x2A: killPair(kPairHL); break;  // LHLD
             case 0x22: {                          // SHLD
-                const Tracked hl = pairValue(kPairHL, step);
+                const Tracked hl = pairValue(kPairHL);
                 if (hl.holding == Holding::address)
                     outcome = {RegisterEvent::storeAddress, hl.table, instruction.operand};
                 break;
@@ -155,7 +150,7 @@ RegisterOutcome RegisterState::apply(const DecodedInstruction& instruction, std:
             std::swap(bytes_[3], bytes_[5]);
             break;
         case 0xE9: {  // PCHL
-            const Tracked hl = pairValue(kPairHL, step);
+            const Tracked hl = pairValue(kPairHL);
             if (hl.holding == Holding::address) outcome = {RegisterEvent::jumpToAddress, hl.table, 0};
             if (hl.holding == Holding::indexed) outcome = {RegisterEvent::jumpThroughJumps, hl.table, 0};
             if (hl.holding == Holding::word)
@@ -163,9 +158,9 @@ RegisterOutcome RegisterState::apply(const DecodedInstruction& instruction, std:
             break;
         }
         // A CALL or RST runs code that may change any register.
-        case 0xCD: case 0xDD: case 0xED: case 0xFD: clear(); break;
+        case 0xCD: case 0xDD: case 0xED: case 0xFD: forget(); break;
         default:
-            if ((op & 0xC7) == 0xC7) clear();
+            if ((op & 0xC7) == 0xC7) forget();
             break;
     }
     return outcome;

@@ -25,9 +25,9 @@ enum class Holding : std::uint8_t {
 
 struct Tracked {
     Holding holding = Holding::unknown;
-    Address table = 0;   // the address loaded, or the table read
-    std::int32_t born = 0;  // the step of the walk that made it
-    bool single = false;    // low and word: read from the loaded address itself, not an entry of a table
+    bool single = false;     // low and word: read from the loaded address itself, not an entry of a table
+    std::uint16_t table = 0; // the address loaded, or the table read
+    std::int32_t born = 0;   // the step of the walk that made it
 };
 
 // What an instruction does that a rule looks at.
@@ -50,23 +50,37 @@ struct RegisterOutcome {
 // a dispatch loads its table a few instructions before it jumps.
 inline constexpr std::int32_t kTrackedSteps = 16;
 
+// The registers along the walks, one instruction (one step) at a time.
+// Values carry the step that made them and age out, so forgetting
+// everything is moving the step on rather than clearing the registers.
 class RegisterState {
 public:
     // Forgets everything: the start of a walk, a CALL or an RST.
-    void clear() { *this = RegisterState{}; }
-    bool empty(std::int32_t step) const;
+    void forget() { step_ += kTrackedSteps + 1; }
+    // Whether nothing made in the last kTrackedSteps steps may still be held.
+    bool empty() const { return step_ - lastMade_ > kTrackedSteps; }
 
-    // Applies the instruction decoded at the given step of the walk. Only
-    // addresses inside range are tracked.
-    RegisterOutcome apply(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
+    // Applies the next instruction of the walk. Only addresses inside range
+    // are tracked.
+    RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
+        // With nothing held, only LXI makes a value; the rest cannot matter.
+        if (empty() && (instruction.opcode & 0xCF) != 0x01) return {};
+        const RegisterOutcome outcome = applyAt(instruction, step_, range);
+        ++step_;
+        return outcome;
+    }
 
 private:
+    std::int32_t step_ = 0;
+    std::int32_t lastMade_ = -(kTrackedSteps + 1);  // the step of the newest value held
+
     // B C D E H L and A, in the 8080's register numbering (6, memory, unused).
     std::array<Tracked, 8> bytes_{};
     // BC, DE, HL.
     std::array<Tracked, 3> pairs_{};
 
-    Tracked pairValue(int pair, std::int32_t step) const;
+    Tracked pairValue(int pair) const;
+    RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);
     void writePair(int pair, Tracked value);
     void killPair(int pair);
