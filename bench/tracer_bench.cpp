@@ -82,7 +82,7 @@ void loadRepeatedly(benchmark::State& state, Shape shape, const AnalysisOptions&
     auto attributes = std::make_unique<AttributeTable>();
     DeepFindings findings;
     for (auto _ : state) {
-        loadTape(tape->file, *header, *memory, *attributes, options, &findings);
+        loadTape(tape->file, *header, *memory, *attributes, options, {}, &findings);
         benchmark::ClobberMemory();
     }
     // Each address is decoded at most once.

@@ -12,6 +12,7 @@
 #include "analysis/register_tracking.h"
 
 namespace tapelist {
+
 namespace {
 
 constexpr std::uint8_t kPchl = 0xE9;
@@ -37,17 +38,20 @@ struct LeadHash {
     }
 };
 
+}  // namespace
+
 class DeepTrace {
 public:
     DeepTrace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-              DeepFindings& findings)
+              const GuideLayout& layout, DeepFindings& findings)
         : memory_(memory), header_(header), tape_{header.start, header.end}, attributes_(attributes),
-          findings_(findings) {
+          layout_(layout), findings_(findings) {
         pending_.reserve(1024);
     }
 
-    void run() {
-        notePending(header_.run);
+    void traceFrom(Address a) {
+        attributes_.markCode(a);
+        notePending(a);
         for (;;) {
             runWalks();
             if (!leads_.empty()) {
@@ -97,6 +101,7 @@ private:
             const bool decoded = attributes_.at(a).isDecoded == 1;
             if (decoded && (registers_.empty() || ++replayed > kTrackedSteps)) break;
             const DecodedInstruction instruction = decodeAt(memory_, a);
+            if (!decoded && layout_.touchesData(a, instruction.length())) break;
             if (!decoded) decode(a, instruction);
             const RegisterOutcome outcome = registers_.apply(instruction, tape_);
             if (outcome.event != RegisterEvent::none) addLead(outcome);
@@ -186,6 +191,7 @@ private:
     const TapeHeader& header_;
     const LabelRange tape_;
     AttributeTable& attributes_;
+    const GuideLayout& layout_;
     DeepFindings& findings_;
     std::vector<Address> pending_;
     RegisterState registers_;  // of the current walk
@@ -196,12 +202,12 @@ private:
     std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
 };
 
-}  // namespace
+DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+                       const GuideLayout& layout, DeepFindings& findings)
+    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings)) {}
 
-void traceDeep(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-               DeepFindings& findings) {
-    findings.clear();
-    DeepTrace(memory, header, attributes, findings).run();
-}
+DeepTracer::~DeepTracer() = default;
+
+void DeepTracer::traceFrom(Address a) { trace_->traceFrom(a); }
 
 }  // namespace tapelist

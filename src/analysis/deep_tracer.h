@@ -13,16 +13,35 @@
 // leads there.
 #pragma once
 
+#include <memory>
+
 #include "analysis/attribute_table.h"
 #include "analysis/deep_findings.h"
+#include "analysis/guide_layout.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
 
-// The run address must already be marked as code. Each address is decoded
-// at most once; a walk that reaches decoded code goes on over at most a
-// few instructions to see the registers they use.
-void traceDeep(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-               DeepFindings& findings);
+class DeepTrace;
+
+// Each address is decoded at most once; a walk that reaches decoded code
+// goes on over at most a few instructions to see the registers they use.
+// An instruction with a byte in a data range of the layout is never
+// decoded. The findings are kept up to date; everything given must outlive
+// the tracer.
+class DeepTracer {
+public:
+    DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+               const GuideLayout& layout, DeepFindings& findings);
+    ~DeepTracer();
+    DeepTracer(const DeepTracer&) = delete;
+    DeepTracer& operator=(const DeepTracer&) = delete;
+
+    // Marks a as code and follows everything that leads on from it.
+    void traceFrom(Address a);
+
+private:
+    std::unique_ptr<DeepTrace> trace_;
+};
 
 }  // namespace tapelist

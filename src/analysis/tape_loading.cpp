@@ -1,12 +1,13 @@
 #include "analysis/tape_loading.h"
 
 #include "analysis/deep_tracer.h"
+#include "analysis/guide_application.h"
 #include "analysis/tracer.h"
 
 namespace tapelist {
 
 bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, AttributeTable& attributes,
-              const AnalysisOptions& options, DeepFindings* findings) {
+              const AnalysisOptions& options, const GuideLayout& guide, DeepFindings* findings) {
     if (findings != nullptr) findings->clear();
     attributes.clear();
     header = TapeHeader{};
@@ -15,9 +16,12 @@ bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, A
     attributes.markCode(header.run);
     if (options.deep) {
         DeepFindings found;
-        traceDeep(memory, header, attributes, findings != nullptr ? *findings : found);
+        DeepTracer tracer(memory, header, attributes, guide, findings != nullptr ? *findings : found);
+        tracer.traceFrom(header.run);
+        applyGuide(guide, memory, header, attributes, [&](Address a) { tracer.traceFrom(a); });
     } else {
-        trace(memory, header, attributes);
+        trace(memory, header, attributes, guide);
+        applyGuide(guide, memory, header, attributes);
     }
     return true;
 }

@@ -7,16 +7,19 @@
 #include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
 #include "analysis/deep_findings.h"
+#include "analysis/guide_layout.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
 
-// Clears the attribute table and loads the tape held in file. False when
+// Clears the attribute table and loads the tape held in file, then applies
+// the guide (see applyGuide); the empty guide changes nothing. False when
 // the header check rejects it: the header is then the default one, the
 // table is clear and the image is untouched. With options.deep the deep
-// analysis traces, and what it found beyond the plain trace goes to
-// findings when given.
+// analysis traces, the guide's code too, and what it found beyond the
+// plain trace goes to findings when given.
 bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, AttributeTable& attributes,
-              const AnalysisOptions& options = {}, DeepFindings* findings = nullptr);
+              const AnalysisOptions& options = {}, const GuideLayout& guide = {},
+              DeepFindings* findings = nullptr);
 
 }  // namespace tapelist

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/leading_options.h"
 #include "listing/run_options.h"
 
 namespace tapelist {
@@ -20,9 +21,12 @@ struct CommandLine {
     RunOptions options;
     // Set when no argument was given and the default input cannot be opened.
     bool missingDefaultInput = false;
+    // The options before the tape name.
+    LeadingOptions leading;
 };
 
-// Reads the arguments after the program name. isFile tells whether a name is
+// Reads the arguments after the program name: the leading options, then the
+// tape name and option word as they have always been read. isFile tells whether a name is
 // an existing regular file; canOpen tests the default input when no argument
 // is given.
 CommandLine readCommandLine(const std::vector<std::string>& arguments,

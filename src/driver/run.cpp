@@ -1,10 +1,16 @@
 #include "driver/run.h"
 
+#include <optional>
 #include <vector>
 
 #include "analysis/attribute_table.h"
+#include "analysis/control_parser.h"
+#include "analysis/control_writer.h"
+#include "analysis/deep_guide.h"
+#include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
+#include "driver/control_files.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
@@ -23,32 +29,86 @@ struct RunState {
     AttributeTable attributes;
 };
 
+// A control file that cannot be read or breaks a rule: one line, exit 2,
+// nothing written.
+int controlError(const Program& program, const ControlError& error) {
+    platform::reportFailure(program.name, error.what());
+    return kExitInputError;
+}
+
 int runStages(const Program& program, const std::vector<std::string>& arguments) {
     static RunState state;
 
-    const CommandLine line =
+    CommandLine line =
         readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
+    if (line.leading.help || line.leading.version) {
+        platform::writeStandardOutput(line.leading.help ? usageText(program.name, program.dialect)
+                                                        : versionText(program.name));
+        return kExitListed;
+    }
+
+    Guide guide;
+    try {
+        readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
+    } catch (const ControlError& error) {
+        return controlError(program, error);
+    }
+    AnalysisOptions analysis;
+    analysis.deep = line.leading.deep || guide.deep;
+    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
         return kExitInputError;
     }
 
     readInput(line.inputFileName, state.file);
-    if (!loadTape(state.file, state.header, state.memory, state.attributes)) {
+    const GuideLayout given(guide);
+    DeepFindings findings;
+    if (!loadTape(state.file, state.header, state.memory, state.attributes, analysis, given, &findings)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         return kExitInputError;
     }
+    try {
+        checkGuideFitsTape(guide, state.header);
+    } catch (const ControlError& error) {
+        return controlError(program, error);
+    }
+    // The tables of code addresses the deep analysis found list as words.
+    const Guide foundGuide = findings.wordTables.empty() ? Guide{} : guideWithFindings(guide, findings);
+    const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
+    const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
-    // The listing goes to the new file as it grows, in blocks, and replaces
-    // the old file only when it is complete.
-    platform::ReplacementFile listing{std::string(kOutputName)};
-    OutputBuffer out(listing);
-    const ListingContext context{program.dialect, line.options, line.inputFileName,
-                                 state.header,    state.memory, state.attributes,
-                                 out};
-    generateListing(context);
-    out.flush();
-    listing.commit();
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    if (outputName == kStandardOutputName) {
+        OutputBuffer out;
+        const ListingContext context{program.dialect, line.options, line.inputFileName, state.header,
+                                     state.memory,    state.attributes, out, layout};
+        generateListing(context);
+        platform::writeStandardOutput(out.text());
+    } else {
+        // The listing goes to the new file as it grows, in blocks, and
+        // replaces the old file only when it is complete.
+        platform::ReplacementFile listing{outputName};
+        OutputBuffer out(listing);
+        const ListingContext context{program.dialect, line.options, line.inputFileName, state.header,
+                                     state.memory,    state.attributes, out, layout};
+        generateListing(context);
+        out.flush();
+        listing.commit();
+    }
+
+    if (line.leading.writeControlName) {
+        const std::string text = controlFileText(line.inputFileName, state.header, state.memory, state.attributes, layout,
+                                                 {analysis.deep, line.options.textRuns == 1});
+        if (*line.leading.writeControlName == kStandardOutputName) {
+            platform::writeStandardOutput(text);
+        } else {
+            platform::ReplacementFile control{*line.leading.writeControlName};
+            control.write(text.data(), text.size());
+            control.commit();
+        }
+    }
     return kExitListed;
 }
 

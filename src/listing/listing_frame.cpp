@@ -1,5 +1,6 @@
 #include "listing/listing_frame.h"
 
+#include "analysis/body_walk.h"
 #include "analysis/instruction_decoder.h"
 #include "platform/cp1251.h"
 #include "listing/instruction_lines.h"
@@ -93,10 +94,9 @@ bool writeBody(const ListingContext& context) {
             wroteStart = true;
         }
         if (attributes.at(i).isLabel == 1) writeLabelLine(context, i);
-        // An instruction that would run past end is listed as data, so that
-        // the body is exactly the tape's bytes.
-        const bool fits = i + kOpcodeClasses[context.memory.byteAt(i)].length() - 1 <= header.end;
-        if (attributes.at(i).isCode == 1 && fits) {
+        // An instruction that would run past end, or into a data range, is
+        // listed as data, so that the body is exactly the tape's bytes.
+        if (listsAsInstruction(i, context.memory, header, attributes, context.guide)) {
             i += writeInstruction(context, i);
         } else {
             writeDataLine(context, i);

@@ -40,6 +40,20 @@ bool isRegularFile(const std::string& name);
 std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
                                           std::size_t capacity);
 
+// The folder of the running program, "" when the system does not say.
+std::string programFolder();
+
+// Paths in the system's own form ("/" on POSIX; "\\" or "/" and drive
+// letters on Windows).
+bool isAbsolutePath(std::string_view path);
+// The folder part of a path, "" when it has none: "ctl" of "ctl/game.ctl".
+std::string folderOfPath(std::string_view path);
+// name inside folder; name alone when folder is "".
+std::string joinPath(std::string_view folder, std::string_view name);
+// Whether a relative path stays inside the folder it is joined to: no ".."
+// part and not absolute.
+bool staysInside(std::string_view relativePath);
+
 // A new file that replaces the named one when it is complete, or leaves it
 // as it was: the bytes go to a file beside it, which commit() renames over
 // it. Any failure (create, write, short write, close, rename) is a

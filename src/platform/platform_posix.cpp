@@ -56,6 +56,13 @@ void reportFailure(std::string_view programName, std::string_view what) {
     writeLineToStderr(std::string(programName) + ": " + std::string(what) + "\n");
 }
 
+std::string programFolder() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return {};
+    return folderOfPath(std::string_view(path, static_cast<std::size_t>(length)));
+}
+
 bool canOpenReadWrite(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDWR);
     if (fd < 0) return false;

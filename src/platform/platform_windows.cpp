@@ -107,6 +107,13 @@ void reportFailure(std::string_view programName, std::string_view what) {
                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
+std::string programFolder() {
+    char path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length >= sizeof path) return {};
+    return folderOfPath(std::string_view(path, length));
+}
+
 bool canOpenReadWrite(const std::string& name) {
     HANDLE file = openExisting(name, GENERIC_READ | GENERIC_WRITE);
     if (file == INVALID_HANDLE_VALUE) return false;

@@ -45,12 +45,17 @@ TEST(HelpAndVersion, AFileNamedHelpIsListedAsDotSlashHelp) {
     EXPECT_NE(text.find("'./--help'"), std::string::npos);
 }
 
-TEST(HelpAndVersion, OnlyAsTheSoleArgument) {
-    // With a second argument, --help is an input file name like any other.
+TEST(HelpAndVersion, BeforeTheTapeNameOnly) {
+    // Before the tape name --help is the option; after "--" or after the
+    // tape name it is a name like any other.
     TempDir dir;
-    RunResult result = runProgram(stdProgram(), {"--help", "/A"}, dir.path());
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.standardOutput, "");
+    RunResult help = runProgram(stdProgram(), {"--help", "/A"}, dir.path());
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.standardOutput.find("Usage: tapelist-std"), std::string::npos);
+
+    RunResult named = runProgram(stdProgram(), {"--", "--help", "/A"}, dir.path());
+    EXPECT_EQ(named.exitStatus, 2);
+    EXPECT_EQ(named.standardOutput, "");
 }
 
 }  // namespace

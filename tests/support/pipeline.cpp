@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
 #include "listing/listing_frame.h"
@@ -14,14 +15,16 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const AnalysisOptions
     file.bytes.fill(0);
     file.length = std::min(tape.size(), file.bytes.size());
     std::copy_n(tape.begin(), file.length, file.bytes.begin());
-    accepted = loadTape(file, header, memory, attributes, analysis, &findings);
+    accepted = loadTape(file, header, memory, attributes, analysis, {}, &findings);
+    foundGuide = guideWithFindings({}, findings);
+    found = GuideLayout(foundGuide);
 }
 
 std::string Pipeline::list(const ListingDialect& dialect, const std::string& optionWord,
                            const std::string& fileName) {
     RunOptions options;
     parseOptionWord(optionWord, options);
-    const ListingContext context{dialect, options, fileName, header, memory, attributes, out};
+    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found};
     generateListing(context);
     return std::string(out.text());
 }

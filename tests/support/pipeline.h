@@ -9,6 +9,7 @@
 #include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
 #include "analysis/deep_findings.h"
+#include "analysis/guide_layout.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
@@ -23,6 +24,8 @@ struct Pipeline {
     AttributeTable attributes;
     OutputBuffer out;
     DeepFindings findings;  // what the deep analysis found, when it ran
+    Guide foundGuide;       // its tables of code addresses as word ranges
+    GuideLayout found;      // the layout the listing follows
     bool accepted = false;  // the header check passed
 
     // Loads the tape bytes (the first 100,001 of them) and traces them.
