@@ -1,10 +1,15 @@
 ; MacroKR580.asm: the KR580 dialect of tapelist-std
 ;
-; Teaches FASM the 8080 (KR580) instructions exactly as the listing writes
-; them; assemble the listing with this file beside it. Each macro takes
-; the text after its name, finds the one form that matches it and emits
-; the opcode and operand bytes. A text that no form takes stops FASM with
-; an error, so nothing assembles to other bytes.
+; Teaches FASM the 8080 (KR580) instructions as the listing writes them;
+; assemble the listing with this file beside it. Each macro takes the
+; text after its name, finds the one form that matches it and emits the
+; opcode and operand bytes. A text that no form takes stops FASM with an
+; error, so nothing assembles to other bytes.
+;
+; Every word of an instruction is also taken in lower case, in upper case
+; and with only its first letter capital ("mov a,m", "MOV A,M"). Any
+; other spelling is not an 8080 instruction here and may be taken by FASM
+; for an x86 one.
 ;
 ; Written by tools/macrogen from the opcode table and the dialect; do not
 ; edit (cmake --build BUILD --target macros writes it again).
@@ -2180,3 +2185,352 @@ macro LABELp2 text@& {
  match =0, matched@ \{ err \}
 }
 
+; Register names and operand words in their other spellings.
+define b B
+define _L _l
+define _W _w
+define c C
+define d D
+define e E
+define h H
+define l L
+define sp SP
+define Sp SP
+define m M
+define a A
+define psw PSW
+define Psw PSW
+
+; Mnemonics in their other spellings.
+macro nop text@& { Nop text@ }
+macro NOP text@& { Nop text@ }
+macro lxi text@& { Lxi text@ }
+macro LXI text@& { Lxi text@ }
+macro stax text@& { Stax text@ }
+macro STAX text@& { Stax text@ }
+macro inx text@& { Inx text@ }
+macro INX text@& { Inx text@ }
+macro inr text@& { Inr text@ }
+macro INR text@& { Inr text@ }
+macro dcr text@& { Dcr text@ }
+macro DCR text@& { Dcr text@ }
+macro mvi text@& { Mvi text@ }
+macro MVI text@& { Mvi text@ }
+macro RLC text@& { rlc text@ }
+macro Rlc text@& { rlc text@ }
+macro nop08 text@& { Nop08 text@ }
+macro NOP08 text@& { Nop08 text@ }
+macro dad text@& { Dad text@ }
+macro DAD text@& { Dad text@ }
+macro ldax text@& { Ldax text@ }
+macro LDAX text@& { Ldax text@ }
+macro dcx text@& { Dcx text@ }
+macro DCX text@& { Dcx text@ }
+macro RRC text@& { rrc text@ }
+macro Rrc text@& { rrc text@ }
+macro nop10 text@& { Nop10 text@ }
+macro NOP10 text@& { Nop10 text@ }
+macro RAL text@& { ral text@ }
+macro Ral text@& { ral text@ }
+macro nop18 text@& { Nop18 text@ }
+macro NOP18 text@& { Nop18 text@ }
+macro RAR text@& { rar text@ }
+macro Rar text@& { rar text@ }
+macro nop20 text@& { Nop20 text@ }
+macro NOP20 text@& { Nop20 text@ }
+macro shld text@& { Shld text@ }
+macro SHLD text@& { Shld text@ }
+macro shld_l text@& { Shld_l text@ }
+macro SHLD_L text@& { Shld_l text@ }
+macro shld_w text@& { Shld_w text@ }
+macro SHLD_W text@& { Shld_w text@ }
+macro DAA text@& { daa text@ }
+macro Daa text@& { daa text@ }
+macro nop28 text@& { Nop28 text@ }
+macro NOP28 text@& { Nop28 text@ }
+macro lhld text@& { Lhld text@ }
+macro LHLD text@& { Lhld text@ }
+macro lhld_l text@& { Lhld_l text@ }
+macro LHLD_L text@& { Lhld_l text@ }
+macro lhld_w text@& { Lhld_w text@ }
+macro LHLD_W text@& { Lhld_w text@ }
+macro CMA text@& { cma text@ }
+macro Cma text@& { cma text@ }
+macro nop30 text@& { Nop30 text@ }
+macro NOP30 text@& { Nop30 text@ }
+macro sta text@& { Sta text@ }
+macro STA text@& { Sta text@ }
+macro sta_l text@& { Sta_l text@ }
+macro STA_L text@& { Sta_l text@ }
+macro sta_w text@& { Sta_w text@ }
+macro STA_W text@& { Sta_w text@ }
+macro STC text@& { stc text@ }
+macro Stc text@& { stc text@ }
+macro nop38 text@& { Nop38 text@ }
+macro NOP38 text@& { Nop38 text@ }
+macro lda text@& { Lda text@ }
+macro LDA text@& { Lda text@ }
+macro lda_l text@& { Lda_l text@ }
+macro LDA_L text@& { Lda_l text@ }
+macro lda_w text@& { Lda_w text@ }
+macro LDA_W text@& { Lda_w text@ }
+macro CMC text@& { cmc text@ }
+macro Cmc text@& { cmc text@ }
+macro mov text@& { Mov text@ }
+macro MOV text@& { Mov text@ }
+macro hlt text@& { HLT text@ }
+macro Hlt text@& { HLT text@ }
+macro add text@& { Add text@ }
+macro ADD text@& { Add text@ }
+macro adc text@& { Adc text@ }
+macro ADC text@& { Adc text@ }
+macro sub text@& { Sub text@ }
+macro SUB text@& { Sub text@ }
+macro sbb text@& { Sbb text@ }
+macro SBB text@& { Sbb text@ }
+macro ana text@& { Ana text@ }
+macro ANA text@& { Ana text@ }
+macro xra text@& { Xra text@ }
+macro XRA text@& { Xra text@ }
+macro ora text@& { Ora text@ }
+macro ORA text@& { Ora text@ }
+macro cmp text@& { Cmp text@ }
+macro CMP text@& { Cmp text@ }
+macro rnz text@& { RNZ text@ }
+macro Rnz text@& { RNZ text@ }
+macro pop text@& { Pop text@ }
+macro POP text@& { Pop text@ }
+macro jnz text@& { JNZ text@ }
+macro Jnz text@& { JNZ text@ }
+macro jnz_l text@& { JNZ_l text@ }
+macro JNZ_L text@& { JNZ_l text@ }
+macro Jnz_l text@& { JNZ_l text@ }
+macro jnz_w text@& { JNZ_w text@ }
+macro JNZ_W text@& { JNZ_w text@ }
+macro Jnz_w text@& { JNZ_w text@ }
+macro jmp text@& { JMP text@ }
+macro Jmp text@& { JMP text@ }
+macro jmp_l text@& { JMP_l text@ }
+macro JMP_L text@& { JMP_l text@ }
+macro Jmp_l text@& { JMP_l text@ }
+macro jmp_w text@& { JMP_w text@ }
+macro JMP_W text@& { JMP_w text@ }
+macro Jmp_w text@& { JMP_w text@ }
+macro cnz text@& { CNZ text@ }
+macro Cnz text@& { CNZ text@ }
+macro cnz_l text@& { CNZ_l text@ }
+macro CNZ_L text@& { CNZ_l text@ }
+macro Cnz_l text@& { CNZ_l text@ }
+macro cnz_w text@& { CNZ_w text@ }
+macro CNZ_W text@& { CNZ_w text@ }
+macro Cnz_w text@& { CNZ_w text@ }
+macro push text@& { Push text@ }
+macro PUSH text@& { Push text@ }
+macro adi text@& { Adi text@ }
+macro ADI text@& { Adi text@ }
+macro RST text@& { rst text@ }
+macro Rst text@& { rst text@ }
+macro rz text@& { RZ text@ }
+macro Rz text@& { RZ text@ }
+macro ret text@& { RET text@ }
+macro Ret text@& { RET text@ }
+macro jz text@& { JZ text@ }
+macro Jz text@& { JZ text@ }
+macro jz_l text@& { JZ_l text@ }
+macro JZ_L text@& { JZ_l text@ }
+macro Jz_l text@& { JZ_l text@ }
+macro jz_w text@& { JZ_w text@ }
+macro JZ_W text@& { JZ_w text@ }
+macro Jz_w text@& { JZ_w text@ }
+macro jmpcb text@& { JMPCB text@ }
+macro Jmpcb text@& { JMPCB text@ }
+macro jmpcb_l text@& { JMPCB_l text@ }
+macro JMPCB_L text@& { JMPCB_l text@ }
+macro Jmpcb_l text@& { JMPCB_l text@ }
+macro jmpcb_w text@& { JMPCB_w text@ }
+macro JMPCB_W text@& { JMPCB_w text@ }
+macro Jmpcb_w text@& { JMPCB_w text@ }
+macro cz text@& { CZ text@ }
+macro Cz text@& { CZ text@ }
+macro cz_l text@& { CZ_l text@ }
+macro CZ_L text@& { CZ_l text@ }
+macro Cz_l text@& { CZ_l text@ }
+macro cz_w text@& { CZ_w text@ }
+macro CZ_W text@& { CZ_w text@ }
+macro Cz_w text@& { CZ_w text@ }
+macro call text@& { Call text@ }
+macro CALL text@& { Call text@ }
+macro call_l text@& { Call_l text@ }
+macro CALL_L text@& { Call_l text@ }
+macro call_w text@& { Call_w text@ }
+macro CALL_W text@& { Call_w text@ }
+macro aci text@& { Aci text@ }
+macro ACI text@& { Aci text@ }
+macro rnc text@& { RNC text@ }
+macro Rnc text@& { RNC text@ }
+macro jnc text@& { JNC text@ }
+macro Jnc text@& { JNC text@ }
+macro jnc_l text@& { JNC_l text@ }
+macro JNC_L text@& { JNC_l text@ }
+macro Jnc_l text@& { JNC_l text@ }
+macro jnc_w text@& { JNC_w text@ }
+macro JNC_W text@& { JNC_w text@ }
+macro Jnc_w text@& { JNC_w text@ }
+macro out text@& { Out text@ }
+macro OUT text@& { Out text@ }
+macro cnc text@& { CNC text@ }
+macro Cnc text@& { CNC text@ }
+macro cnc_l text@& { CNC_l text@ }
+macro CNC_L text@& { CNC_l text@ }
+macro Cnc_l text@& { CNC_l text@ }
+macro cnc_w text@& { CNC_w text@ }
+macro CNC_W text@& { CNC_w text@ }
+macro Cnc_w text@& { CNC_w text@ }
+macro sui text@& { Sui text@ }
+macro SUI text@& { Sui text@ }
+macro rc text@& { RC text@ }
+macro Rc text@& { RC text@ }
+macro retd9 text@& { RETD9 text@ }
+macro Retd9 text@& { RETD9 text@ }
+macro jc text@& { JC text@ }
+macro Jc text@& { JC text@ }
+macro jc_l text@& { JC_l text@ }
+macro JC_L text@& { JC_l text@ }
+macro Jc_l text@& { JC_l text@ }
+macro jc_w text@& { JC_w text@ }
+macro JC_W text@& { JC_w text@ }
+macro Jc_w text@& { JC_w text@ }
+macro in text@& { In text@ }
+macro IN text@& { In text@ }
+macro cc text@& { CC text@ }
+macro Cc text@& { CC text@ }
+macro cc_l text@& { CC_l text@ }
+macro CC_L text@& { CC_l text@ }
+macro Cc_l text@& { CC_l text@ }
+macro cc_w text@& { CC_w text@ }
+macro CC_W text@& { CC_w text@ }
+macro Cc_w text@& { CC_w text@ }
+macro calldd text@& { CALLDD text@ }
+macro Calldd text@& { CALLDD text@ }
+macro calldd_l text@& { CALLDD_l text@ }
+macro CALLDD_L text@& { CALLDD_l text@ }
+macro Calldd_l text@& { CALLDD_l text@ }
+macro calldd_w text@& { CALLDD_w text@ }
+macro CALLDD_W text@& { CALLDD_w text@ }
+macro Calldd_w text@& { CALLDD_w text@ }
+macro sbi text@& { Sbi text@ }
+macro SBI text@& { Sbi text@ }
+macro rpo text@& { RPO text@ }
+macro Rpo text@& { RPO text@ }
+macro jpo text@& { JPO text@ }
+macro Jpo text@& { JPO text@ }
+macro jpo_l text@& { JPO_l text@ }
+macro JPO_L text@& { JPO_l text@ }
+macro Jpo_l text@& { JPO_l text@ }
+macro jpo_w text@& { JPO_w text@ }
+macro JPO_W text@& { JPO_w text@ }
+macro Jpo_w text@& { JPO_w text@ }
+macro xthl text@& { XTHL text@ }
+macro Xthl text@& { XTHL text@ }
+macro cpo text@& { CPO text@ }
+macro Cpo text@& { CPO text@ }
+macro cpo_l text@& { CPO_l text@ }
+macro CPO_L text@& { CPO_l text@ }
+macro Cpo_l text@& { CPO_l text@ }
+macro cpo_w text@& { CPO_w text@ }
+macro CPO_W text@& { CPO_w text@ }
+macro Cpo_w text@& { CPO_w text@ }
+macro ani text@& { Ani text@ }
+macro ANI text@& { Ani text@ }
+macro rpe text@& { RPE text@ }
+macro Rpe text@& { RPE text@ }
+macro pchl text@& { PCHL text@ }
+macro Pchl text@& { PCHL text@ }
+macro jpe text@& { JPE text@ }
+macro Jpe text@& { JPE text@ }
+macro jpe_l text@& { JPE_l text@ }
+macro JPE_L text@& { JPE_l text@ }
+macro Jpe_l text@& { JPE_l text@ }
+macro jpe_w text@& { JPE_w text@ }
+macro JPE_W text@& { JPE_w text@ }
+macro Jpe_w text@& { JPE_w text@ }
+macro XCHG text@& { xchg text@ }
+macro Xchg text@& { xchg text@ }
+macro cpe text@& { CPE text@ }
+macro Cpe text@& { CPE text@ }
+macro cpe_l text@& { CPE_l text@ }
+macro CPE_L text@& { CPE_l text@ }
+macro Cpe_l text@& { CPE_l text@ }
+macro cpe_w text@& { CPE_w text@ }
+macro CPE_W text@& { CPE_w text@ }
+macro Cpe_w text@& { CPE_w text@ }
+macro called text@& { CALLED text@ }
+macro Called text@& { CALLED text@ }
+macro called_l text@& { CALLED_l text@ }
+macro CALLED_L text@& { CALLED_l text@ }
+macro Called_l text@& { CALLED_l text@ }
+macro called_w text@& { CALLED_w text@ }
+macro CALLED_W text@& { CALLED_w text@ }
+macro Called_w text@& { CALLED_w text@ }
+macro xri text@& { Xri text@ }
+macro XRI text@& { Xri text@ }
+macro rp text@& { RP text@ }
+macro Rp text@& { RP text@ }
+macro jp text@& { JP text@ }
+macro Jp text@& { JP text@ }
+macro jp_l text@& { JP_l text@ }
+macro JP_L text@& { JP_l text@ }
+macro Jp_l text@& { JP_l text@ }
+macro jp_w text@& { JP_w text@ }
+macro JP_W text@& { JP_w text@ }
+macro Jp_w text@& { JP_w text@ }
+macro DI text@& { di text@ }
+macro Di text@& { di text@ }
+macro cp text@& { CP text@ }
+macro Cp text@& { CP text@ }
+macro cp_l text@& { CP_l text@ }
+macro CP_L text@& { CP_l text@ }
+macro Cp_l text@& { CP_l text@ }
+macro cp_w text@& { CP_w text@ }
+macro CP_W text@& { CP_w text@ }
+macro Cp_w text@& { CP_w text@ }
+macro ori text@& { Ori text@ }
+macro ORI text@& { Ori text@ }
+macro rm text@& { RM text@ }
+macro Rm text@& { RM text@ }
+macro sphl text@& { SPHL text@ }
+macro Sphl text@& { SPHL text@ }
+macro jm text@& { JM text@ }
+macro Jm text@& { JM text@ }
+macro jm_l text@& { JM_l text@ }
+macro JM_L text@& { JM_l text@ }
+macro Jm_l text@& { JM_l text@ }
+macro jm_w text@& { JM_w text@ }
+macro JM_W text@& { JM_w text@ }
+macro Jm_w text@& { JM_w text@ }
+macro EI text@& { ei text@ }
+macro Ei text@& { ei text@ }
+macro cm text@& { CM text@ }
+macro Cm text@& { CM text@ }
+macro cm_l text@& { CM_l text@ }
+macro CM_L text@& { CM_l text@ }
+macro Cm_l text@& { CM_l text@ }
+macro cm_w text@& { CM_w text@ }
+macro CM_W text@& { CM_w text@ }
+macro Cm_w text@& { CM_w text@ }
+macro callfd text@& { CALLFD text@ }
+macro Callfd text@& { CALLFD text@ }
+macro callfd_l text@& { CALLFD_l text@ }
+macro CALLFD_L text@& { CALLFD_l text@ }
+macro Callfd_l text@& { CALLFD_l text@ }
+macro callfd_w text@& { CALLFD_w text@ }
+macro CALLFD_W text@& { CALLFD_w text@ }
+macro Callfd_w text@& { CALLFD_w text@ }
+macro cpi text@& { Cpi text@ }
+macro CPI text@& { Cpi text@ }
+macro labelp1 text@& { LABELp1 text@ }
+macro LABELP1 text@& { LABELp1 text@ }
+macro Labelp1 text@& { LABELp1 text@ }
+macro labelp2 text@& { LABELp2 text@ }
+macro LABELP2 text@& { LABELp2 text@ }
+macro Labelp2 text@& { LABELp2 text@ }

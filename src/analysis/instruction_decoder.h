@@ -1,68 +1,13 @@
-// The opcode classes that the tracer follows and the listing lays out, and
-// the one decoding step both use: the instruction at an address, its length
-// and its operand.
+// The one decoding step that the tracer and the listing both use: the
+// instruction at an address, its class, length and operand.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "tables/opcode_table.h"
+#include "tables/opcode_classes.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
-
-// What an instruction's operand is, as far as the analysis cares.
-enum class OperandKind : std::uint8_t {
-    none,      // one-byte instruction
-    byte,      // two-byte instruction: an immediate or port byte
-    jump,      // C2 C3 CA CB D2 DA E2 EA F2 FA
-    call,      // C4 CC CD D4 DC DD E4 EC ED F4 FC FD
-    lxi,       // 01 11 21 31
-    shld,      // 22
-    lhld,      // 2A
-    sta,       // 32
-    lda,       // 3A
-};
-
-struct OpcodeClass {
-    OperandKind operand = OperandKind::none;
-    bool endsWalk = false;  // JMP, RET and their undocumented twins
-
-    constexpr std::int32_t length() const {
-        return operand == OperandKind::none ? 1 : operand == OperandKind::byte ? 2 : 3;
-    }
-};
-
-constexpr std::array<OpcodeClass, 256> buildOpcodeClasses() {
-    std::array<OpcodeClass, 256> classes{};
-    auto set = [&](std::initializer_list<int> opcodes, OperandKind kind) {
-        for (int op : opcodes) classes[op].operand = kind;
-    };
-    set({0xC2, 0xC3, 0xCA, 0xCB, 0xD2, 0xDA, 0xE2, 0xEA, 0xF2, 0xFA}, OperandKind::jump);
-    set({0xC4, 0xCC, 0xCD, 0xD4, 0xDC, 0xDD, 0xE4, 0xEC, 0xED, 0xF4, 0xFC, 0xFD},
-        OperandKind::call);
-    set({0x01, 0x11, 0x21, 0x31}, OperandKind::lxi);
-    set({0x22}, OperandKind::shld);
-    set({0x2A}, OperandKind::lhld);
-    set({0x32}, OperandKind::sta);
-    set({0x3A}, OperandKind::lda);
-    set({0x06, 0x0E, 0x16, 0x1E, 0x26, 0x2E, 0x36, 0x3E,
-         0xC6, 0xCE, 0xD3, 0xD6, 0xDB, 0xDE, 0xE6, 0xEE, 0xF6, 0xFE},
-        OperandKind::byte);
-    // Conditional returns, PCHL, RST and HLT do not end a walk.
-    for (int op : {0xC3, 0xCB, 0xC9, 0xD9}) classes[op].endsWalk = true;
-    return classes;
-}
-
-inline constexpr std::array<OpcodeClass, 256> kOpcodeClasses = buildOpcodeClasses();
-
-constexpr bool classesAgreeWithOpcodeTable() {
-    for (int op = 0; op < 256; ++op)
-        if (kOpcodeClasses[op].length() != kOpcodeTable[op].length) return false;
-    return true;
-}
-static_assert(classesAgreeWithOpcodeTable(),
-              "the length classes must be the opcode table's lengths");
 
 struct DecodedInstruction {
     std::uint8_t opcode = 0;

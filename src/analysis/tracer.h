@@ -4,7 +4,6 @@
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
-#include "analysis/instruction_decoder.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {

@@ -80,29 +80,34 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
     const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    // The tape itself is never the file replaced.
+    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
+            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
+
     if (outputName == kStandardOutputName) {
-        OutputBuffer out;
+        StandardOutputSink sink;
+        OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, state.header,
                                      state.memory,    state.attributes, out, layout};
         generateListing(context);
-        platform::writeStandardOutput(out.text());
     } else {
         // The listing goes to the new file as it grows, in blocks, and
         // replaces the old file only when it is complete.
         platform::ReplacementFile listing{outputName};
-        OutputBuffer out(listing);
+        FileSink sink(listing);
+        OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, state.header,
                                      state.memory,    state.attributes, out, layout};
         generateListing(context);
-        out.flush();
         listing.commit();
     }
 
     if (line.leading.writeControlName) {
-        const std::string text = controlFileText(line.inputFileName, state.header, state.memory, state.attributes, layout,
-                                                 {analysis.deep, line.options.textRuns == 1});
+        const std::string text = controlFileText(line.inputFileName, state.header, state.memory, state.attributes,
+                                                 layout, {analysis.deep, line.options.textRuns == 1});
         if (*line.leading.writeControlName == kStandardOutputName) {
-            platform::writeStandardOutput(text);
+            platform::writeToStandardOutput(text);
         } else {
             platform::ReplacementFile control{*line.leading.writeControlName};
             control.write(text.data(), text.size());

@@ -29,9 +29,11 @@ void appendAddressComment(OutputBuffer& out, std::string_view head, Address a) {
 void writeHeaderComments(const ListingContext& context) {
     OutputBuffer& out = context.out;
     LineText first;
+    // A long name is cut, never the closing of the comment or the line end.
+    constexpr std::string_view closing = "'}\r\n";
     first.append(text<u8";{Декомпільований файл: '">);
-    appendEchoedName(first, context.inputFileName);
-    first.append("'}\r\n");
+    appendEchoedName(first, context.inputFileName, closing.size());
+    first.append(closing);
     appendLine(out, first);
     out.append(text<u8";{Формат LVT}\r\n">);
     appendAddressComment(out, text<u8";{ Початкова адреса: $">, context.header.start);
@@ -134,7 +136,6 @@ bool writeBody(const ListingContext& context) {
 void generateListing(const ListingContext& context) {
     OutputBuffer& out = context.out;
     const TapeHeader& header = context.header;
-    out.reset();
     writeHeaderComments(context);
     writeTapeHeaderStatements(context);
     const bool wroteStart = writeBody(context);
@@ -147,6 +148,7 @@ void generateListing(const ListingContext& context) {
         line.append("\r\n");
         appendLine(out, line);
     }
+    out.flush();
 }
 
 }  // namespace tapelist

@@ -6,7 +6,8 @@
 
 namespace tapelist {
 
-// Empties the buffer and leaves the complete listing in it.
+// Writes the whole listing through the context's buffer and flushes it, so
+// that the sink holds the complete listing.
 void generateListing(const ListingContext& context);
 
 }  // namespace tapelist

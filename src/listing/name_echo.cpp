@@ -42,16 +42,19 @@ void appendEchoedText(LineText& text, std::string_view utf8) {
     }
 }
 
-void appendEchoedName(LineText& text, std::string_view name) {
+void appendEchoedName(LineText& text, std::string_view name, std::size_t keepFree) {
+    // Every echoed character is one byte.
+    const std::size_t limit = keepFree < text.capacity() ? text.capacity() - keepFree : 0;
     if (kNamesMayBeUtf8 && isValidUtf8(name)) {
         std::size_t pos = 0;
         char32_t cp = 0;
-        while (pos < name.size() && text.length < text.capacity()) {
+        while (pos < name.size() && text.length < limit) {
             cp1251::decodeUtf8(name, pos, cp);
             appendEchoedCharacter(text, cp);
         }
     } else {
         for (char c : name) {
+            if (text.length >= limit) break;
             auto byte = static_cast<unsigned char>(c);
             char shown = byte < 0x20 || byte == 0x7F ? '?' : c;
             text.append(std::string_view(&shown, 1));

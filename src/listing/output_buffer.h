@@ -1,19 +1,15 @@
-// The listing text: held in memory until it is written out in one block,
-// or sent to its file block by block as it grows.
+// The listing text on its way to its sink: lines are built in one block of
+// memory, which goes to the sink each time it fills and once more at the end.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <string_view>
 
-namespace tapelist {
+#include "listing/output_sink.h"
 
-namespace platform {
-class ReplacementFile;
-}
+namespace tapelist {
 
 class OutputBuffer {
 public:
@@ -31,34 +27,16 @@ public:
     // "START =" line 10 + 13, end_: 7; 4,096 bytes cover them all.
     static constexpr std::size_t kMostBytesPerAddress = 146;
     static constexpr std::size_t kFrameBytes = 4096;
-    static constexpr std::size_t kCapacity = 65536 * kMostBytesPerAddress + kFrameBytes;
+    static constexpr std::size_t kLargestListing = 65536 * kMostBytesPerAddress + kFrameBytes;
 
-    // A file-bound buffer holds at most this much: each time it fills, the
-    // text goes to the file and the same memory is used again.
-    static constexpr std::size_t kStreamBlock = 128 * 1024;
+    // The block: each time it fills, the text goes to the sink and the same
+    // memory is used again, so a large listing never faults in megabytes of
+    // fresh memory.
+    static constexpr std::size_t kBlock = 128 * 1024;
 
-    // Holds the whole listing, up to kCapacity bytes, in memory.
-    OutputBuffer();
-    // Sends the text to the file block by block as it is appended; flush()
-    // sends the rest. The listing never needs the text it sent back: the
-    // only bytes it takes back are the header's last line end, long before
-    // the first block is full.
-    explicit OutputBuffer(platform::ReplacementFile& file);
+    explicit OutputBuffer(OutputSink& sink);
 
-    // Empties the buffer; the count starts again at 0.
-    void reset() { held_ = written_ = 0; }
-    // The bytes appended so far, those already sent to the file included.
-    std::size_t count() const { return written_ + held_; }
-    // Only ever lowers the count (the listing drops bytes from its end), and
-    // only within the text not yet sent.
-    void setCount(std::size_t n);
-    // For i < count(), and not among the bytes already sent.
-    std::uint8_t byteAt(std::size_t i) const { return static_cast<std::uint8_t>(text_[i - written_]); }
-    // The text not yet sent: the whole text when the buffer has no file.
-    std::string_view text() const { return {text_.get(), held_}; }
-
-    // Appends the text; the bound above means it always fits. Should it
-    // not, the run fails rather than lose or overwrite anything.
+    // Appends the text.
     void append(std::string_view s) {
         if (s.size() > room()) makeRoom(s.size());
         if (s.empty()) return;  // an empty text may have no data pointer
@@ -67,29 +45,25 @@ public:
     }
 
     // For writing a text in place: room for up to n bytes at the end of the
-    // text, of which commit() then keeps the first ones written. The frame
-    // bytes of the bound above leave room for the largest request.
+    // text (n is at most one line, far below the block), of which commit()
+    // then keeps the first ones written.
     char* reserve(std::size_t n) {
         if (n > room()) makeRoom(n);
         return text_.get() + held_;
     }
     void commit(std::size_t n) { held_ += n; }
 
-    // Sends the text not yet sent to the file, if the buffer has one.
+    // Sends the text not yet sent to the sink.
     void flush();
 
 private:
-    std::size_t room() const { return limit_ - held_; }
-    // Flushes to the file when there is one; a full buffer without a file
-    // is an overflow.
+    std::size_t room() const { return kBlock - held_; }
+    // Flushes; a request larger than the whole block is a fault of the caller.
     void makeRoom(std::size_t n);
-    [[noreturn]] static void overflow();
 
-    platform::ReplacementFile* file_ = nullptr;
-    std::size_t limit_;
+    OutputSink& sink_;
     std::unique_ptr<char[]> text_;
-    std::size_t held_ = 0;     // bytes in text_
-    std::size_t written_ = 0;  // bytes already sent to the file
+    std::size_t held_ = 0;  // bytes in text_, not yet sent
 };
 
 }  // namespace tapelist

@@ -24,8 +24,17 @@ void showMessage(std::string_view cp1251Sentence);
 // Writes text to standard output (for --help and --version).
 void writeStandardOutput(std::string_view text);
 
-// Reports an unhandled failure for the named program.
+// Writes bytes of a listing or control file to standard output; a failure
+// to write them all is a RunFailure.
+void writeToStandardOutput(std::string_view bytes);
+
+// Reports an unhandled failure for the named program: one line, or one
+// line for each line of what (a failure that also left a file behind).
 void reportFailure(std::string_view programName, std::string_view what);
+
+// Whether the two names reach the same existing file (the same device and
+// inode; on Windows the same volume and file index).
+bool isSameFile(const std::string& first, const std::string& second);
 
 // Whether the file opens in read-write mode (then it is closed again).
 // A failure to close it is a RunFailure.
@@ -55,10 +64,20 @@ std::string joinPath(std::string_view folder, std::string_view name);
 bool staysInside(std::string_view relativePath);
 
 // A new file that replaces the named one when it is complete, or leaves it
-// as it was: the bytes go to a file beside it, which commit() renames over
-// it. Any failure (create, write, short write, close, rename) is a
+// as it was. A symbolic link is followed: the file it leads to is replaced.
+// The new file gets the replaced file's permission bits (a new name gets
+// what a newly created file gets), and its data reaches the disk before it
+// takes the name, which reaches the disk before commit() returns. On Linux
+// the bytes go to an unnamed file in the same folder, named only at
+// commit(); elsewhere, or where the file system cannot do that, to a named
+// file beside it, which SIGINT, SIGTERM, SIGHUP and SIGQUIT remove before
+// they end the program. An existing file that the user may not write is
+// not replaced.
+//
+// Any failure (create, write, short write, sync, close, rename) is a
 // RunFailure that names the file being replaced and leaves no new file
-// behind; so does destroying the object before commit().
+// behind; a new file that cannot be removed is named on a second line. So
+// is destroying the object before commit(), silently.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const std::string& name);
@@ -68,14 +87,16 @@ public:
 
     // Appends the bytes to the new file.
     void write(const char* bytes, std::size_t count);
-    // Closes the new file and renames it over the named one.
+    // Syncs the new file and puts it in place of the named one.
     void commit();
 
 private:
-    void abandon();  // closes and removes the new file
+    [[noreturn]] void failAndAbandon(std::string_view action, unsigned long error);
+    std::string abandon();  // closes and removes the new file; says what could not be removed
 
-    std::string name_;
-    std::string temporary_;
+    std::string name_;       // as given, for the failure lines
+    std::string target_;     // the file replaced: the name with links followed
+    std::string temporary_;  // the new file's name while it has one
     std::intptr_t handle_ = 0;  // the open new file: a descriptor or a HANDLE
     bool open_ = false;
 };

@@ -1,34 +1,20 @@
 // The platform layer on Linux and other POSIX systems: messages go to
 // standard error as UTF-8 lines; files are reached through POSIX calls.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
 #include "platform/cp1251.h"
+#include "platform/posix_failures.h"
 
 namespace tapelist::platform {
 namespace {
 
-// The report is one line, so a control byte in a name is shown as "?".
-std::string shownName(const std::string& name) {
-    std::string shown = name;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return shown;
-}
-
-[[noreturn]] void fail(std::string_view action, const std::string& name, int error) {
-    std::string what(action);
-    what += " '";
-    what += shownName(name);
-    what += "': ";
-    what += std::strerror(error);
-    throw RunFailure(what);
-}
+using posix::fail;
 
 // Straight to descriptor 2: referring to the C library's stderr object
 // would put a copy of it among the program's exported symbols.
@@ -52,8 +38,30 @@ void showMessage(std::string_view cp1251Sentence) {
 
 void writeStandardOutput(std::string_view text) { writeAll(1, text); }
 
+void writeToStandardOutput(std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t put = ::write(1, bytes.data() + written, bytes.size() - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) fail("cannot write to", "standard output", put < 0 ? errno : EIO);
+        written += static_cast<std::size_t>(put);
+    }
+}
+
 void reportFailure(std::string_view programName, std::string_view what) {
-    writeLineToStderr(std::string(programName) + ": " + std::string(what) + "\n");
+    std::string lines;
+    for (std::size_t from = 0; from <= what.size();) {
+        std::size_t to = std::min(what.find('\n', from), what.size());
+        lines.append(programName).append(": ").append(what.substr(from, to - from)).append("\n");
+        from = to + 1;
+    }
+    writeLineToStderr(lines);
+}
+
+bool isSameFile(const std::string& first, const std::string& second) {
+    struct stat a {}, b {};
+    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 std::string programFolder() {
@@ -93,67 +101,6 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
     }
     if (::close(fd) != 0) fail("cannot close", name, errno);
     return filled;
-}
-
-ReplacementFile::ReplacementFile(const std::string& name) : name_(name), temporary_(name + ".XXXXXX") {
-    // Past the file-size limit a write then fails like one on a full disk,
-    // instead of the signal ending the process with the new file left behind.
-    ::signal(SIGXFSZ, SIG_IGN);
-
-    // Failures name the file being replaced; the temporary one is ours.
-    int fd = ::mkstemp(temporary_.data());
-    if (fd < 0) fail("cannot create", name_, errno);
-    handle_ = fd;
-    open_ = true;
-
-    // mkstemp makes a private file; give it what a newly created file gets.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) {
-        int error = errno;
-        abandon();
-        fail("cannot set the mode of", name_, error);
-    }
-}
-
-ReplacementFile::~ReplacementFile() {
-    if (open_) abandon();
-}
-
-void ReplacementFile::abandon() {
-    ::close(static_cast<int>(handle_));
-    ::unlink(temporary_.c_str());
-    open_ = false;
-}
-
-void ReplacementFile::write(const char* bytes, std::size_t count) {
-    const int fd = static_cast<int>(handle_);
-    std::size_t written = 0;
-    while (written < count) {
-        ssize_t put = ::write(fd, bytes + written, count - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            // A write that stores nothing without an error is a full disk too.
-            int error = put < 0 ? errno : ENOSPC;
-            abandon();
-            fail("cannot write", name_, error);
-        }
-        written += static_cast<std::size_t>(put);
-    }
-}
-
-void ReplacementFile::commit() {
-    open_ = false;
-    if (::close(static_cast<int>(handle_)) != 0) {
-        int error = errno;
-        ::unlink(temporary_.c_str());
-        fail("cannot write", name_, error);
-    }
-    if (::rename(temporary_.c_str(), name_.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temporary_.c_str());
-        fail("cannot replace", name_, error);
-    }
 }
 
 }  // namespace tapelist::platform

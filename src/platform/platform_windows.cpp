@@ -99,10 +99,21 @@ void writeStandardOutput(std::string_view text) {
                   MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
+void writeToStandardOutput(std::string_view bytes) {
+    if (!writeAll(STD_OUTPUT_HANDLE, bytes)) fail("cannot write to", "standard output", ::GetLastError());
+}
+
 // The box names the failure; standard error gets the same line when the
 // program has one, for scripts that run it.
 void reportFailure(std::string_view programName, std::string_view what) {
-    writeAll(STD_ERROR_HANDLE, std::string(programName) + ": " + std::string(what) + "\r\n");
+    std::string lines;
+    for (std::size_t from = 0; from <= what.size();) {
+        std::size_t to = what.find('\n', from);
+        if (to == std::string_view::npos) to = what.size();
+        lines.append(programName).append(": ").append(what.substr(from, to - from)).append("\r\n");
+        from = to + 1;
+    }
+    writeAll(STD_ERROR_HANDLE, lines);
     ::MessageBoxA(nullptr, std::string(what).c_str(), std::string(programName).c_str(),
                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
@@ -112,6 +123,20 @@ std::string programFolder() {
     DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
     if (length == 0 || length >= sizeof path) return {};
     return folderOfPath(std::string_view(path, length));
+}
+
+bool isSameFile(const std::string& first, const std::string& second) {
+    auto identify = [](const std::string& name, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE file = ::CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        const bool known = ::GetFileInformationByHandle(file, &info) != 0;
+        ::CloseHandle(file);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION a{}, b{};
+    return identify(first, a) && identify(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
 bool canOpenReadWrite(const std::string& name) {
@@ -147,7 +172,16 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
     return filled;
 }
 
-ReplacementFile::ReplacementFile(const std::string& name) : name_(name) {
+// The new file is a named file beside the old one: flushed to the disk,
+// then moved over the old one with write-through, so that the move is on
+// the disk when it returns.
+ReplacementFile::ReplacementFile(const std::string& name) : name_(name), target_(name) {
+    // What opening the file for writing would refuse.
+    const DWORD attributes = ::GetFileAttributesA(target_.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        fail("cannot write", name_, ERROR_ACCESS_DENIED);
+
     char temporary[MAX_PATH];
     if (!::GetTempFileNameA(folderOf(name).c_str(), "tap", 0, temporary))
         fail("cannot create a temporary file for", name, ::GetLastError());
@@ -164,14 +198,29 @@ ReplacementFile::ReplacementFile(const std::string& name) : name_(name) {
     open_ = true;
 }
 
-ReplacementFile::~ReplacementFile() {
-    if (open_) abandon();
+ReplacementFile::~ReplacementFile() { abandon(); }
+
+std::string ReplacementFile::abandon() {
+    if (open_) {
+        open_ = false;
+        ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    }
+    if (temporary_.empty()) return {};
+    std::string left;
+    if (!::DeleteFileA(temporary_.c_str())) {
+        DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND) left = "cannot remove '" + temporary_ + "': " + reasonFor(error);
+    }
+    temporary_.clear();
+    return left;
 }
 
-void ReplacementFile::abandon() {
-    ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
-    ::DeleteFileA(temporary_.c_str());
-    open_ = false;
+void ReplacementFile::failAndAbandon(std::string_view action, unsigned long error) {
+    const std::string left = abandon();
+    std::string what(action);
+    what += " '" + name_ + "': " + reasonFor(static_cast<DWORD>(error));
+    if (!left.empty()) what += "\n" + left;
+    throw RunFailure(what);
 }
 
 void ReplacementFile::write(const char* bytes, std::size_t count) {
@@ -181,28 +230,20 @@ void ReplacementFile::write(const char* bytes, std::size_t count) {
         DWORD put = 0;
         BOOL ok = ::WriteFile(file, bytes + written, static_cast<DWORD>(count - written), &put,
                               nullptr);
-        if (!ok || put == 0) {
-            // A write that stores nothing without an error is a full disk too.
-            DWORD error = ok ? ERROR_DISK_FULL : ::GetLastError();
-            abandon();
-            fail("cannot write", name_, error);
-        }
+        // A write that stores nothing without an error is a full disk too.
+        if (!ok || put == 0) failAndAbandon("cannot write", ok ? ERROR_DISK_FULL : ::GetLastError());
         written += put;
     }
 }
 
 void ReplacementFile::commit() {
+    HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    if (!::FlushFileBuffers(file)) failAndAbandon("cannot write", ::GetLastError());
     open_ = false;
-    if (!::CloseHandle(reinterpret_cast<HANDLE>(handle_))) {
-        DWORD error = ::GetLastError();
-        ::DeleteFileA(temporary_.c_str());
-        fail("cannot write", name_, error);
-    }
-    if (!::MoveFileExA(temporary_.c_str(), name_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DWORD error = ::GetLastError();
-        ::DeleteFileA(temporary_.c_str());
-        fail("cannot replace", name_, error);
-    }
+    if (!::CloseHandle(file)) failAndAbandon("cannot write", ::GetLastError());
+    if (!::MoveFileExA(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        failAndAbandon("cannot replace", ::GetLastError());
+    temporary_.clear();
 }
 
 }  // namespace tapelist::platform

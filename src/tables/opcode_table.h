@@ -21,26 +21,8 @@ struct OpcodeInfo {
 
 using OpcodeTable = std::array<OpcodeInfo, 256>;
 
-// Defined in opcode_table_data.h; constexpr so that counts and derived
-// views can be proven with static_assert.
-constexpr OpcodeTable buildOpcodeTable();
-
-}  // namespace tapelist
-
-#include "tables/opcode_table_data.h"
-
-namespace tapelist {
-
-inline constexpr OpcodeTable kOpcodeTable = buildOpcodeTable();
-
-constexpr int countOpcodesOfLength(std::int32_t length) {
-    int n = 0;
-    for (const OpcodeInfo& info : kOpcodeTable) n += info.length == length ? 1 : 0;
-    return n;
-}
-
-static_assert(countOpcodesOfLength(1) == 208, "208 one-byte opcodes");
-static_assert(countOpcodesOfLength(2) == 18, "18 two-byte opcodes");
-static_assert(countOpcodesOfLength(3) == 30, "30 three-byte opcodes");
+// Built at compile time from opcode_table_data.h and checked there, in
+// opcode_table.cpp, the one file that evaluates the table.
+extern const OpcodeTable kOpcodeTable;
 
 }  // namespace tapelist

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "tables/opcode_table.h"
+#include "tables/opcode_classes.h"
 
 namespace tapelist::tapegen {
 namespace {
@@ -248,7 +248,7 @@ std::vector<std::uint8_t> denseCode(Random& random, Address start, std::int32_t 
     while (static_cast<std::int32_t>(bytes.size()) < size) {
         const std::uint8_t op = random.byte();
         bytes.push_back(op);
-        const std::int32_t length = kOpcodeTable[op].length;
+        const std::int32_t length = kOpcodeClasses[op].length();
         if (length == 2) bytes.push_back(random.byte());
         if (length == 3) {
             const Address target = random.between(start, last);

@@ -82,47 +82,52 @@ Address anyRun(Random& random, const GeneratedTape& tape) {
     }
 }
 
-TEST_F(TracerDifferential, RandomBodies) {
+// Families of generated tapes: each seed gives a size, a start, a body of
+// that size, and for some families a run address away from the start. The
+// floors show that the tapes hold code (and labels) to compare.
+struct TapeFamily {
+    const char* name;
+    const char* description;
+    std::uint64_t seeds;
+    std::int32_t minSize, maxSize;
+    std::vector<std::uint8_t> (*body)(Random& random, Address start, std::int32_t size);
+    bool anyRunAddress;
+    long minDecoded;
+    long minLabels;
+};
+
+const TapeFamily kTapeFamilies[] = {
+    {"RandomBodies", "random body", 400, 1, 1200,
+     [](Random& random, Address, std::int32_t size) { return tapegen::randomBytes(random, size); },
+     true, 10'000, 0},
+    {"StructuredPrograms", "structured program", 150, 16, 6000, tapegen::structuredProgram, false,
+     50'000, 10'000},
+    {"DenseRandomCode", "dense code", 120, 8, 1500, tapegen::denseCode, true, 20'000, 0},
+};
+
+class TracerDifferentialFamily : public TracerDifferential,
+                                 public ::testing::WithParamInterface<TapeFamily> {};
+
+TEST_P(TracerDifferentialFamily, AgreesOnEverySeed) {
+    const TapeFamily& family = GetParam();
     std::vector<GeneratedTape> tapes;
-    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+    for (std::uint64_t seed = 1; seed <= family.seeds; ++seed) {
         Random random(seed);
-        const std::int32_t size = random.between(1, 1200);
+        const std::int32_t size = random.between(family.minSize, family.maxSize);
         const Address start = anyStart(random, size);
-        GeneratedTape tape = programTape(named("random body", seed), start, tapegen::randomBytes(random, size));
-        tape.run = anyRun(random, tape);
+        GeneratedTape tape = programTape(named(family.description, seed), start, family.body(random, start, size));
+        if (family.anyRunAddress) tape.run = anyRun(random, tape);
         tapes.push_back(std::move(tape));
     }
     expectAllAgree(tapes);
-    EXPECT_GT(decoded_, 10'000);
+    EXPECT_GT(decoded_, family.minDecoded);
+    if (family.minLabels > 0) {
+        EXPECT_GT(labels_, family.minLabels);
+    }
 }
 
-TEST_F(TracerDifferential, StructuredPrograms) {
-    std::vector<GeneratedTape> tapes;
-    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
-        Random random(seed);
-        const std::int32_t size = random.between(16, 6000);
-        const Address start = anyStart(random, size);
-        tapes.push_back(programTape(named("structured program", seed), start,
-                                    tapegen::structuredProgram(random, start, size)));
-    }
-    expectAllAgree(tapes);
-    EXPECT_GT(decoded_, 50'000);
-    EXPECT_GT(labels_, 10'000);
-}
-
-TEST_F(TracerDifferential, DenseRandomCode) {
-    std::vector<GeneratedTape> tapes;
-    for (std::uint64_t seed = 1; seed <= 120; ++seed) {
-        Random random(seed);
-        const std::int32_t size = random.between(8, 1500);
-        const Address start = anyStart(random, size);
-        GeneratedTape tape = programTape(named("dense code", seed), start, tapegen::denseCode(random, start, size));
-        tape.run = anyRun(random, tape);
-        tapes.push_back(std::move(tape));
-    }
-    expectAllAgree(tapes);
-    EXPECT_GT(decoded_, 20'000);
-}
+INSTANTIATE_TEST_SUITE_P(Generated, TracerDifferentialFamily, ::testing::ValuesIn(kTapeFamilies),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TracerDifferential, BackwardChains) {
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> kinds = {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -210,40 +211,53 @@ TEST(SingleArgumentWithSlash, AnAbsolutePathToAFileIsTheInput) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Project.asm"});
 }
 
-// A new Project.asm gets what any newly created file gets: 0666 less the umask.
+// A new Project.asm gets what any newly created file gets, 0666 less the
+// umask; one that replaces a file keeps that file's permission bits.
 struct ModeCase {
     const char* umask;
-    bool replacesAFile;  // a Project.asm of mode 0600 exists before
+    mode_t earlierMode;  // of the Project.asm there before; 0 for none
     mode_t mode;
 };
 
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.umask << (c.replacesAFile ? " over 0600" : ""); }
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.umask;
+    if (c.earlierMode != 0) *os << " over " << std::oct << c.earlierMode;
+}
 
 class ListingPermissions : public ::testing::TestWithParam<ModeCase> {};
 
-TEST_P(ListingPermissions, AreThoseOfANewFile) {
+TEST_P(ListingPermissions, AreThoseOfTheReplacedFileOrANewFile) {
     const ModeCase& c = GetParam();
     TempDir dir;
     writeBytes(dir.file("game.lvt"), gameTape());
-    if (c.replacesAFile) {
+    if (c.earlierMode != 0) {
         writeText(dir.file("Project.asm"), "old");
-        ::chmod(dir.file("Project.asm").c_str(), 0600);
+        ::chmod(dir.file("Project.asm").c_str(), c.earlierMode);
     }
     RunResult result = runProgramAfter(std::string("umask ") + c.umask, stdProgram(), {"game.lvt"}, dir.path());
+    if (c.earlierMode != 0 && (c.earlierMode & 0200) == 0 && ::geteuid() != 0) {
+        // Only root writes a write-protected file; the refusal is tested with the failures.
+        EXPECT_EQ(result.exitStatus, 1);
+        return;
+    }
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     struct stat info {};
     ASSERT_EQ(::stat(dir.file("Project.asm").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << (info.st_mode & 07777);
+    EXPECT_TRUE(sameText(fileText(dir.file("Project.asm")), listTape(gameTape(), kKr580Dialect, "", "game.lvt")));
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Project.asm", "game.lvt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Umasks, ListingPermissions,
-                         ::testing::Values(ModeCase{"022", false, 0644}, ModeCase{"077", false, 0600},
-                                           ModeCase{"002", false, 0664}, ModeCase{"000", false, 0666},
-                                           ModeCase{"022", true, 0644}, ModeCase{"027", true, 0640}));
+                         ::testing::Values(ModeCase{"022", 0, 0644}, ModeCase{"077", 0, 0600},
+                                           ModeCase{"002", 0, 0664}, ModeCase{"000", 0, 0666},
+                                           ModeCase{"022", 0600, 0600}, ModeCase{"027", 0600, 0600},
+                                           ModeCase{"077", 0664, 0664}, ModeCase{"000", 0640, 0640},
+                                           ModeCase{"022", 0444, 0444}, ModeCase{"077", 0755, 0755}));
 
 // Names are found by their whole bytes; the listing's first line echoes them,
-// with control bytes shown as "?", UTF-8 in Windows-1251, cut to 255 bytes.
+// with control bytes shown as "?", UTF-8 in Windows-1251, cut so that the
+// line, closing quote and CR LF included, stays within 255 bytes.
 struct NameCase {
     const char* label;
     std::string name;     // relative to the directory; directories made as needed
@@ -271,8 +285,9 @@ TEST_P(InputFileName, IsFoundAndEchoedInTheFirstLine) {
     const NameCase& c = GetParam();
     const std::string prefix(cp1251::text<u8";{Декомпільований файл: '">);
     const std::string secondLine(cp1251::text<u8";{Формат LVT}\r\n">);
-    // The first line is one short text: cut at 255 bytes, end of line included.
-    const std::string firstLine = (prefix + c.echoed + "'}\r\n").substr(0, 255);
+    // The first line is one short text of at most 255 bytes; the echo is cut
+    // to make room for "'}\r\n".
+    const std::string firstLine = prefix + c.echoed.substr(0, 255 - prefix.size() - 4) + "'}\r\n";
     for (const ProgramUnderTest& program : kBothPrograms) {
         for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"/a"}}) {
             SCOPED_TRACE(std::string(program.name) + (options.empty() ? "" : " /a"));

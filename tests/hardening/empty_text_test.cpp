@@ -7,31 +7,41 @@
 
 #include "listing/line_composer.h"
 #include "listing/output_buffer.h"
+#include "string_sink.h"
 
 namespace tapelist::testing {
 namespace {
 
+// The text of what the calls appended, through a fresh buffer.
+template <typename Appends>
+std::string appended(Appends appends) {
+    StringSink sink;
+    OutputBuffer out(sink);
+    appends(out);
+    out.flush();
+    return sink.text;
+}
+
 TEST(EmptyText, AppendingNothingLeavesTheBufferAsItWas) {
-    OutputBuffer out;
-    out.append("Begin_:\r\n");
-    out.append(std::string_view());
-    EXPECT_EQ(out.text(), "Begin_:\r\n");
+    EXPECT_EQ(appended([](OutputBuffer& out) {
+                  out.append("Begin_:\r\n");
+                  out.append(std::string_view());
+              }),
+              "Begin_:\r\n");
+    // Nothing appended at all: nothing reaches the sink.
+    EXPECT_EQ(appended([](OutputBuffer& out) { out.append(std::string_view()); }), "");
 }
 
 TEST(EmptyText, LabelLineWithEmptyColumnsUnderEveryOption) {
-    OutputBuffer out;
     RunOptions options{1, 1, 1, 1, 1};
-    composeLine(out, options, "L4000:");
-    EXPECT_EQ(out.text(), std::string(31, ' ') + "L4000:" + std::string(24, ' ') + "\r\n");
+    EXPECT_EQ(appended([&](OutputBuffer& out) { composeLine(out, options, "L4000:"); }), std::string(31, ' ') + "L4000:" + std::string(24, ' ') + "\r\n");
 }
 
 TEST(EmptyText, OperandByteLineWithAnEmptyTextUnderEveryOption) {
-    OutputBuffer out;
     RunOptions options{1, 1, 1, 1, 1};
     const AddressAttributes nothing;
     const LineAddress at{0x4001, 0x2A, nothing};
-    composeLine(out, options, std::string_view(), &at);
-    EXPECT_EQ(out.text(), "{ $4001 / 16385 }{ $2A / 042 }" + std::string(35, ' ') + "{            }\r\n");
+    EXPECT_EQ(appended([&](OutputBuffer& out) { composeLine(out, options, std::string_view(), &at); }), "{ $4001 / 16385 }{ $2A / 042 }" + std::string(35, ' ') + "{            }\r\n");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ void IsolatedRun::load(std::span<const std::uint8_t> tape) {
 std::string_view IsolatedRun::list(const ListingDialect& dialect, const RunOptions& options,
                                    const std::string& fileName) {
     const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out};
+    sink->text.clear();
     generateListing(context);
-    return out->text();
+    return sink->text;
 }
 
 }  // namespace tapelist::testing

@@ -15,6 +15,7 @@
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "tape/lvt_reader.h"
+#include "string_sink.h"
 
 namespace tapelist::testing {
 
@@ -22,13 +23,15 @@ struct IsolatedRun {
     std::unique_ptr<FileBuffer> file = std::make_unique<FileBuffer>();
     std::unique_ptr<MemoryImage> memory = std::make_unique<MemoryImage>();
     std::unique_ptr<AttributeTable> attributes = std::make_unique<AttributeTable>();
-    std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>();
+    // The listing's text, kept from run to run so that its memory is reused.
+    std::unique_ptr<StringSink> sink = std::make_unique<StringSink>();
+    std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>(*sink);
     TapeHeader header;
     bool accepted = false;  // the header check passed
 
     // Takes the first 100,001 bytes as the file, decodes, copies and traces.
     void load(std::span<const std::uint8_t> tape);
-    // Lists the loaded tape into out; the text stays valid until the next run.
+    // Lists the loaded tape into sink; the text stays valid until the next run.
     std::string_view list(const ListingDialect& dialect, const RunOptions& options,
                           const std::string& fileName);
 };

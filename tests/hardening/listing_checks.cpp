@@ -59,11 +59,12 @@ std::string hex4(unsigned value) {
 }
 
 std::string checkListingFrame(std::string_view listing, const TapeHeader& header) {
-    if (listing.size() > OutputBuffer::kCapacity) return "the listing is larger than the output buffer";
+    if (listing.size() > OutputBuffer::kLargestListing) return "the listing is larger than any tape can give";
     if (!listing.starts_with(";{")) return "the listing does not start with the header comments";
     if (listing.find('\0') != std::string_view::npos) return "the listing holds a 0x00 byte";
     if (listing.find('\x1A') != std::string_view::npos) return "the listing holds a 0x1A byte";
     if (std::string fault = lineBreakFault(listing); !fault.empty()) return fault;
+    if (listing.find("'}\r\n") != listing.find('\n') - 3) return "the first line does not end with '}";
 
     const std::string org = "\r\norg $" + hex4(static_cast<unsigned>(header.start)) + "\r\nBegin_:\r\n";
     if (occurrences(listing, org) != 1) return "no single org line and Begin_: for the start address";

@@ -76,6 +76,7 @@ def tape_seeds():
         "name-line-break": tape_input(0, b"a\nb\r\x00\x1a.lvt", code_tape(0x4000, b"\xC9")),
         "name-not-utf8": tape_input(MADL, b"\xff\xfe\xc0.lvt", code_tape(0x4000, b"\xC9")),
         "name-250-bytes": tape_input(0, b"n" * 246 + b".lvt", code_tape(0x4000, b"\xC9")),
+        "name-227-bytes": tape_input(A | B | C, b"n" * 223 + b".lvt", code_tape(0x4000, b"\xC9")),
         "wrong-signature": tape_input(0, b"x.lvt", b"LVOV/2.1/\xD0" + b"\0" * 12),
         "wrong-type": tape_input(0, b"x.lvt", tape(0x4000, 0x4000, 0x4000, b"\xC9", kind=0xD3)),
         "nine-bytes": tape_input(0, b"x.lvt", b"LVOV/2.0/"),

@@ -183,7 +183,7 @@ TEST_P(DenseListing, IsCompleteAndLargerThanFiveMillionBytes) {
     EXPECT_EQ(bodyTo - bodyFrom, contentBytes + 65 * static_cast<std::size_t>(labelled) + 10);
 
     EXPECT_GT(listing.size(), 4'999'996u);
-    EXPECT_LE(listing.size(), OutputBuffer::kCapacity);
+    EXPECT_LE(listing.size(), OutputBuffer::kLargestListing);
 }
 
 TEST_P(DenseListing, ReachesTheFileWhole) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/instruction_decoder.h"
 #include "listing/dialects.h"
 #include "listing/instruction_lines.h"
-#include "listing_bench.h"
+#include "listing_setup.h"
+#include "tables/opcode_classes.h"
 #include "tables/table_exports.h"
 
 namespace tapelist::testing {
@@ -27,12 +27,12 @@ struct FormCase {
 };
 
 std::string instructionText(const FormCase& c, const ListingDialect& dialect) {
-    auto bench = ListingBench::make(c.optionWord);
-    bench->put(kAt, c.bytes);
-    if (c.label) bench->label(*c.label);
-    const std::int32_t length = writeInstruction(bench->context(dialect), kAt);
+    auto setup = ListingSetup::make(c.optionWord);
+    setup->put(kAt, c.bytes);
+    if (c.label) setup->label(*c.label);
+    const std::int32_t length = writeInstruction(setup->context(dialect), kAt);
     EXPECT_EQ(length, static_cast<std::int32_t>(c.bytes.size())) << c.what;
-    return bench->text();
+    return setup->text();
 }
 
 const FormCase kForms[] = {

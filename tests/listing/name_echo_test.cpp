@@ -19,7 +19,7 @@ const std::string kFirstLineHead =
 
 std::string echoed(std::string_view name) {
     LineText text;
-    appendEchoedName(text, name);
+    appendEchoedName(text, name, 0);
     return std::string(text.view());
 }
 
@@ -99,26 +99,46 @@ TEST(NameEcho, FirstLineOfTheListing) {
     EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), kFirstLineHead + "a?b.lvt'}\r\n");
 }
 
-TEST(NameEcho, NameOf226BytesFillsTheLineExactly) {
-    const std::string name(226, 'n');
-    const std::string listing = listedUnder(name);
-    EXPECT_EQ(listing.substr(0, 255), kFirstLineHead + name + "'}\r\n");
-    EXPECT_EQ(listing.substr(255, 3), ";{\xD4");  // the next line: ";{Формат LVT}"
+// The first line holds at most 255 bytes: 25 of head, the echo, and the 4
+// of "'}\r\n", which a long name never pushes out. 226 bytes fill the line.
+TEST(NameEcho, LongNameIsCutBeforeTheClosingAndLineEnd) {
+    struct Case {
+        std::string name;
+        std::string echo;
+    };
+    const Case cases[] = {
+        {std::string(225, 'n'), std::string(225, 'n')},
+        {std::string(226, 'n'), std::string(226, 'n')},
+        {std::string(227, 'n'), std::string(226, 'n')},
+        {std::string(230, 'n'), std::string(226, 'n')},
+        {std::string(254, 'n') + "END", std::string(226, 'n')},
+        {std::string(1000, 'n'), std::string(226, 'n')},
+        // Control bytes past the cut are not echoed; before it they are "?".
+        {std::string(225, 'n') + "\r\n", std::string(225, 'n') + "?"},
+        // Cut after whole characters: 226 Cyrillic letters, 452 bytes of UTF-8.
+        {[] {
+             std::string name;
+             for (int i = 0; i < 300; ++i) name += u8(u8"я");
+             return name;
+         }(),
+         kNamesMayBeUtf8 ? std::string(226, '\xFF') : std::string(226, '\xD1')},
+        // A name that is not UTF-8 is cut by its bytes.
+        {std::string(300, '\xFF'), std::string(226, '\xFF')},
+    };
+    for (const Case& c : cases) {
+        const std::string listing = listedUnder(c.name);
+        const std::size_t lineEnd = listing.find("\r\n") + 2;
+        EXPECT_EQ(listing.substr(0, lineEnd), kFirstLineHead + c.echo + "'}\r\n") << c.name.size();
+        EXPECT_EQ(listing.substr(lineEnd, 3), ";{\xD4") << c.name.size();  // ";{Формат LVT}"
+    }
 }
 
-TEST(NameEcho, LongerNameIsCutAt255LosingTheLineEnd) {
-    struct Case {
-        std::size_t length;
-        std::string tail;  // what is left of "'}\r\n"
-    };
-    for (const Case& c : {Case{227, "'}\r"}, Case{228, "'}"}, Case{229, "'"}, Case{230, ""}}) {
-        const std::string name(c.length, 'n');
-        const std::string listing = listedUnder(name);
-        EXPECT_EQ(listing.substr(0, 255), kFirstLineHead + name + c.tail) << c.length;
-        EXPECT_EQ(listing.substr(255, 3), ";{\xD4") << c.length;
+TEST(NameEcho, KeepsTheRoomItIsAskedToLeave) {
+    for (std::size_t keepFree : {std::size_t{0}, std::size_t{4}, std::size_t{254}, std::size_t{255}, std::size_t{300}}) {
+        LineText text;
+        appendEchoedName(text, std::string(400, 'x'), keepFree);
+        EXPECT_EQ(text.length, keepFree < 255 ? 255 - keepFree : 0) << keepFree;
     }
-    const std::string listing = listedUnder(std::string(254, 'n') + "END");
-    EXPECT_EQ(listing.substr(0, 258), kFirstLineHead + std::string(230, 'n') + ";{\xD4");
 }
 
 TEST(NameEcho, ConversionComesBeforeTheCut) {

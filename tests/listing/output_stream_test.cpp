@@ -1,13 +1,16 @@
-// An output buffer bound to a file sends its text in blocks as it grows:
-// the file must end up with exactly the text that a buffer holding all of
-// it would write, and the named file changes only at commit.
+// The output buffer sends its text to its sink in blocks as it grows: the
+// sink must get exactly the bytes appended, in order, never more than a
+// block at a time; bound to a replacement file, the named file changes only
+// at commit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/platform.h"
 #include "listing/output_buffer.h"
 #include "program_runner.h"
+#include "string_sink.h"
 #include "tape_builder.h"
 
 namespace tapelist::testing {
@@ -19,9 +22,10 @@ std::string readText(const std::string& path) {
 }
 
 // Lines of growing length, the way the listing appends them, through
-// both append and reserve/commit, far past one block.
-void appendLines(OutputBuffer& out, std::size_t bytes) {
-    for (std::size_t i = 0; out.count() < bytes; ++i) {
+// both append and reserve/commit, far past one block. Returns the text.
+std::string appendLines(OutputBuffer& out, std::size_t bytes) {
+    std::string expected;
+    for (std::size_t i = 0; expected.size() < bytes; ++i) {
         const std::string line = std::to_string(i) + std::string(i % 97, '.') + "\r\n";
         if (i % 2 == 0) {
             out.append(line);
@@ -30,43 +34,58 @@ void appendLines(OutputBuffer& out, std::size_t bytes) {
             line.copy(at, line.size());
             out.commit(line.size());
         }
+        expected += line;
     }
+    return expected;
 }
 
-TEST(StreamedOutput, FileHoldsWhatTheWholeBufferHolds) {
-    TempDir dir;
-    OutputBuffer whole;
-    appendLines(whole, 3 * OutputBuffer::kStreamBlock + 12345);
+// Remembers the size of every block it was sent.
+struct BlockSizes final : OutputSink {
+    std::vector<std::size_t> sizes;
+    std::string text;
+    void write(std::string_view bytes) override {
+        sizes.push_back(bytes.size());
+        text.append(bytes);
+    }
+};
 
+TEST(StreamedOutput, SinkGetsEveryByteInBlocks) {
+    BlockSizes sink;
+    OutputBuffer out(sink);
+    const std::string expected = appendLines(out, 3 * OutputBuffer::kBlock + 12345);
+    // Nothing is held back beyond one block, and nothing is lost at flush.
+    EXPECT_GE(sink.sizes.size(), 3u);
+    EXPECT_GT(sink.text.size() + OutputBuffer::kBlock, expected.size());
+    out.flush();
+    out.flush();  // a second flush sends nothing more
+    EXPECT_EQ(sink.text, expected);
+    EXPECT_LE(*std::max_element(sink.sizes.begin(), sink.sizes.end()), OutputBuffer::kBlock);
+    EXPECT_EQ(std::count(sink.sizes.begin(), sink.sizes.end(), 0u), 0);
+}
+
+TEST(StreamedOutput, FileHoldsWhatTheStringHolds) {
+    StringSink text;
+    OutputBuffer inMemory(text);
+    const std::string expected = appendLines(inMemory, 3 * OutputBuffer::kBlock + 12345);
+    inMemory.flush();
+    EXPECT_EQ(text.text, expected);
+
+    TempDir dir;
     platform::ReplacementFile file(dir.file("Project.asm"));
-    OutputBuffer streamed(file);
-    appendLines(streamed, 3 * OutputBuffer::kStreamBlock + 12345);
-    EXPECT_EQ(streamed.count(), whole.count());
-    EXPECT_LT(streamed.text().size(), OutputBuffer::kStreamBlock);
+    FileSink sink(file);
+    OutputBuffer streamed(sink);
+    appendLines(streamed, 3 * OutputBuffer::kBlock + 12345);
     streamed.flush();
     file.commit();
-    EXPECT_EQ(readText(dir.file("Project.asm")), std::string(whole.text()));
+    EXPECT_EQ(readText(dir.file("Project.asm")), expected);
 }
 
-TEST(StreamedOutput, TakesBackOnlyTextNotYetSent) {
-    TempDir dir;
-    platform::ReplacementFile file(dir.file("Project.asm"));
-    OutputBuffer out(file);
-    out.append("header\r\n\r\n");
-    out.setCount(out.count() - 2);  // the trim of the listing frame
-    EXPECT_EQ(out.byteAt(out.count() - 1), '\n');
-    appendLines(out, OutputBuffer::kStreamBlock + 1);
-    const std::size_t sent = out.count() - out.text().size();
-    ASSERT_GT(sent, 0u);
-    EXPECT_THROW(out.setCount(sent - 1), std::logic_error);
-    out.setCount(sent + 1);
-    EXPECT_EQ(out.count(), sent + 1);
-    out.flush();
-    file.commit();
-    const std::string text = readText(dir.file("Project.asm"));
-    EXPECT_EQ(text.size(), sent + 1);
-    EXPECT_EQ(text.substr(0, 8), "header\r\n");
-    EXPECT_NE(text.substr(8, 2), "\r\n");
+TEST(StreamedOutput, RequestLargerThanTheBlockIsAFault) {
+    StringSink sink;
+    OutputBuffer out(sink);
+    out.append("kept\r\n");
+    EXPECT_THROW(out.reserve(OutputBuffer::kBlock + 1), std::logic_error);
+    EXPECT_EQ(sink.text, "kept\r\n");  // what was appended before went out first
 }
 
 TEST(ReplacementFile, NamedFileChangesOnlyAtCommit) {
@@ -77,7 +96,9 @@ TEST(ReplacementFile, NamedFileChangesOnlyAtCommit) {
         platform::ReplacementFile file(name);
         file.write("new", 3);
         EXPECT_EQ(readText(name), "old");
-        EXPECT_EQ(dir.entries().size(), 2u);  // the old file and the new one beside it
+        // The new file has no name yet on Linux, and one beside the old one elsewhere.
+        EXPECT_LE(dir.entries().size(), 2u);
+        EXPECT_EQ(dir.entries()[0], "Project.asm");
         file.commit();
     }
     EXPECT_EQ(readText(name), "new");
@@ -99,7 +120,8 @@ TEST(ReplacementFile, LeftUncommittedLeavesNothingBehind) {
 TEST(ReplacementFile, CommittedWithNothingWrittenIsAnEmptyFile) {
     TempDir dir;
     platform::ReplacementFile file(dir.file("Project.asm"));
-    OutputBuffer out(file);
+    FileSink sink(file);
+    OutputBuffer out(sink);
     out.flush();
     file.commit();
     EXPECT_EQ(readText(dir.file("Project.asm")), "");

@@ -1,8 +1,8 @@
 #include "corpus.h"
 
-#include "analysis/instruction_decoder.h"
 #include "golden.h"
 #include "program_builder.h"
+#include "tables/opcode_classes.h"
 #include "tape_builder.h"
 
 namespace tapelist::testing {

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         Line{"MacroKR580.asm", "Lxi B"}, Line{"MacroKR580.asm", "Mvi B,_w $12"},
         Line{"MacroKR580.asm", "Mvi B, $123"}, Line{"MacroKR580.asm", "In $10, $20"},
         Line{"MacroKR580.asm", "Out"}, Line{"MacroKR580.asm", "Sta_l"},
-        Line{"MacroKR580.asm", "LABELp1 L4001"}),
+        Line{"MacroKR580.asm", "LABELp1 L4001"},
+        // The other spellings refuse alike.
+        Line{"MacroKR580.asm", "MOV M,M"}, Line{"MacroKR580.asm", "mov b,q"},
+        Line{"MacroKR580.asm", "pop sp"}, Line{"MacroKR580.asm", "JMP_Q L4000"},
+        Line{"MacroKR580.asm", "mvi b,_w $12"}, Line{"MacroKR580.asm", "Lxi b,_q L4000"}),
     lineName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         Line{"MacroMADL.asm", "GOTO_(L4000)(L4000);"}, Line{"MacroMADL.asm", "GOTO__q(L4000);"},
         Line{"MacroMADL.asm", "HLr_w;"}, Line{"MacroMADL.asm", "Ar_(<L4000,L4000>);"},
         Line{"MacroMADL.asm", "LABELp1 L4001;"}, Line{"MacroMADL.asm", "LABELp2(L4001,L4002);"},
-        Line{"MacroMADL.asm", "LABELp1();"}),
+        Line{"MacroMADL.asm", "LABELp1();"},
+        // The other spellings refuse alike.
+        Line{"MacroMADL.asm", "BRC(1);"}, Line{"MacroMADL.asm", "goto__q(L4000);"},
+        Line{"MacroMADL.asm", "Goto_ L4000;"}, Line{"MacroMADL.asm", "LABELP2(L4001,L4002);"}),
     lineName);
 
 // The same file accepts the forms the listing writes around those lines.

@@ -6,6 +6,8 @@
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
 #include "listing/listing_frame.h"
+#include "listing/output_buffer.h"
+#include "string_sink.h"
 
 namespace tapelist::testing {
 
@@ -24,9 +26,11 @@ std::string Pipeline::list(const ListingDialect& dialect, const std::string& opt
                            const std::string& fileName) {
     RunOptions options;
     parseOptionWord(optionWord, options);
+    StringSink sink;
+    OutputBuffer out(sink);
     const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found};
     generateListing(context);
-    return std::string(out.text());
+    return std::move(sink.text);
 }
 
 std::string listTape(const std::vector<std::uint8_t>& tape, const ListingDialect& dialect,

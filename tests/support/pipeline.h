@@ -12,7 +12,6 @@
 #include "analysis/guide_layout.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
-#include "listing/output_buffer.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist::testing {
@@ -22,7 +21,6 @@ struct Pipeline {
     TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
-    OutputBuffer out;
     DeepFindings findings;  // what the deep analysis found, when it ran
     Guide foundGuide;       // its tables of code addresses as word ranges
     GuideLayout found;      // the layout the listing follows

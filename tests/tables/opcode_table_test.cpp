@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "opcode_golden.h"
 #include "tables/opcode_table.h"
 
 namespace {
@@ -30,43 +30,13 @@ const std::set<std::string> kExportNames = {"GetStrKr580",   "GetStrMADL",      
                                             "GetStrTASM",    "Getkr580strTKT1", "Getkr580strTKT2"};
 
 // ---------------------------------------------------------------------------
-// Golden file: XX <TAB> length <TAB> cycles <TAB> kr580 <TAB> tasm <TAB> madl
+// The golden file, read once.
 
-struct GoldenEntry {
-    int length = 0;
-    int cycles = 0;
-    std::string kr580, tasm, madl;
-};
+using GoldenEntry = tapelist::golden::OpcodeEntry;
 
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) return fields;
-        start = tab + 1;
-    }
-}
-
-// Loads once; any malformed line leaves the vector short, which the tests
-// report as a failure rather than reading past it.
 const std::vector<GoldenEntry>& golden() {
-    static const std::vector<GoldenEntry> entries = [] {
-        std::vector<GoldenEntry> result;
-        std::ifstream in(TAPELIST_TEST_DATA "/opcode_tables.golden");
-        std::string line;
-        while (std::getline(in, line)) {
-            std::vector<std::string> f = splitTabs(line);
-            if (f.size() != 6) break;
-            char expectedOpcode[3];
-            std::snprintf(expectedOpcode, sizeof expectedOpcode, "%02X",
-                          static_cast<unsigned>(result.size()));
-            if (f[0] != expectedOpcode) break;
-            result.push_back({std::stoi(f[1]), std::stoi(f[2]), f[3], f[4], f[5]});
-        }
-        return result;
-    }();
+    static const std::vector<GoldenEntry> entries =
+        tapelist::golden::readOpcodeList(TAPELIST_TEST_DATA "/opcode_tables.golden");
     return entries;
 }
 

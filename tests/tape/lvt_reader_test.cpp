@@ -74,40 +74,52 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCheckCase{"otherFile", {'M', 'Z', 0x90, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00}, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HeaderDecoding, TakesNameAsSixBytesAndAddressesLittleEndian) {
-    Bytes file = signatureAndType(0xD0);
-    const Bytes name = {'A', 0x00, ' ', 'B', ' ', 0x00};
-    file.insert(file.end(), name.begin(), name.end());
-    file.insert(file.end(), {0x34, 0x12, 0xEF, 0xBE, 0xFF, 0xFF});
-    TapeHeader header;
-    ASSERT_TRUE(decodeHeader(*bufferOf(file), header));
-    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), name);
-    EXPECT_EQ(header.start, 0x1234);
-    EXPECT_EQ(header.end, 0xBEEF);
-    EXPECT_EQ(header.run, 0xFFFF);
-}
+// The header each file decodes to, starting from a header that already
+// holds other addresses: an accepted file sets every field, a short one
+// sets what it lacks to zero, a rejected one leaves the header as it was.
+struct HeaderDecodingCase {
+    const char* label;
+    Bytes file;
+    bool accepted;
+    Bytes name;
+    Address start, end, run;
+};
 
-TEST(HeaderDecoding, FieldsMissingFromAShortFileAreZero) {
-    TapeHeader header;
-    ASSERT_TRUE(decodeHeader(*bufferOf(signatureAndType(0xD0)), header));
-    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), Bytes(6, 0x00));
-    EXPECT_EQ(header.start, 0);
-    EXPECT_EQ(header.end, 0);
-    EXPECT_EQ(header.run, 0);
-}
+class HeaderDecoding : public ::testing::TestWithParam<HeaderDecodingCase> {};
 
-TEST(HeaderDecoding, RejectedFileLeavesTheHeaderAsItWas) {
+TEST_P(HeaderDecoding, SetsEveryFieldOrNone) {
+    const HeaderDecodingCase& c = GetParam();
     TapeHeader header;
-    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), bytesOf("      "));
     header.start = 0x1111;
     header.end = 0x2222;
     header.run = 0x3333;
-    ASSERT_FALSE(decodeHeader(*bufferOf(makeTape(TapeSpec{.name = "QWERTY", .type = 0xD3, .body = {}})), header));
-    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), bytesOf("      "));
-    EXPECT_EQ(header.start, 0x1111);
-    EXPECT_EQ(header.end, 0x2222);
-    EXPECT_EQ(header.run, 0x3333);
+    EXPECT_EQ(decodeHeader(*bufferOf(c.file), header), c.accepted);
+    EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), c.name);
+    EXPECT_EQ(header.start, c.start);
+    EXPECT_EQ(header.end, c.end);
+    EXPECT_EQ(header.run, c.run);
 }
+
+Bytes signatureTypeAnd(const Bytes& rest) {
+    Bytes bytes = signatureAndType(0xD0);
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HeaderDecoding,
+    ::testing::Values(
+        // The name is six bytes as they stand; the addresses are little-endian.
+        HeaderDecodingCase{"nameAndAddresses",
+                           signatureTypeAnd({'A', 0x00, ' ', 'B', ' ', 0x00, 0x34, 0x12, 0xEF, 0xBE, 0xFF, 0xFF}),
+                           true, {'A', 0x00, ' ', 'B', ' ', 0x00}, 0x1234, 0xBEEF, 0xFFFF},
+        HeaderDecodingCase{"signatureAndTypeOnly", signatureAndType(0xD0), true, Bytes(6, 0x00), 0, 0, 0},
+        HeaderDecodingCase{"cutInsideTheStartAddress", signatureTypeAnd({'N', 'A', 'M', 'E', ' ', ' ', 0x34}),
+                           true, bytesOf("NAME  "), 0x0034, 0, 0},
+        // The name stays the six blanks a header starts with.
+        HeaderDecodingCase{"rejected", makeTape(TapeSpec{.name = "QWERTY", .type = 0xD3, .body = {}}), false,
+                           bytesOf("      "), 0x1111, 0x2222, 0x3333}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ReadInput, ReadsTheFirst100001BytesOfTheFile) {
     TempDir dir;

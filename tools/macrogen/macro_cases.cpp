@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "analysis/instruction_decoder.h"
 #include "listing/line_text.h"
+#include "tables/opcode_classes.h"
 
 namespace tapelist::macrogen {
 namespace {
@@ -44,17 +44,23 @@ bool looksLikeLabel(std::string_view name) {
     });
 }
 
-void checkMacroName(const std::string& name, const std::string& example) {
+}  // namespace
+
+bool isReservedName(const std::string& name) {
     const std::string lower = lowerCase(name);
-    const bool reserved =
-        std::find(kPreprocessorDirectives.begin(), kPreprocessorDirectives.end(), lower) !=
-            kPreprocessorDirectives.end() ||
-        std::find(kNamesInUse.begin(), kNamesInUse.end(), name) != kNamesInUse.end() ||
-        looksLikeLabel(name);
-    if (name.empty() || reserved)
+    return std::find(kPreprocessorDirectives.begin(), kPreprocessorDirectives.end(), lower) !=
+               kPreprocessorDirectives.end() ||
+           std::find(kNamesInUse.begin(), kNamesInUse.end(), name) != kNamesInUse.end() ||
+           looksLikeLabel(name);
+}
+
+void checkMacroName(const std::string& name, const std::string& example) {
+    if (name.empty() || isReservedName(name))
         throw std::runtime_error("'" + example + "' cannot be taught to FASM: '" + name +
                                  "' cannot be a macro name");
 }
+
+namespace {
 
 // Splits a line into FASM's tokens, up to the comment.
 std::vector<std::string> tokenize(std::string_view line) {

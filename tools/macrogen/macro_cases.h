@@ -41,4 +41,12 @@ struct MacroCase {
 // be read as two different instructions).
 std::vector<MacroCase> collectMacroCases(const ListingDialect& dialect);
 
+// A FASM preprocessor directive (in any case), a word the listing or the
+// macro file uses itself, or a name in the form of the listing's labels:
+// names that a macro or a symbolic constant must not take.
+bool isReservedName(const std::string& name);
+// Throws std::runtime_error, naming the example text, when name is empty
+// or reserved.
+void checkMacroName(const std::string& name, const std::string& example);
+
 }  // namespace tapelist::macrogen

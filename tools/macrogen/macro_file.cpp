@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "spellings.h"
+
 namespace tapelist::macrogen {
 namespace {
 
@@ -107,14 +109,35 @@ std::string macroText(const std::string& name, const std::vector<MacroCase>& cas
 std::string fileHead(const std::string& title) {
     return "; " + title + "\n"
            ";\n"
-           "; Teaches FASM the 8080 (KR580) instructions exactly as the listing writes\n"
-           "; them; assemble the listing with this file beside it. Each macro takes\n"
-           "; the text after its name, finds the one form that matches it and emits\n"
-           "; the opcode and operand bytes. A text that no form takes stops FASM with\n"
-           "; an error, so nothing assembles to other bytes.\n"
+           "; Teaches FASM the 8080 (KR580) instructions as the listing writes them;\n"
+           "; assemble the listing with this file beside it. Each macro takes the\n"
+           "; text after its name, finds the one form that matches it and emits the\n"
+           "; opcode and operand bytes. A text that no form takes stops FASM with an\n"
+           "; error, so nothing assembles to other bytes.\n"
+           ";\n"
+           "; Every word of an instruction is also taken in lower case, in upper case\n"
+           "; and with only its first letter capital (\"mov a,m\", \"MOV A,M\"). Any\n"
+           "; other spelling is not an 8080 instruction here and may be taken by FASM\n"
+           "; for an x86 one.\n"
            ";\n"
            "; Written by tools/macrogen from the opcode table and the dialect; do not\n"
            "; edit (cmake --build BUILD --target macros writes it again).\n\n";
+}
+
+// Operand words in other spellings become symbolic constants for the
+// listing's own, which match puts in place before it compares; other
+// spellings of a macro name pass their text on to the listing's macro.
+std::string spellingsText(const Spellings& spellings) {
+    std::string text;
+    if (!spellings.operandWords.empty()) {
+        text += "; Register names and operand words in their other spellings.\n";
+        for (const Spelling& s : spellings.operandWords) text += "define " + s.text + " " + s.listed + "\n";
+        text += "\n";
+    }
+    text += "; Mnemonics in their other spellings.\n";
+    for (const Spelling& s : spellings.macroNames)
+        text += "macro " + s.text + " " + kTextParameter + "& { " + s.listed + " " + kTextParameter + " }\n";
+    return text;
 }
 
 }  // namespace
@@ -131,7 +154,7 @@ std::string writeMacroFile(const std::string& title, const std::vector<MacroCase
                      [&](const MacroCase& c) { return c.macroName == name; });
         text += macroText(name, ofName);
     }
-    return text;
+    return text + spellingsText(collectSpellings(cases));
 }
 
 }  // namespace tapelist::macrogen

@@ -11,7 +11,8 @@
 namespace tapelist::macrogen {
 
 // title names the dialect in the file's opening comment. Throws
-// std::runtime_error when a case uses one of the macro file's own names.
+// std::runtime_error when a case uses one of the macro file's own names,
+// or when two names would share a spelling (see collectSpellings).
 std::string writeMacroFile(const std::string& title, const std::vector<MacroCase>& cases);
 
 }  // namespace tapelist::macrogen

@@ -11,47 +11,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "opcode_golden.h"
 
 namespace {
 
 using MnemonicFunction = void(__stdcall*)(std::int32_t, std::uint8_t*);
 using IntegerFunction = std::int32_t(__stdcall*)(std::int32_t);
 
-// One line of the golden list: XX, length, cycles, kr580, tasm, madl.
-struct GoldenEntry {
-    int length = 0;
-    int cycles = 0;
-    std::string kr580, tasm, madl;
-};
-
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string::npos) return fields;
-        start = tab + 1;
-    }
-}
-
-std::vector<GoldenEntry> readGolden(const char* path) {
-    std::vector<GoldenEntry> entries;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> f = splitTabs(line);
-        char opcode[3];
-        std::snprintf(opcode, sizeof opcode, "%02X", static_cast<unsigned>(entries.size()));
-        if (f.size() != 6 || f[0] != opcode) break;
-        entries.push_back({std::stoi(f[1]), std::stoi(f[2]), f[3], f[4], f[5]});
-    }
-    return entries;
-}
+using GoldenEntry = tapelist::golden::OpcodeEntry;
 
 class Checker {
 public:
@@ -176,7 +146,7 @@ int main(int argc, char** argv) {
         std::printf("usage: load_exports GOLDEN PROGRAM.exe...\n");
         return 2;
     }
-    const std::vector<GoldenEntry> golden = readGolden(argv[1]);
+    const std::vector<GoldenEntry> golden = tapelist::golden::readOpcodeList(argv[1]);
     if (golden.size() != 256) {
         std::printf("%s: %zu good lines, expected 256\n", argv[1], golden.size());
         return 2;

@@ -12,24 +12,26 @@
 #include "listing/dialects.h"
 #include "listing/listing_context.h"
 #include "listing/output_buffer.h"
+#include "string_sink.h"
 
 namespace tapelist::testing {
 
-struct ListingBench {
+struct ListingSetup {
     MemoryImage memory;
     AttributeTable attributes;
     TapeHeader header;
     RunOptions options;
     std::string inputFileName = "test.lvt";
-    OutputBuffer out;
+    StringSink sink;
+    OutputBuffer out{sink};
 
     // The tables are large: always on the heap.
-    static std::unique_ptr<ListingBench> make(const std::string& optionWord = "") {
-        auto bench = std::make_unique<ListingBench>();
-        parseOptionWord(optionWord, bench->options);
-        bench->header.start = 0;
-        bench->header.end = 0xFFFF;
-        return bench;
+    static std::unique_ptr<ListingSetup> make(const std::string& optionWord = "") {
+        auto setup = std::make_unique<ListingSetup>();
+        parseOptionWord(optionWord, setup->options);
+        setup->header.start = 0;
+        setup->header.end = 0xFFFF;
+        return setup;
     }
 
     void put(Address at, const std::vector<std::uint8_t>& bytes) {
@@ -41,7 +43,10 @@ struct ListingBench {
     ListingContext context(const ListingDialect& dialect) {
         return ListingContext{dialect, options, inputFileName, header, memory, attributes, out};
     }
-    std::string text() const { return std::string(out.text()); }
+    std::string text() {
+        out.flush();
+        return sink.text;
+    }
 };
 
 }  // namespace tapelist::testing

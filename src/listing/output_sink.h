@@ -1,0 +1,36 @@
+// Where the listing text goes: the new Project.asm in the programs (a
+// string in the tests).
+#pragma once
+
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace tapelist {
+
+class OutputSink {
+public:
+    // Takes the next bytes of the listing; a failure is a RunFailure.
+    virtual void write(std::string_view bytes) = 0;
+
+protected:
+    ~OutputSink() = default;
+};
+
+// The file that replaces the old listing when it is complete.
+class FileSink final : public OutputSink {
+public:
+    explicit FileSink(platform::ReplacementFile& file) : file_(file) {}
+    void write(std::string_view bytes) override { file_.write(bytes.data(), bytes.size()); }
+
+private:
+    platform::ReplacementFile& file_;
+};
+
+// Standard output ("-o -"): the text goes out as it is made.
+class StandardOutputSink final : public OutputSink {
+public:
+    void write(std::string_view bytes) override { platform::writeToStandardOutput(bytes); }
+};
+
+}  // namespace tapelist
