@@ -1,9 +1,11 @@
 // The macro files refuse what no instruction form takes: FASM stops with an
-// error instead of assembling other bytes (or x86 code).
+// error instead of assembling other bytes (or x86 code); and they take the
+// other spellings of the listing's lines.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "program_runner.h"
 #include "reassembly.h"
@@ -81,6 +83,60 @@ INSTANTIATE_TEST_SUITE_P(
         Line{"MacroMADL.asm", "BRC(1);"}, Line{"MacroMADL.asm", "goto__q(L4000);"},
         Line{"MacroMADL.asm", "Goto_ L4000;"}, Line{"MacroMADL.asm", "LABELP2(L4001,L4002);"}),
     lineName);
+
+// Other spellings of the listing's lines, each with the 8080 bytes it must
+// give (after them comes the Nop of assembleLine); in these spellings FASM
+// would otherwise assemble its own x86 instructions (CALL as E8, ret as C3,
+// nop as 90, Jmp as EB, Hlt as F4).
+struct SpelledLine {
+    Line line;
+    std::vector<std::uint8_t> bytes;
+};
+
+void PrintTo(const SpelledLine& spelled, std::ostream* os) { PrintTo(spelled.line, os); }
+
+class SpelledLineTest : public ::testing::TestWithParam<SpelledLine> {};
+
+TEST_P(SpelledLineTest, AssemblesToThe8080Bytes) {
+    ASSERT_TRUE(fasmFound());
+    const Assembly assembly = assembleLine(GetParam().line);
+    ASSERT_TRUE(assembly.succeeded) << assembly.messages;
+    std::vector<std::uint8_t> expected = GetParam().bytes;
+    expected.push_back(0x00);
+    EXPECT_TRUE(sameBytes(assembly.bytes, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Both, SpelledLineTest,
+    ::testing::Values(
+        SpelledLine{{"MacroKR580.asm", "CALL L4000"}, {0xCD, 0x00, 0x40}},
+        SpelledLine{{"MacroKR580.asm", "ret"}, {0xC9}},
+        SpelledLine{{"MacroKR580.asm", "nop"}, {0x00}},
+        SpelledLine{{"MacroKR580.asm", "Jmp L4000"}, {0xC3, 0x00, 0x40}},
+        SpelledLine{{"MacroKR580.asm", "Hlt"}, {0x76}},
+        SpelledLine{{"MacroKR580.asm", "MVI A, $2A"}, {0x3E, 0x2A}},
+        SpelledLine{{"MacroKR580.asm", "mov a,m"}, {0x7E}},
+        SpelledLine{{"MacroKR580.asm", "MOV m,A"}, {0x77}},
+        SpelledLine{{"MacroKR580.asm", "push psw"}, {0xF5}},
+        SpelledLine{{"MacroKR580.asm", "Lxi Sp,_W $1234"}, {0x31, 0x34, 0x12}},
+        SpelledLine{{"MacroKR580.asm", "jmp_l L4000"}, {0xC3, 0x00, 0x40}},
+        SpelledLine{{"MacroKR580.asm", "RST 7"}, {0xFF}},
+        SpelledLine{{"MacroKR580.asm", "in $10"}, {0xDB, 0x10}},
+        SpelledLine{{"MacroKR580.asm", "callfd L4000"}, {0xFD, 0x00, 0x40}},
+        SpelledLine{{"MacroMADL.asm", "goto_(L4000);"}, {0xC3, 0x00, 0x40}},
+        SpelledLine{{"MacroMADL.asm", "GOTO__L(L4000);"}, {0xC3, 0x00, 0x40}},
+        SpelledLine{{"MacroMADL.asm", "Gotounnot0_w($1234);"}, {0xC2, 0x34, 0x12}},
+        SpelledLine{{"MacroMADL.asm", "call(L4000);"}, {0xCD, 0x00, 0x40}},
+        SpelledLine{{"MacroMADL.asm", "ret;"}, {0xC9}},
+        SpelledLine{{"MacroMADL.asm", "STOPPROC;"}, {0x76}},
+        SpelledLine{{"MacroMADL.asm", "armhl;"}, {0x7E}},
+        SpelledLine{{"MacroMADL.asm", "Ar($2a);"}, {0x3E, 0x2A}}),
+    [](const ::testing::TestParamInfo<SpelledLine>& info) {
+        std::string name;
+        for (const char* c = info.param.line.text; *c != '\0'; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 // The same file accepts the forms the listing writes around those lines.
 TEST(MacroFiles, TakeTheInnerLabelMarkers) {
