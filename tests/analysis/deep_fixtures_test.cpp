@@ -56,7 +56,8 @@ class DeepFixture : public ::testing::TestWithParam<const char*> {};
 TEST_P(DeepFixture, DeepAnalysisListsExactlyTheTrueCode) {
     const std::string name = GetParam();
     const Scores scores = scoreFixture(name);
-    std::printf("%-14s default: recall %s, precision %s; deep: recall %s, precision %s\n", name.c_str(),
+    std::printf("%-14s %3d bytes of code; default: recall %s, precision %s; deep: recall %s, precision %s\n",
+                name.c_str(), scores.deep.trueCode,
                 percent(scores.standard.recall()).c_str(), percent(scores.standard.precision()).c_str(),
                 percent(scores.deep.recall()).c_str(), percent(scores.deep.precision()).c_str());
     EXPECT_EQ(scores.deep.both, scores.deep.trueCode) << "deep recall";

@@ -46,6 +46,7 @@ const Expected kExpected[] = {
     {"self_modified", {}},
     {"strings", {}},
     {"graphics", {}},
+    {"game", {"0134-013B"}},
 };
 
 class DeepControlFile : public ::testing::TestWithParam<Expected> {};

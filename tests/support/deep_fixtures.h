@@ -6,8 +6,8 @@
 
 namespace tapelist::testing {
 
-inline constexpr std::array<const char*, 6> kDeepFixtures = {
-    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics",
+inline constexpr std::array<const char*, 7> kDeepFixtures = {
+    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics", "game",
 };
 
 }  // namespace tapelist::testing
