@@ -15,6 +15,13 @@ bool fresh(const Tracked& value, std::int32_t step) {
 }
 
 bool pointsIntoTape(const Tracked& value) {
+    return value.holding == Holding::address || value.holding == Holding::indexed ||
+           value.holding == Holding::stepped;
+}
+
+// Where an entry of a table starts: the address itself or an entry chosen
+// by an index, not a byte further on.
+bool startsEntry(const Tracked& value) {
     return value.holding == Holding::address || value.holding == Holding::indexed;
 }
 
@@ -63,15 +70,14 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
         if (to == kMemory) return outcome;
         if (from == kMemory) {
             const Tracked hl = pairValue(kPairHL);
-            if (pointsIntoTape(hl)) {
-                // The first byte of an entry goes to a low register or A,
-                // the second to a high register.
-                const bool highRegister = to < kMemory && to % 2 == 0;
+            // The first byte of an entry goes to a low register or A, the
+            // second, read after INX H, to a high register.
+            const bool highRegister = to < kMemory && to % 2 == 0;
+            if (highRegister ? pointsIntoTape(hl) : startsEntry(hl))
                 writeByte(to, {highRegister ? Holding::high : Holding::low, hl.holding == Holding::address,
                                hl.table, step});
-            } else {
+            else
                 writeByte(to, {});
-            }
         } else {
             writeByte(to, bytes_[static_cast<std::size_t>(from)]);
         }
@@ -89,12 +95,12 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
                         killPair(pair);
                 }
                 return outcome;
-            case 0x09: {  // DAD: the table is whichever side points into the tape
+            case 0x09: {  // DAD: the table is whichever side holds its start
                 const Tracked hl = pairValue(kPairHL);
                 const Tracked other = pair < 3 && pair != kPairHL ? pairValue(pair) : Tracked{};
-                const Tracked* base = pointsIntoTape(hl) && pair != kPairHL ? &hl
-                                      : pointsIntoTape(other)             ? &other
-                                                                          : nullptr;
+                const Tracked* base = startsEntry(hl) && pair != kPairHL ? &hl
+                                      : startsEntry(other)             ? &other
+                                                                       : nullptr;
                 if (base != nullptr)
                     writePair(kPairHL, {Holding::indexed, false, base->table, base->born});
                 else
@@ -106,7 +112,7 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
                 if (pair < 3) {
                     const Tracked value = pairValue(pair);
                     if (pointsIntoTape(value))
-                        writePair(pair, {Holding::indexed, false, value.table, value.born});
+                        writePair(pair, {Holding::stepped, false, value.table, value.born});
                     else
                         killPair(pair);
                 }

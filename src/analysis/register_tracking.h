@@ -17,7 +17,8 @@ namespace tapelist {
 enum class Holding : std::uint8_t {
     unknown,
     address,  // an address of the tape, as LXI loaded it
-    indexed,  // such an address with something added: an entry of a table there
+    indexed,  // such an address with an index added by DAD: an entry of a table there
+    stepped,  // an address or entry moved on by INX or DCX: the next byte of an entry
     word,     // a pair only: the word read from an entry of a table there
     low,      // a byte register only: the byte read from an entry of a table there
     high,     // a byte register only: the byte after it

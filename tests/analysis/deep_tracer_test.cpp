@@ -79,6 +79,23 @@ const std::vector<RuleCase>& ruleCases() {
              return p;
          },
          {}, {"table", "a"}, {}},
+        {"AddressMovedOnByInxIsNoTable",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "table").op(INX_H).op(PCHL);
+             p.label("table").opTo(JMP, "a").label("a").op(RET);
+             return p;
+         },
+         {}, {"table", "a"}, {}},
+        {"WordReadPastTheStartOfAnEntryIsNoTable",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "record").op(INX_H).op(MOV_E_M).op(INX_H).op(MOV_D_M).op(XCHG).op(PCHL);
+             p.label("record").addressTable({"a", "b"});
+             p.label("a").op(RET).label("b").op(RET);
+             return p;
+         },
+         {}, {"record", "a", "b"}, {}},
         {"PchlToAnAddressLoadedIntoHl",
          [] {
              auto p = at4000();
