@@ -13,6 +13,9 @@ namespace tapelist {
 inline constexpr std::string_view kDefaultInputName = "_res.LVT";
 inline constexpr std::string_view kOutputName = "Project.asm";
 
+// The letters an option word may hold to switch an option on.
+inline constexpr std::string_view kOptionLetters = "ABCLW";
+
 // Sets the flag of every option letter (either case) in the word.
 void parseOptionWord(std::string_view word, RunOptions& options);
 

@@ -62,16 +62,16 @@ private:
     void read(const std::string& path, Guide& guide, Message message) {
         // Left uninitialised: only the pages the file fills are touched.
         if (!buffer_) buffer_.reset(new unsigned char[kLargestControlFile + 1]);
-        std::optional<std::size_t> size;
+        platform::FilePrefix read;
         try {
-            size = platform::readFilePrefix(path, buffer_.get(), kLargestControlFile + 1);
+            read = platform::readFilePrefix(path, buffer_.get(), kLargestControlFile + 1);
         } catch (const platform::RunFailure& failure) {
             throw ControlError(message(failure.what()));
         }
-        if (!size) throw ControlError(message("the control file cannot be opened"));
-        if (*size > kLargestControlFile) throw ControlError(message("the control file is larger than 4 MiB"));
+        if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
+        if (read.length > kLargestControlFile) throw ControlError(message("the control file is larger than 4 MiB"));
         // The text is copied: an include reuses the buffer.
-        const std::string text(reinterpret_cast<const char*>(buffer_.get()), *size);
+        const std::string text(reinterpret_cast<const char*>(buffer_.get()), read.length);
         parseControlText(text, path, guide, this);
     }
 

@@ -9,8 +9,10 @@
 #include "analysis/deep_guide.h"
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
+#include "driver/argument_warnings.h"
 #include "driver/command_line.h"
 #include "driver/control_files.h"
+#include "driver/input_causes.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
@@ -59,14 +61,17 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
+        platform::writeStandardError(
+            noInputCause(program.name, platform::readWriteOpenFailure(std::string(kDefaultInputName))));
         return kExitInputError;
     }
 
-    readInput(line.inputFileName, state.file);
+    const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     const GuideLayout given(guide);
     DeepFindings findings;
     if (!loadTape(state.file, state.header, state.memory, state.attributes, analysis, given, &findings)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
+        platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
     }
     try {
@@ -128,7 +133,23 @@ int runProgram(const Program& program, int argc, char** argv) {
                                                                    : versionText(program.name));
             return kExitListed;
         }
-        return runStages(program, arguments);
+        // The warnings follow what the run itself says, so that an input
+        // error's sentence stays the first line.
+        // They are about the tape name and option word, after the options.
+        LeadingOptions leading;
+        const std::size_t taken = readLeadingOptions(arguments, leading);
+        const std::vector<std::string> afterOptions(arguments.begin() + static_cast<std::ptrdiff_t>(taken),
+                                                    arguments.end());
+        const std::vector<std::string> warnings =
+            argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
+        int status = kExitFailure;
+        try {
+            status = runStages(program, arguments);
+        } catch (const std::exception& failure) {
+            platform::reportFailure(program.name, failure.what());
+        }
+        for (const std::string& warning : warnings) platform::writeStandardError(warning);
+        return status;
     } catch (const std::exception& failure) {
         platform::reportFailure(program.name, failure.what());
         return kExitFailure;

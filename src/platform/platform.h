@@ -21,6 +21,11 @@ public:
 // Shows one of the two input-error sentences (Windows-1251) to the user.
 void showMessage(std::string_view cp1251Sentence);
 
+// Writes one line (UTF-8, without its line end) to standard error, where
+// the program has one: the cause after a sentence, or a warning. On Windows
+// a program without standard error drops it; no box is shown.
+void writeStandardError(std::string_view line);
+
 // Writes text to standard output (for --help and --version).
 void writeStandardOutput(std::string_view text);
 
@@ -32,6 +37,14 @@ void writeToStandardOutput(std::string_view bytes);
 // line for each line of what (a failure that also left a file behind).
 void reportFailure(std::string_view programName, std::string_view what);
 
+// Why a file did not open: what the name is, and the system's own reason
+// ("No such file or directory").
+enum class OpenProblem { Missing, Directory, Other };
+struct OpenFailure {
+    OpenProblem problem = OpenProblem::Other;
+    std::string reason;
+};
+
 // Whether the two names reach the same existing file (the same device and
 // inode; on Windows the same volume and file index).
 bool isSameFile(const std::string& first, const std::string& second);
@@ -40,14 +53,24 @@ bool isSameFile(const std::string& first, const std::string& second);
 // A failure to close it is a RunFailure.
 bool canOpenReadWrite(const std::string& name);
 
+// Why the file does not open in read-write mode; nothing when it does.
+std::optional<OpenFailure> readWriteOpenFailure(const std::string& name);
+
 // Whether the name is an existing regular file.
 bool isRegularFile(const std::string& name);
 
-// Reads up to capacity bytes from the start of the file. Returns the count
-// read, or nothing when the file cannot be opened. A failure to read or
-// close a file that did open is a RunFailure.
-std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
-                                          std::size_t capacity);
+// Whether the name is an existing directory.
+bool isDirectory(const std::string& name);
+
+// The first bytes of a file, or why it did not open.
+struct FilePrefix {
+    std::size_t length = 0;
+    std::optional<OpenFailure> openFailure;
+};
+
+// Reads up to capacity bytes from the start of the file. A failure to read
+// or close a file that did open is a RunFailure; so is a directory.
+FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity);
 
 // The folder of the running program, "" when the system does not say.
 std::string programFolder();

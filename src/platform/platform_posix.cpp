@@ -28,6 +28,13 @@ void writeAll(int fd, std::string_view line) {
     }
 }
 
+OpenFailure openFailureFor(int error) {
+    const OpenProblem problem = error == ENOENT   ? OpenProblem::Missing
+                                : error == EISDIR ? OpenProblem::Directory
+                                                  : OpenProblem::Other;
+    return {problem, std::strerror(error)};
+}
+
 }  // namespace
 
 void writeLineToStderr(const std::string& line) { writeAll(2, line); }
@@ -35,6 +42,8 @@ void writeLineToStderr(const std::string& line) { writeAll(2, line); }
 void showMessage(std::string_view cp1251Sentence) {
     writeLineToStderr(cp1251::toUtf8(cp1251Sentence) + "\n");
 }
+
+void writeStandardError(std::string_view line) { writeLineToStderr(std::string(line) + "\n"); }
 
 void writeStandardOutput(std::string_view text) { writeAll(1, text); }
 
@@ -71,22 +80,29 @@ std::string programFolder() {
     return folderOfPath(std::string_view(path, static_cast<std::size_t>(length)));
 }
 
-bool canOpenReadWrite(const std::string& name) {
+std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDWR);
-    if (fd < 0) return false;
+    if (fd < 0) return openFailureFor(errno);
     if (::close(fd) != 0) fail("cannot close", name, errno);
-    return true;
+    return std::nullopt;
 }
+
+bool canOpenReadWrite(const std::string& name) { return !readWriteOpenFailure(name); }
 
 bool isRegularFile(const std::string& name) {
     struct stat info {};
     return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
-                                          std::size_t capacity) {
+bool isDirectory(const std::string& name) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A directory opens for reading here; its first read fails with EISDIR.
+FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
     int fd = ::open(name.c_str(), O_RDONLY);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {0, openFailureFor(errno)};
     std::size_t filled = 0;
     while (filled < capacity) {
         ssize_t got = ::read(fd, buffer + filled, capacity - filled);
@@ -100,7 +116,7 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
         filled += static_cast<std::size_t>(got);
     }
     if (::close(fd) != 0) fail("cannot close", name, errno);
-    return filled;
+    return {filled, std::nullopt};
 }
 
 }  // namespace tapelist::platform

@@ -76,6 +76,14 @@ std::string folderOf(const std::string& name) {
     return name.substr(0, slash + (name[slash] == ':' ? 1 : 0));
 }
 
+OpenFailure openFailureFor(const std::string& name, DWORD error) {
+    const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return {OpenProblem::Directory, "Is a directory"};
+    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return {missing ? OpenProblem::Missing : OpenProblem::Other, reasonFor(error)};
+}
+
 HANDLE openExisting(const std::string& name, DWORD access) {
     return ::CreateFileA(name.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -89,6 +97,12 @@ void showMessage(std::string_view cp1251Sentence) {
     const std::wstring title = widen(programTitle(), CP_ACP);
     ::MessageBoxW(nullptr, widen(cp1251Sentence, kSentenceCodePage).c_str(), title.c_str(),
                   MB_OK | MB_TASKMODAL);
+}
+
+// The cause lines and warnings go only where a script collects them: the
+// box shows the sentence alone.
+void writeStandardError(std::string_view line) {
+    writeAll(STD_ERROR_HANDLE, std::string(line) + "\r\n");
 }
 
 // A GUI program usually has no standard output; then the text is shown.
@@ -139,12 +153,14 @@ bool isSameFile(const std::string& first, const std::string& second) {
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-bool canOpenReadWrite(const std::string& name) {
+std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {
     HANDLE file = openExisting(name, GENERIC_READ | GENERIC_WRITE);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return openFailureFor(name, ::GetLastError());
     if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
-    return true;
+    return std::nullopt;
 }
+
+bool canOpenReadWrite(const std::string& name) { return !readWriteOpenFailure(name); }
 
 bool isRegularFile(const std::string& name) {
     DWORD attributes = ::GetFileAttributesA(name.c_str());
@@ -152,10 +168,21 @@ bool isRegularFile(const std::string& name) {
            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
-                                          std::size_t capacity) {
+bool isDirectory(const std::string& name) {
+    DWORD attributes = ::GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A directory does not open as a file here; it fails as on POSIX, where
+// its first read does.
+FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
     HANDLE file = openExisting(name, GENERIC_READ);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (file == INVALID_HANDLE_VALUE) {
+        OpenFailure failure = openFailureFor(name, ::GetLastError());
+        if (failure.problem == OpenProblem::Directory)
+            throw RunFailure("cannot read '" + name + "': " + failure.reason);
+        return {0, failure};
+    }
     std::size_t filled = 0;
     while (filled < capacity) {
         DWORD got = 0;
@@ -169,7 +196,7 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
         filled += got;
     }
     if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
-    return filled;
+    return {filled, std::nullopt};
 }
 
 // The new file is a named file beside the old one: flushed to the disk,

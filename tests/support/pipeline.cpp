@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/control_parser.h"
 #include "analysis/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
@@ -13,12 +14,25 @@ namespace tapelist::testing {
 
 std::unique_ptr<Pipeline> makePipeline() { return std::make_unique<Pipeline>(); }
 
+void Pipeline::load(const std::vector<std::uint8_t>& tape) { load(tape, std::string()); }
+
 void Pipeline::load(const std::vector<std::uint8_t>& tape, const AnalysisOptions& analysis) {
+    load(tape, std::string(), analysis);
+}
+
+void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& controlText,
+                    const AnalysisOptions& analysis) {
+    guide = Guide{};
+    parseControlText(controlText, "test.ctl", guide, nullptr);
+    checkGuideNames(guide);
+    layout = GuideLayout(guide);
     file.bytes.fill(0);
     file.length = std::min(tape.size(), file.bytes.size());
     std::copy_n(tape.begin(), file.length, file.bytes.begin());
-    accepted = loadTape(file, header, memory, attributes, analysis, {}, &findings);
-    foundGuide = guideWithFindings({}, findings);
+    AnalysisOptions options = analysis;
+    options.deep = analysis.deep || guide.deep;
+    accepted = loadTape(file, header, memory, attributes, options, layout, &findings);
+    foundGuide = guideWithFindings(guide, findings);
     found = GuideLayout(foundGuide);
 }
 
@@ -26,6 +40,7 @@ std::string Pipeline::list(const ListingDialect& dialect, const std::string& opt
                            const std::string& fileName) {
     RunOptions options;
     parseOptionWord(optionWord, options);
+    options.textRuns = guide.text ? 1 : 0;
     StringSink sink;
     OutputBuffer out(sink);
     const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found};

@@ -8,6 +8,7 @@
 #   CASE: no-input     no arguments and no _res.LVT
 #         not-lvt      a file that is not an LVT image
 #         write-error  Project.asm cannot be replaced (an unhandled failure)
+#         directory    a directory named as the tape: a failure, as on Linux
 set -uo pipefail
 programs=$(cd "$1" && pwd)
 tools=$(cd "$2" && pwd)
@@ -36,6 +37,11 @@ case "$case_name" in
     arguments=(demo.lvt)
     expected_text_start="cannot replace 'Project.asm': "
     expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt $program.exe" ;;
+  directory)
+    mkdir "$dir/dir"
+    arguments=(dir)
+    expected_text="cannot read 'dir': Is a directory"
+    expected_icon=yes expected_exit=1 expected_files="dir $program.exe" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
