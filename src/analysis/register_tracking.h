@@ -25,6 +25,7 @@ enum class Holding : std::uint8_t {
 };
 
 struct Tracked {
+    friend bool operator==(const Tracked&, const Tracked&) = default;
     Holding holding = Holding::unknown;
     bool single = false;     // low and word: read from the loaded address itself, not an entry of a table
     std::uint16_t table = 0; // the address loaded, or the table read
@@ -47,6 +48,28 @@ struct RegisterOutcome {
     bool single = false;  // jumpThroughWords: one word at the address, not a table
 };
 
+// The opcodes that change no register the rules track and make no event:
+// stores, compares, pushes, jumps, conditional calls, returns and the like.
+constexpr std::array<bool, 256> buildLeavesRegisters() {
+    std::array<bool, 256> leaves{};
+    for (int op = 0; op < 256; ++op) {
+        const bool movToMemory = op >= 0x70 && op <= 0x77 && op != 0x76;
+        const bool onMemoryOrSp = op == 0x31 || op == 0x33 || op == 0x3B || op == 0x34 || op == 0x35 || op == 0x36;
+        const bool compare = (op >= 0xB8 && op <= 0xBF) || op == 0xFE;
+        const bool storeOrFlags = op == 0x02 || op == 0x12 || op == 0x32 || op == 0x37 || op == 0x3F || op == 0xD3;
+        const bool stackOrSpecial = (op & 0xCF) == 0xC5 || op == 0xF9 || op == 0xF3 || op == 0xFB || op == 0x76;
+        const bool nop = op == 0x00 || op == 0x08 || op == 0x10 || op == 0x18 || op == 0x20 || op == 0x28 ||
+                         op == 0x30 || op == 0x38;
+        // Conditional jumps, calls and returns, JMP, RET and their twins.
+        const bool flow = (op & 0xC7) == 0xC0 || (op & 0xC7) == 0xC2 || (op & 0xC7) == 0xC4 || op == 0xC3 ||
+                          op == 0xCB || op == 0xC9 || op == 0xD9;
+        leaves[static_cast<std::size_t>(op)] = movToMemory || onMemoryOrSp || compare || storeOrFlags ||
+                                               stackOrSpecial || nop || flow;
+    }
+    return leaves;
+}
+inline constexpr std::array<bool, 256> kLeavesRegisters = buildLeavesRegisters();
+
 // A value made more than this many instructions ago is no longer trusted:
 // a dispatch loads its table a few instructions before it jumps.
 inline constexpr std::int32_t kTrackedSteps = 16;
@@ -66,10 +89,20 @@ public:
     RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
         // With nothing held, only LXI makes a value; the rest cannot matter.
         if (empty() && (instruction.opcode & 0xCF) != 0x01) return {};
+        if (kLeavesRegisters[instruction.opcode]) {
+            ++step_;
+            return {};
+        }
+        return applyFully(instruction, range);
+    }
+    // The same without the shortcuts for instructions that cannot matter.
+    RegisterOutcome applyFully(const DecodedInstruction& instruction, LabelRange range) {
         const RegisterOutcome outcome = applyAt(instruction, step_, range);
         ++step_;
         return outcome;
     }
+
+    friend bool operator==(const RegisterState&, const RegisterState&) = default;
 
 private:
     std::int32_t step_ = 0;
