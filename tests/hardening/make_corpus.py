@@ -11,7 +11,7 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-A, B, C, L, W, MADL = 1, 2, 4, 8, 16, 32
+A, B, C, L, W, MADL, DEEP, TEXT = 1, 2, 4, 8, 16, 32, 64, 128
 
 
 def tape(start, end, run, body=b"", name=b"TEST  ", kind=0xD0):
@@ -52,10 +52,20 @@ def inner_labels():
     return code_tape(start, bytes(body))
 
 
+def fixture(name):
+    with open(os.path.join(ROOT, "tests", "data", "deep", name + ".lvt"), "rb") as f:
+        return f.read()
+
+
 def tape_seeds():
     with open(os.path.join(ROOT, "samples", "demo.lvt"), "rb") as f:
         demo = f.read()
     return {
+        "deep-game": tape_input(DEEP | TEXT, b"game.lvt", fixture("game")),
+        "deep-game-abc": tape_input(DEEP | TEXT | A | B | C, b"game.lvt", fixture("game")),
+        "deep-word-table-alg": tape_input(DEEP | TEXT | MADL | L, b"w.lvt", fixture("word_table")),
+        "deep-rst-handlers": tape_input(DEEP | W, b"r.lvt", fixture("rst_handlers")),
+        "text-strings-alg": tape_input(TEXT | MADL, b"s.lvt", fixture("strings")),
         "demo-std": tape_input(0, b"demo.lvt", demo),
         "demo-std-abc": tape_input(A | B | C, b"demo.lvt", demo),
         "demo-alg": tape_input(MADL, b"demo.lvt", demo),

@@ -10,6 +10,8 @@ namespace tapelist::testing {
 namespace {
 
 constexpr std::uint8_t kMadlBit = 0x20;
+constexpr std::uint8_t kDeepBit = 0x40;
+constexpr std::uint8_t kTextBit = 0x80;
 
 RunOptions optionsFromBits(std::uint8_t bits) {
     RunOptions options;
@@ -18,6 +20,7 @@ RunOptions optionsFromBits(std::uint8_t bits) {
     options.showXref = (bits >> 2) & 1;
     options.labelSuffix = (bits >> 3) & 1;
     options.wordSuffix = (bits >> 4) & 1;
+    options.textRuns = (bits & kTextBit) != 0 ? 1 : 0;
     return options;
 }
 
@@ -38,7 +41,7 @@ std::string checkHeaderFields(const TapeHeader& header, std::span<const std::uin
 }
 
 std::string checkRun(IsolatedRun& run, const TapeInput& input) {
-    run.load(input.tape);
+    run.load(input.tape, input.analysis);
     if (run.accepted != isMachineCodeTape(input.tape)) return "the header check decided wrongly";
     if (!run.accepted) return {};
     for (std::string fault : {checkHeaderFields(run.header, input.tape),
@@ -60,6 +63,7 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data) {
     const std::uint8_t bits = data.empty() ? 0 : data[0];
     input.options = optionsFromBits(bits);
     input.dialect = (bits & kMadlBit) != 0 ? &kMadlDialect : &kKr580Dialect;
+    input.analysis.deep = (bits & kDeepBit) != 0;
     const std::size_t rest = data.size() > 2 ? data.size() - 2 : 0;
     const std::size_t nameLength = std::min<std::size_t>(data.size() > 1 ? data[1] : 0, rest);
     if (data.size() > 2) {
@@ -70,10 +74,11 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data) {
 }
 
 std::vector<std::uint8_t> joinTapeInput(std::uint8_t optionBits, bool madl, const std::string& fileName,
-                                        std::span<const std::uint8_t> tape) {
+                                        std::span<const std::uint8_t> tape, bool deep, bool text) {
     const std::size_t nameLength = std::min<std::size_t>(fileName.size(), 255);
     std::vector<std::uint8_t> data(2 + nameLength + tape.size());
-    data[0] = static_cast<std::uint8_t>((optionBits & 0x1F) | (madl ? kMadlBit : 0));
+    data[0] = static_cast<std::uint8_t>((optionBits & 0x1F) | (madl ? kMadlBit : 0) | (deep ? kDeepBit : 0) |
+                                        (text ? kTextBit : 0));
     data[1] = static_cast<std::uint8_t>(nameLength);
     std::copy_n(fileName.begin(), nameLength, data.begin() + 2);
     std::copy(tape.begin(), tape.end(), data.begin() + 2 + static_cast<std::ptrdiff_t>(nameLength));
