@@ -3,7 +3,9 @@
 // referenced and by which kinds of instruction.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "tape/memory_image.h"
@@ -35,13 +37,26 @@ struct LabelRange {
 
 class AttributeTable {
 public:
-    // A table that nothing marked since it was made or cleared is clear
-    // already; not filling it again spares touching its 640 KB.
+    // The table is kept in pages of 256 addresses. A page that nothing marked
+    // since the table was made or cleared holds only zeros, so clearing
+    // fills just the pages marked since: a small tape costs a few KB, not
+    // the whole 640 KB.
+    static constexpr Address kPageSize = 256;
+    static constexpr std::size_t kPages = kAddressSpace / kPageSize;
+
     void clear() {
-        if (!marked_) return;
-        records_.fill(AddressAttributes{});
-        marked_ = false;
+        for (std::size_t page = 0; page < kPages; ++page) {
+            if (!touched_[page]) continue;
+            std::fill_n(records_.begin() + static_cast<std::ptrdiff_t>(page * kPageSize), kPageSize,
+                        AddressAttributes{});
+            touched_[page] = false;
+        }
     }
+
+    // Whether anything marked an address of the page (addresses
+    // page * 256 .. page * 256 + 255) since the last clear; a page not
+    // touched holds only zeros.
+    bool touched(std::size_t page) const { return page < kPages && touched_[page]; }
 
     // The flags of an address; past 0xFFFF every flag reads 0.
     const AddressAttributes& at(Address a) const {
@@ -72,7 +87,7 @@ private:
     using Flag = std::uint8_t AddressAttributes::*;
     static bool inSpace(Address a) { return a >= 0 && a < kAddressSpace; }
     AddressAttributes& record(Address a) {
-        marked_ = true;
+        touched_[static_cast<std::size_t>(a / kPageSize)] = true;
         return records_[static_cast<std::size_t>(a)];
     }
     void markControlTarget(Address a, LabelRange range, Flag kind) {
@@ -89,7 +104,7 @@ private:
 
     static constexpr AddressAttributes kNothing{};
     std::array<AddressAttributes, kAddressSpace> records_{};
-    bool marked_ = false;  // a flag may have been set since the last clear
+    std::array<bool, kPages> touched_{};  // a flag of the page may have been set since the last clear
 };
 
 }  // namespace tapelist

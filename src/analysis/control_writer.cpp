@@ -108,8 +108,12 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
         if (d.range != nullptr)
             appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
-        else if (d.plain)
+        else if (d.plain) {
+            // Under the text switch a b range would keep text lines out of
+            // these bytes, so the line is only a remark then.
+            if (switches.text) text += "# ";
             appendRange(text, 'b', first, i - 1, 1);
+        }
     }
 
     for (const GuideLayout::Named& named : guide.names())

@@ -23,10 +23,11 @@ namespace tapelist {
 namespace {
 
 // The working state of the run, allocated once: the file buffer, the memory
-// image and the attribute table.
+// image and the attribute table. It starts as all zero bytes, so it takes
+// no room in the program file; the header, whose name starts as spaces,
+// lies apart from it.
 struct RunState {
     FileBuffer file;
-    TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
 };
@@ -40,6 +41,7 @@ int controlError(const Program& program, const ControlError& error) {
 
 int runStages(const Program& program, const std::vector<std::string>& arguments) {
     static RunState state;
+    static TapeHeader header;
 
     CommandLine line =
         readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
@@ -69,13 +71,13 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     const GuideLayout given(guide);
     DeepFindings findings;
-    if (!loadTape(state.file, state.header, state.memory, state.attributes, analysis, given, &findings)) {
+    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
     }
     try {
-        checkGuideFitsTape(guide, state.header);
+        checkGuideFitsTape(guide, header);
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
@@ -93,7 +95,7 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     if (outputName == kStandardOutputName) {
         StandardOutputSink sink;
         OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, state.header,
+        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
                                      state.memory,    state.attributes, out, layout};
         generateListing(context);
     } else {
@@ -102,14 +104,14 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
         platform::ReplacementFile listing{outputName};
         FileSink sink(listing);
         OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, state.header,
+        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
                                      state.memory,    state.attributes, out, layout};
         generateListing(context);
         listing.commit();
     }
 
     if (line.leading.writeControlName) {
-        const std::string text = controlFileText(line.inputFileName, state.header, state.memory, state.attributes,
+        const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
                                                  layout, {analysis.deep, line.options.textRuns == 1});
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);

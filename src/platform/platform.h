@@ -26,11 +26,13 @@ void showMessage(std::string_view cp1251Sentence);
 // a program without standard error drops it; no box is shown.
 void writeStandardError(std::string_view line);
 
-// Writes text to standard output (for --help and --version).
+// Writes text to standard output (for --help and --version). Standard
+// output that takes not all of it (a full disk, a closed descriptor) is a
+// RunFailure: "cannot write standard output: No space left on device".
 void writeStandardOutput(std::string_view text);
 
 // Writes bytes of a listing or control file to standard output; a failure
-// to write them all is a RunFailure.
+// to write them all, or no standard output at all, is a RunFailure.
 void writeToStandardOutput(std::string_view bytes);
 
 // Reports an unhandled failure for the named program: one line, or one

@@ -16,16 +16,20 @@ namespace {
 
 using posix::fail;
 
-// Straight to descriptor 2: referring to the C library's stderr object
-// would put a copy of it among the program's exported symbols.
-void writeAll(int fd, std::string_view line) {
+// Straight to the descriptor: referring to the C library's stderr object
+// would put a copy of it among the program's exported symbols. Returns 0,
+// or the error that stopped the writing (a write that stores nothing
+// without an error counts as a full disk).
+int writeAll(int fd, std::string_view line) {
     std::size_t written = 0;
     while (written < line.size()) {
         ssize_t put = ::write(fd, line.data() + written, line.size() - written);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return;  // nowhere left to report to
+        if (put < 0) return errno;
+        if (put == 0) return ENOSPC;
         written += static_cast<std::size_t>(put);
     }
+    return 0;
 }
 
 OpenFailure openFailureFor(int error) {
@@ -37,7 +41,8 @@ OpenFailure openFailureFor(int error) {
 
 }  // namespace
 
-void writeLineToStderr(const std::string& line) { writeAll(2, line); }
+// A report that cannot be written has nowhere left to go.
+void writeLineToStderr(const std::string& line) { (void)writeAll(2, line); }
 
 void showMessage(std::string_view cp1251Sentence) {
     writeLineToStderr(cp1251::toUtf8(cp1251Sentence) + "\n");
@@ -45,17 +50,12 @@ void showMessage(std::string_view cp1251Sentence) {
 
 void writeStandardError(std::string_view line) { writeLineToStderr(std::string(line) + "\n"); }
 
-void writeStandardOutput(std::string_view text) { writeAll(1, text); }
-
-void writeToStandardOutput(std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t put = ::write(1, bytes.data() + written, bytes.size() - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) fail("cannot write to", "standard output", put < 0 ? errno : EIO);
-        written += static_cast<std::size_t>(put);
-    }
+void writeStandardOutput(std::string_view text) {
+    if (int error = writeAll(1, text); error != 0)
+        throw RunFailure(std::string("cannot write standard output: ") + std::strerror(error));
 }
+
+void writeToStandardOutput(std::string_view bytes) { writeStandardOutput(bytes); }
 
 void reportFailure(std::string_view programName, std::string_view what) {
     std::string lines;

@@ -54,19 +54,25 @@ std::wstring widen(std::string_view text, UINT codePage) {
     return wide;
 }
 
-// Writes everything to a standard handle; false when there is none (a GUI
-// program started from Explorer) or it takes nothing.
-bool writeAll(DWORD which, std::string_view text) {
+// A standard handle, or nullptr when there is none (a GUI program started
+// from Explorer).
+HANDLE standardHandle(DWORD which) {
     HANDLE handle = ::GetStdHandle(which);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
+
+// Writes everything to the handle. Returns 0, or the error that stopped the
+// writing (a write that stores nothing without an error counts as a full
+// disk).
+DWORD writeAll(HANDLE handle, std::string_view text) {
     while (!text.empty()) {
         DWORD put = 0;
-        if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) ||
-            put == 0)
-            return false;
+        if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &put, nullptr))
+            return ::GetLastError();
+        if (put == 0) return ERROR_DISK_FULL;
         text.remove_prefix(put);
     }
-    return true;
+    return 0;
 }
 
 // The folder part of a file name, "." when it has none.
@@ -102,19 +108,30 @@ void showMessage(std::string_view cp1251Sentence) {
 // The cause lines and warnings go only where a script collects them: the
 // box shows the sentence alone.
 void writeStandardError(std::string_view line) {
-    writeAll(STD_ERROR_HANDLE, std::string(line) + "\r\n");
+    if (HANDLE errors = standardHandle(STD_ERROR_HANDLE))
+        (void)writeAll(errors, std::string(line) + "\r\n");
 }
 
 // A GUI program usually has no standard output; then the text is shown.
+// Standard output that is there but takes not all of it (a full disk) is a
+// failure.
 void writeStandardOutput(std::string_view text) {
-    if (writeAll(STD_OUTPUT_HANDLE, text)) return;
+    if (HANDLE output = standardHandle(STD_OUTPUT_HANDLE)) {
+        DWORD error = writeAll(output, text);
+        if (error == 0) return;
+        // A handle left over from a launcher is as good as none.
+        if (error != ERROR_INVALID_HANDLE)
+            throw RunFailure("cannot write standard output: " + reasonFor(error));
+    }
     const std::string title = programTitle();
     ::MessageBoxA(nullptr, std::string(text).c_str(), title.c_str(),
                   MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
 void writeToStandardOutput(std::string_view bytes) {
-    if (!writeAll(STD_OUTPUT_HANDLE, bytes)) fail("cannot write to", "standard output", ::GetLastError());
+    HANDLE output = standardHandle(STD_OUTPUT_HANDLE);
+    if (output == nullptr) throw RunFailure("cannot write standard output: the program has none");
+    if (const DWORD error = writeAll(output, bytes)) throw RunFailure("cannot write standard output: " + reasonFor(error));
 }
 
 // The box names the failure; standard error gets the same line when the
@@ -127,7 +144,7 @@ void reportFailure(std::string_view programName, std::string_view what) {
         lines.append(programName).append(": ").append(what.substr(from, to - from)).append("\r\n");
         from = to + 1;
     }
-    writeAll(STD_ERROR_HANDLE, lines);
+    if (HANDLE errors = standardHandle(STD_ERROR_HANDLE)) (void)writeAll(errors, lines);
     ::MessageBoxA(nullptr, std::string(what).c_str(), std::string(programName).c_str(),
                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }

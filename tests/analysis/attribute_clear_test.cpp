@@ -51,5 +51,30 @@ TEST(AttributeTableClear, ClearingAgainAndMarkingAfterwardsWork) {
     EXPECT_TRUE(allClear(*table));
 }
 
+// Marks touch only the page of their address, at either side of a page
+// boundary and at both ends of the space; clearing empties those pages and
+// leaves none touched.
+TEST(AttributeTableClear, MarksTouchTheirOwnPageOnly) {
+    struct Case {
+        Address address;
+        std::size_t page;
+    };
+    const Case cases[] = {{0x0000, 0}, {0x00FF, 0}, {0x0100, 1}, {0x41FF, 0x41}, {0xFF00, 0xFF}, {0xFFFF, 0xFF}};
+    auto table = std::make_unique<AttributeTable>();
+    for (const Case& c : cases) {
+        table->markCallTarget(c.address, {0x0000, 0xFFFF});
+        for (std::size_t page = 0; page < AttributeTable::kPages; ++page)
+            EXPECT_EQ(table->touched(page), page == c.page) << "mark at " << c.address << ", page " << page;
+        table->clear();
+        EXPECT_TRUE(allClear(*table));
+        EXPECT_FALSE(table->touched(c.page));
+    }
+    // Marks past the space touch nothing; neither does a label outside its range.
+    table->markCode(kAddressSpace);
+    table->markLabel(0x5000, {0x4000, 0x4010});
+    for (std::size_t page = 0; page < AttributeTable::kPages; ++page) EXPECT_FALSE(table->touched(page));
+    EXPECT_FALSE(table->touched(AttributeTable::kPages));
+}
+
 }  // namespace
 }  // namespace tapelist

@@ -1,5 +1,7 @@
-// Every input kept in the fuzz corpus, seeds and past crashes alike, run
-// through the same checks as the fuzz targets, in every build of the tests.
+// Every input kept in the fuzz corpus, seeds and past crashes alike, and the
+// large seeds made at run time, run through the same checks as the fuzz
+// targets (all of the attribute table each time), in every build of the
+// tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "command_line_input.h"
+#include "golden.h"
+#include "large_seeds.h"
 #include "tape_builder.h"
 #include "tape_input.h"
 
@@ -27,6 +31,16 @@ TEST(FuzzCorpus, TapeInputsKeepEveryRule) {
     IsolatedRun run;
     for (const auto& file : files)
         EXPECT_EQ(checkTapeInput(run, readBytes(file.string())), "") << file.filename();
+}
+
+TEST(FuzzCorpus, LargeSeedsKeepEveryRule) {
+    const auto seeds = largeTapeSeeds(readBytes(testData("tapes/zmejka.lvt")));
+    ASSERT_FALSE(seeds.empty());
+    IsolatedRun run;
+    for (const auto& seed : seeds) {
+        EXPECT_EQ(checkTapeInput(run, seed.bytes), "") << seed.name;
+        EXPECT_TRUE(run.accepted) << seed.name;
+    }
 }
 
 TEST(FuzzCorpus, CommandLineInputsKeepEveryRule) {

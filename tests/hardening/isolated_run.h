@@ -4,6 +4,8 @@
 // one struct would hide from it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,13 +17,30 @@
 #include "analysis/deep_findings.h"
 #include "analysis/guide.h"
 #include "analysis/guide_layout.h"
-#include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
+#include "listing/run_options.h"
 #include "tape/lvt_reader.h"
 #include "string_sink.h"
 
 namespace tapelist::testing {
+
+// A tape file as its header (up to 22 bytes) and the bytes after it, which
+// need not lie next to the header: a fuzz input can make the header and
+// leave the body where it is.
+struct TapeBytes {
+    std::array<std::uint8_t, kHeaderSize> head{};
+    std::size_t headLength = 0;
+    std::span<const std::uint8_t> body;  // from file offset 22 on; empty unless the head is whole
+
+    std::size_t size() const { return headLength + body.size(); }
+    // Byte i of the file; 0 past its end.
+    std::uint8_t at(std::size_t i) const {
+        if (i < headLength) return head[i];
+        return i >= kHeaderSize && i - kHeaderSize < body.size() ? body[i - kHeaderSize] : 0;
+    }
+    static TapeBytes of(std::span<const std::uint8_t> file);
+};
 
 struct IsolatedRun {
     std::unique_ptr<FileBuffer> file = std::make_unique<FileBuffer>();
@@ -37,7 +56,8 @@ struct IsolatedRun {
     GuideLayout found;      // that guide resolved, as the listing reads it
 
     // Takes the first 100,001 bytes as the file, decodes, copies and traces.
-    void load(std::span<const std::uint8_t> tape, const AnalysisOptions& analysis = {});
+    void load(const TapeBytes& tape, const AnalysisOptions& analysis = {});
+    void load(std::span<const std::uint8_t> tape) { load(TapeBytes::of(tape)); }
     // Lists the loaded tape into sink; the text stays valid until the next run.
     std::string_view list(const ListingDialect& dialect, const RunOptions& options,
                           const std::string& fileName);

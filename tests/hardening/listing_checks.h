@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "analysis/attribute_table.h"
+#include "isolated_run.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist::testing {
@@ -25,15 +26,15 @@ std::string checkBodyCoversTape(std::string_view listing, const TapeHeader& head
                                 const MemoryImage& memory);
 
 // Every flag is 0 or 1, labels lie in start..end, and a decoded address is
-// code.
-std::string checkAttributes(const AttributeTable& attributes, const TapeHeader& header);
+// code. With touchedOnly, only the pages the table says were marked are
+// read; otherwise all of them, and a page not marked must hold only zeros.
+std::string checkAttributes(const AttributeTable& attributes, const TapeHeader& header, bool touchedOnly);
 
 // The image holds exactly what the copy must put there: the file bytes from
 // offset 22 on (zero past the file's end) at start onward, as many as
 // end - start + 2 but none above 0xFFFF or past the file buffer, and zero
 // everywhere else.
-std::string checkMemoryImage(const MemoryImage& memory, const TapeHeader& header,
-                             std::span<const std::uint8_t> tape);
+std::string checkMemoryImage(const MemoryImage& memory, const TapeHeader& header, const TapeBytes& tape);
 
 // "4000" for 0x4000: upper-case hexadecimal with at least four digits.
 std::string hex4(unsigned value);

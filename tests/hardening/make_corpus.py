@@ -11,7 +11,8 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-A, B, C, L, W, MADL, DEEP, TEXT = 1, 2, 4, 8, 16, 32, 64, 128
+A, B, C, L, W, MADL, WHOLE_TAPE, SWITCHES = 1, 2, 4, 8, 16, 32, 64, 128
+DEEP, TEXT = 1, 2  # the switches byte
 
 
 def tape(start, end, run, body=b"", name=b"TEST  ", kind=0xD0):
@@ -22,9 +23,23 @@ def code_tape(start, body, run=None, **kw):
     return tape(start, start + len(body) - 1, start if run is None else run, body, **kw)
 
 
-def tape_input(options, name, data):
-    """Byte 0 options and dialect, byte 1 the name's length, the name, the tape."""
-    return bytes([options, len(name)]) + name + data
+def tape_input(options, name, data, switches=0):
+    """The whole-tape form: byte 0 options and dialect, the switches byte
+    when there are switches, the name's length, the name, the tape file."""
+    head = bytes([options | WHOLE_TAPE | SWITCHES, switches]) if switches else bytes([options | WHOLE_TAPE])
+    return head + bytes([len(name)]) + name + data
+
+
+def fixture(name):
+    with open(os.path.join(ROOT, "tests", "data", "deep", name + ".lvt"), "rb") as f:
+        return f.read()
+
+
+def span_input(options, name, start, body, end_adjustment=0, run_offset=0):
+    """The span form: the options, the name, then start, end - (start + body
+    length - 1) as a signed byte, run - start, and the body."""
+    fields = struct.pack("<HbH", start, end_adjustment, run_offset & 0xFFFF)
+    return bytes([options, len(name)]) + name + fields + body
 
 
 def command_line_input(existing, before, arguments):
@@ -52,20 +67,15 @@ def inner_labels():
     return code_tape(start, bytes(body))
 
 
-def fixture(name):
-    with open(os.path.join(ROOT, "tests", "data", "deep", name + ".lvt"), "rb") as f:
-        return f.read()
-
-
 def tape_seeds():
     with open(os.path.join(ROOT, "samples", "demo.lvt"), "rb") as f:
         demo = f.read()
     return {
-        "deep-game": tape_input(DEEP | TEXT, b"game.lvt", fixture("game")),
-        "deep-game-abc": tape_input(DEEP | TEXT | A | B | C, b"game.lvt", fixture("game")),
-        "deep-word-table-alg": tape_input(DEEP | TEXT | MADL | L, b"w.lvt", fixture("word_table")),
-        "deep-rst-handlers": tape_input(DEEP | W, b"r.lvt", fixture("rst_handlers")),
-        "text-strings-alg": tape_input(TEXT | MADL, b"s.lvt", fixture("strings")),
+        "deep-game": tape_input(0, b"game.lvt", fixture("game"), DEEP | TEXT),
+        "deep-game-abc": tape_input(A | B | C, b"game.lvt", fixture("game"), DEEP | TEXT),
+        "deep-word-table-alg": tape_input(MADL | L, b"w.lvt", fixture("word_table"), DEEP | TEXT),
+        "deep-rst-handlers": tape_input(W, b"r.lvt", fixture("rst_handlers"), DEEP),
+        "text-strings-alg": tape_input(MADL, b"s.lvt", fixture("strings"), TEXT),
         "demo-std": tape_input(0, b"demo.lvt", demo),
         "demo-std-abc": tape_input(A | B | C, b"demo.lvt", demo),
         "demo-alg": tape_input(MADL, b"demo.lvt", demo),
@@ -90,6 +100,19 @@ def tape_seeds():
         "wrong-signature": tape_input(0, b"x.lvt", b"LVOV/2.1/\xD0" + b"\0" * 12),
         "wrong-type": tape_input(0, b"x.lvt", tape(0x4000, 0x4000, 0x4000, b"\xC9", kind=0xD3)),
         "nine-bytes": tape_input(0, b"x.lvt", b"LVOV/2.0/"),
+        "span-demo-abc": span_input(A | B | C, b"demo.lvt", 0x4000, demo[22:]),
+        "span-demo-alg-lw": span_input(MADL | L | W, b"demo.lvt", 0x4000, demo[22:]),
+        "span-empty-body": span_input(A | B, b"e.lvt", 0x4000, b""),
+        "span-top-edge": span_input(A | B | C, b"top.lvt", 0xFFF8, b"\xCD\xFF\xFF\x2A\xFE\xFF\xC3\xF8", 0, 2),
+        "span-from-zero": span_input(A | B | C | W, b"z.lvt", 0x0000, b"\x21\xFF\xFF\xC3\x00\x00"),
+        "span-run-below-start": span_input(A | C, b"r.lvt", 0x4000, b"\x3E\x01\xC9", 0, -1),
+        "span-run-past-end": span_input(A | B, b"r.lvt", 0x4000, b"\xC3\x00\x40", 0, 0x20),
+        "span-end-before-body-end": span_input(A | B | C, b"s.lvt", 0x4000, b"\x00\x00\xCD\x00\x40\x01", -3),
+        "span-end-past-file": span_input(A | B | C, b"p.lvt", 0x4000, b"\xCD\x05\x40\xC9", 40),
+        "span-end-far-below-start": span_input(A | B | C, b"f.lvt", 0x4000, b"\x3E\x01", -100),
+        "span-wraps-past-top": span_input(A | B, b"w.lvt", 0xFFFE, b"\xCD\x00\x00\x00\xC9"),
+        "span-call-chain": span_input(C | L, b"chain.lvt", 0x4000, backward_call_chain(40)[22:], 0, 118),
+        "span-inner-labels": span_input(A | B | C | L | W, b"inner.lvt", 0x5000, inner_labels()[22:]),
     }
 
 
@@ -107,6 +130,9 @@ def command_line_seeds():
         "second-slash-past-255": command_line_input(0, 3, [b"game.lvt", b"L" * 255 + b"/W"]),
         "unknown-letters": command_line_input(0, 0, [b"/xyz"]),
         "empty-arguments": command_line_input(7, 0, [b"", b""]),
+        "second-without-slash": command_line_input(2, 0, [b"game.lvt", b"-ABC"]),
+        "second-looks-like-a-path": command_line_input(2, 0, [b"game.lvt", b"tapes/b.lvt"]),
+        "help-word": command_line_input(0, 0, [b"/help"]),
     }
 
 

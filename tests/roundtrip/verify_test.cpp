@@ -76,6 +76,30 @@ TEST_F(Verify, SaysIdenticalForTapesThatRoundTrip) {
     EXPECT_TRUE(temporary.entries().empty());
 }
 
+// Control files go on to the program in their order, from the working
+// directory (a quote in the path included) or from the data folder.
+TEST_F(Verify, PassesControlFilesOn) {
+    demoTape("demo.lvt");
+    std::filesystem::create_directory(work.file("it's"));
+    const std::string names = "l 400B Bump\nb 400D-400D\n; 4000 the start\n";
+    writeBytes(work.file("it's/a.ctl"), std::vector<std::uint8_t>(names.begin(), names.end()));
+    const std::string more = "t 400D-400D\n";
+    writeBytes(work.file("b.ctl"), std::vector<std::uint8_t>(more.begin(), more.end()));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"-c", "it's/a.ctl", "--control=b.ctl", "demo.lvt", "/LW"},
+          {"--alg", "--control", "it's/a.ctl", "-c", "lvov-pk01.ctl", "demo.lvt"}}) {
+        const RunResult result = verify(arguments);
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(result.standardOutput, "identical\n");
+    }
+    const RunResult broken = verify({"-c", "none.ctl", "demo.lvt"});
+    EXPECT_EQ(broken.exitStatus, 2);
+    EXPECT_EQ(broken.standardError, "tapelist-std: none.ctl: there is no such control file\n"
+                                    "tapelist-verify: tapelist-std could not list '" + work.file("demo.lvt") + "'\n");
+    const RunResult missing = verify({"demo.lvt", "-c"});
+    EXPECT_EQ(missing.exitStatus, 2);
+}
+
 // The real tape is one byte short of its header's end: compared as if
 // padded with a zero byte, and said so.
 TEST_F(Verify, ComparesAShortFileAsIfPaddedWithZeros) {
@@ -238,7 +262,7 @@ TEST_F(Verify, ReportsUsageAndInputErrorsWithStatusTwo) {
 TEST_F(Verify, PrintsItsUsageOnRequest) {
     const RunResult result = verify({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput.rfind("Usage: tapelist-verify [--alg] TAPE [OPTION-WORD]\n", 0), 0u)
+    EXPECT_EQ(result.standardOutput.rfind("Usage: tapelist-verify [--alg] [-c FILE]... TAPE [OPTION-WORD]\n", 0), 0u)
         << result.standardOutput;
 }
 
