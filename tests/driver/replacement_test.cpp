@@ -337,6 +337,46 @@ TEST(ListingOnAFullDisk, LeavesTheEarlierListingAndNoTemporaryFile) {
 }
 
 // ---------------------------------------------------------------------------
+// A sync that fails (the shim makes fsync fail with EIO): of the new file,
+// before the rename, the old listing stays; of the folder, after the
+// rename, the new listing is in place but may not survive a power cut, and
+// the run says so.
+
+TEST(SyncFailure, OfTheNewFileKeepsTheOldListing) {
+    for (const NewFileKind& kind : kNewFileKinds) {
+        for (const ProgramUnderTest& program : kBothPrograms) {
+            SCOPED_TRACE(std::string(program.name) + ", " + kind.label);
+            TempDir dir;
+            writeBytes(dir.file("game.lvt"), gameTape());
+            writeText(dir.file("Project.asm"), kEarlierListing);
+            const std::string prelude = kind.prelude.empty() ? shimPrelude("") : kind.prelude;
+            RunResult result = runProgramAfter(prelude + " TAPELIST_SHIM_FSYNC_FAIL=file", program.path(), {"game.lvt"},
+                                               dir.path());
+            EXPECT_EQ(result.exitStatus, 1);
+            EXPECT_EQ(result.standardError, failureLine(program, "cannot write 'Project.asm': Input/output error"));
+            EXPECT_EQ(fileText(dir.file("Project.asm")), kEarlierListing);
+            EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Project.asm", "game.lvt"}));
+        }
+    }
+}
+
+TEST(SyncFailure, OfTheFolderIsReportedAfterTheRename) {
+    for (const ProgramUnderTest& program : kBothPrograms) {
+        SCOPED_TRACE(program.name);
+        TempDir dir;
+        writeBytes(dir.file("game.lvt"), gameTape());
+        writeText(dir.file("Project.asm"), kEarlierListing);
+        RunResult result = runProgramAfter(shimPrelude("TAPELIST_SHIM_FSYNC_FAIL=folder"), program.path(),
+                                           {"game.lvt"}, dir.path());
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.standardError,
+                  failureLine(program, "cannot sync the folder of 'Project.asm': Input/output error"));
+        EXPECT_TRUE(sameText(fileText(dir.file("Project.asm")), gameListing(program)));
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Project.asm", "game.lvt"}));
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Durability, as the system calls show it: the new file's data is synced
 // before the file takes its name, and the folder after the rename.
 

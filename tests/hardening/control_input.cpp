@@ -132,9 +132,10 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         moveIntoTape(guide, run.header);
         RunOptions options = input.options;
         options.textRuns = guide.text ? 1 : 0;
-        const GuideLayout layout(guide);
-
-        run.load(input.tape, layout);
+        AnalysisOptions analysis;
+        analysis.deep = guide.deep;
+        run.load(input.tape, analysis, &guide);
+        const GuideLayout& layout = run.found;
         if (std::string fault = checkAttributes(*run.attributes, run.header, true); !fault.empty()) return fault;
         const std::string listing(run.list(*input.dialect, options, input.fileName));
         if (std::string fault = checkListingFrame(listing, run.header); !fault.empty()) return fault;
@@ -152,8 +153,8 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         } catch (const ControlError& error) {
             return std::string("the written control file does not read: ") + error.what();
         }
-        const GuideLayout againLayout(again);
-        run.load(input.tape, againLayout);
+        analysis.deep = again.deep;
+        run.load(input.tape, analysis, &again);
         if (std::string(run.list(*input.dialect, options, input.fileName)) != listing)
             return "the written control file gives another listing";
         return "";

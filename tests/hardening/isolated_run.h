@@ -12,7 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
+#include "analysis/deep_findings.h"
+#include "analysis/guide.h"
 #include "analysis/guide_layout.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
@@ -48,12 +51,14 @@ struct IsolatedRun {
     std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>(*sink);
     TapeHeader header;
     bool accepted = false;  // the header check passed
-    const GuideLayout* guide = &kNoGuide;
+    DeepFindings findings;  // what the deep analysis found, when it ran
+    Guide foundGuide;       // the given guide with its tables of code addresses as word ranges
+    GuideLayout given;      // the given guide resolved
+    GuideLayout found;      // the guide with the findings resolved, as the listing reads it
 
-    // Takes the first 100,001 bytes as the file, decodes, copies and traces.
-    // With a guide, the tape is loaded and listed under it (it must outlive
-    // the next list()).
-    void load(const TapeBytes& tape, const GuideLayout& guide = kNoGuide);
+    // Takes the first 100,001 bytes as the file, decodes, copies and traces,
+    // under the guide when one is given (it must outlive the next list()).
+    void load(const TapeBytes& tape, const AnalysisOptions& analysis = {}, const Guide* guide = nullptr);
     void load(std::span<const std::uint8_t> tape) { load(TapeBytes::of(tape)); }
     // Lists the loaded tape into sink; the text stays valid until the next run.
     std::string_view list(const ListingDialect& dialect, const RunOptions& options,

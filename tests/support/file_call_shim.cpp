@@ -5,7 +5,10 @@
 //   TAPELIST_SHIM_FSYNC_PAUSE_MS=N    every fsync waits N ms first, so a test
 //                                     can act while the new file exists;
 //   TAPELIST_SHIM_PAUSE_MARK=PATH     the pause first creates the file PATH,
-//                                     which tells the test it has begun.
+//                                     which tells the test it has begun;
+//   TAPELIST_SHIM_FSYNC_FAIL=file     fsync of a file fails with EIO, as on a
+//                                     disk that lost the write;
+//   TAPELIST_SHIM_FSYNC_FAIL=folder   fsync of a directory fails with EIO.
 // Every other call goes to the C library unchanged.
 #include <cerrno>
 #include <cstdarg>
@@ -13,6 +16,8 @@
 #include <ctime>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <cstring>
 
 namespace {
 
@@ -77,6 +82,14 @@ extern "C" __attribute__((visibility("default"))) int fsync(int fd) {
         const long ms = std::strtol(pause, nullptr, 10);
         timespec wait{ms / 1000, (ms % 1000) * 1'000'000};
         while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+        }
+    }
+    if (const char* failing = std::getenv("TAPELIST_SHIM_FSYNC_FAIL")) {
+        struct stat info {};
+        const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+        if (std::strcmp(failing, folder ? "folder" : "file") == 0) {
+            errno = EIO;
+            return -1;
         }
     }
     return next<int (*)(int)>("fsync")(fd);
