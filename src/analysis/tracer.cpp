@@ -31,6 +31,30 @@ bool mayStartWalk(Address a, const TapeHeader& header) {
     return a == header.start || (header.start <= a && a <= header.end);
 }
 
+// Runs every walk on the pending stack, and the walks they lead to.
+void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const TapeHeader& header,
+              AttributeTable& attributes, const GuideLayout& layout) {
+    const LabelRange range{header.start, header.end};
+    auto notePending = [&](Address a) {
+        if (mayStartWalk(a, header) && attributes.at(a).isCode == 1 && attributes.at(a).isDecoded == 0)
+            pending.push_back(a);
+    };
+    while (!pending.empty()) {
+        Address a = pending.back();
+        pending.pop_back();
+        while (a < kAddressSpace && attributes.at(a).isDecoded == 0) {
+            const DecodedInstruction instruction = decodeAt(memory, a);
+            if (layout.touchesData(a, instruction.length())) break;
+            attributes.markDecoded(a);
+            markOperand(instruction, range, attributes);
+            const OperandKind kind = instruction.kind.operand;
+            if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
+            if (instruction.kind.endsWalk || a > header.end) break;
+            a += instruction.length();
+        }
+    }
+}
+
 }  // namespace
 
 // A walk's path depends only on where it starts, and marking is idempotent,
@@ -38,7 +62,8 @@ bool mayStartWalk(Address a, const TapeHeader& header) {
 // everything from there on is already marked. The set of walks is the same
 // whatever order they run in, so a stack of pending addresses replaces the
 // rescan for the first pending one.
-void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes) {
+void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+           const GuideLayout& layout) {
     const LabelRange range{header.start, header.end};
     std::vector<Address> pending;
     pending.reserve(1024);
@@ -51,20 +76,15 @@ void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& 
     const Address seed = memory.word(header.run);
     attributes.markCallTarget(seed, range);
     notePending(seed);
+    runWalks(pending, memory, header, attributes, layout);
+}
 
-    while (!pending.empty()) {
-        Address a = pending.back();
-        pending.pop_back();
-        while (a < kAddressSpace && attributes.at(a).isDecoded == 0) {
-            const DecodedInstruction instruction = decodeAt(memory, a);
-            attributes.markDecoded(a);
-            markOperand(instruction, range, attributes);
-            const OperandKind kind = instruction.kind.operand;
-            if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
-            if (instruction.kind.endsWalk || a > header.end) break;
-            a += instruction.length();
-        }
-    }
+void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+               const GuideLayout& layout) {
+    attributes.markCode(a);
+    if (!mayStartWalk(a, header) || attributes.at(a).isDecoded == 1) return;
+    std::vector<Address> pending{a};
+    runWalks(pending, memory, header, attributes, layout);
 }
 
 }  // namespace tapelist

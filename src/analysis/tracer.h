@@ -3,12 +3,21 @@
 #pragma once
 
 #include "analysis/attribute_table.h"
+#include "analysis/guide_layout.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
 
 // The run address must already be marked as code. The work grows linearly
-// with the tape: each address is decoded at most once.
-void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes);
+// with the tape: each address is decoded at most once. An instruction with
+// a byte in one of the layout's data ranges is never decoded: the walk that
+// reaches it stops there.
+void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+           const GuideLayout& layout = {});
+
+// Marks a as code and follows every walk that starts there, as trace does
+// from the run address (without the run address's stored word).
+void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+               const GuideLayout& layout = {});
 
 }  // namespace tapelist

@@ -25,10 +25,13 @@ void parseOptionWord(std::string_view word, RunOptions& options) {
     if (has('W')) options.wordSuffix = 1;
 }
 
-CommandLine readCommandLine(const std::vector<std::string>& arguments,
+CommandLine readCommandLine(const std::vector<std::string>& allArguments,
                             bool (*isFile)(const std::string&),
                             bool (*canOpen)(const std::string&)) {
     CommandLine line;
+    const std::size_t taken = readLeadingOptions(allArguments, line.leading);
+    const std::vector<std::string> arguments(allArguments.begin() + static_cast<std::ptrdiff_t>(taken),
+                                             allArguments.end());
     switch (arguments.size()) {
         case 0:
             line.missingDefaultInput = !canOpen(line.inputFileName);

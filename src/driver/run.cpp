@@ -1,10 +1,17 @@
 #include "driver/run.h"
 
+#include <optional>
 #include <vector>
 
 #include "analysis/attribute_table.h"
+#include "analysis/control_parser.h"
+#include "analysis/control_writer.h"
+#include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
+#include "driver/argument_warnings.h"
 #include "driver/command_line.h"
+#include "driver/control_files.h"
+#include "driver/input_causes.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
@@ -15,47 +22,99 @@ namespace tapelist {
 namespace {
 
 // The working state of the run, allocated once: the file buffer, the memory
-// image and the attribute table.
+// image and the attribute table. It starts as all zero bytes, so it takes
+// no room in the program file; the header, whose name starts as spaces,
+// lies apart from it.
 struct RunState {
     FileBuffer file;
-    TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
 };
 
+// A control file that cannot be read or breaks a rule: one line, exit 2,
+// nothing written.
+int controlError(const Program& program, const ControlError& error) {
+    platform::reportFailure(program.name, error.what());
+    return kExitInputError;
+}
+
 int runStages(const Program& program, const std::vector<std::string>& arguments) {
     static RunState state;
+    static TapeHeader header;
 
-    const CommandLine line =
+    CommandLine line =
         readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
+    if (line.leading.help || line.leading.version) {
+        platform::writeStandardOutput(line.leading.help ? usageText(program.name, program.dialect)
+                                                        : versionText(program.name));
+        return kExitListed;
+    }
+
+    Guide guide;
+    try {
+        readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
+    } catch (const ControlError& error) {
+        return controlError(program, error);
+    }
+    AnalysisOptions analysis;
+    analysis.deep = line.leading.deep || guide.deep;
+    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
+        platform::writeStandardError(
+            noInputCause(program.name, platform::readWriteOpenFailure(std::string(kDefaultInputName))));
         return kExitInputError;
     }
 
-    readInput(line.inputFileName, state.file);
-    if (!loadTape(state.file, state.header, state.memory, state.attributes)) {
+    const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
+    const GuideLayout layout(guide);
+    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, layout)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
+        platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
     }
+    try {
+        checkGuideFitsTape(guide, header);
+    } catch (const ControlError& error) {
+        return controlError(program, error);
+    }
 
-    // The listing goes to the new file as it grows, in blocks, and replaces
-    // the old file only when it is complete.
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
     // The tape itself is never the file replaced.
-    const std::string outputName(kOutputName);
-    if (platform::isSameFile(line.inputFileName, outputName))
-        throw platform::RunFailure("cannot replace '" + outputName + "': it is the tape being listed");
+    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
+            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
 
-    // The listing goes to the new file as it grows, in blocks, and replaces
-    // the old file only when it is complete.
-    platform::ReplacementFile listing{outputName};
-    FileSink sink(listing);
-    OutputBuffer out(sink);
-    const ListingContext context{program.dialect, line.options, line.inputFileName,
-                                 state.header,    state.memory, state.attributes,
-                                 out};
-    generateListing(context);
-    listing.commit();
+    if (outputName == kStandardOutputName) {
+        StandardOutputSink sink;
+        OutputBuffer out(sink);
+        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
+                                     state.memory,    state.attributes, out, layout};
+        generateListing(context);
+    } else {
+        // The listing goes to the new file as it grows, in blocks, and
+        // replaces the old file only when it is complete.
+        platform::ReplacementFile listing{outputName};
+        FileSink sink(listing);
+        OutputBuffer out(sink);
+        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
+                                     state.memory,    state.attributes, out, layout};
+        generateListing(context);
+        listing.commit();
+    }
+
+    if (line.leading.writeControlName) {
+        const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
+                                                 layout, {analysis.deep, line.options.textRuns == 1});
+        if (*line.leading.writeControlName == kStandardOutputName) {
+            platform::writeToStandardOutput(text);
+        } else {
+            platform::ReplacementFile control{*line.leading.writeControlName};
+            control.write(text.data(), text.size());
+            control.commit();
+        }
+    }
     return kExitListed;
 }
 
@@ -70,7 +129,23 @@ int runProgram(const Program& program, int argc, char** argv) {
                                                                    : versionText(program.name));
             return kExitListed;
         }
-        return runStages(program, arguments);
+        // The warnings follow what the run itself says, so that an input
+        // error's sentence stays the first line.
+        // They are about the tape name and option word, after the options.
+        LeadingOptions leading;
+        const std::size_t taken = readLeadingOptions(arguments, leading);
+        const std::vector<std::string> afterOptions(arguments.begin() + static_cast<std::ptrdiff_t>(taken),
+                                                    arguments.end());
+        const std::vector<std::string> warnings =
+            argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
+        int status = kExitFailure;
+        try {
+            status = runStages(program, arguments);
+        } catch (const std::exception& failure) {
+            platform::reportFailure(program.name, failure.what());
+        }
+        for (const std::string& warning : warnings) platform::writeStandardError(warning);
+        return status;
     } catch (const std::exception& failure) {
         platform::reportFailure(program.name, failure.what());
         return kExitFailure;

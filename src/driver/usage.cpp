@@ -8,6 +8,30 @@
 #endif
 
 namespace tapelist {
+namespace {
+
+// Where the macro files are and how to check the listing. The Windows zip
+// holds the macro files beside the two programs and no tapelist-verify.
+void appendReassembly(std::string& text, bool alg) {
+#if defined(_WIN32)
+    const char* macroFile = alg ? "MacroMADL.asm" : "MacroKR580.asm";
+    text.append(
+        "Macro files for reassembly: MacroKR580.asm and MacroMADL.asm, in the folder\n"
+        "of this program. Copy ");
+    text.append(macroFile);
+    text.append(
+        " beside Project.asm, then reassemble with\n"
+        "FASM: fasm -m 262144 Project.asm TAPE\n");
+#else
+    text.append(
+        "Macro files for reassembly: " TAPELIST_MACRO_DIR "\n"
+        "Check a round trip with: tapelist-verify");
+    text.append(alg ? " --alg" : "");
+    text.append(" TAPE\n");
+#endif
+}
+
+}  // namespace
 
 // Built by appending to one string: an expression like "text" + name would
 // instantiate a library operator that the linker then exports from the
@@ -33,16 +57,14 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "             e.g. /ABC; a single argument with '/' that names a file is the TAPE\n"
         "\n"
         "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
-        "whole or left as it was.\n"
-        "Macro files for reassembly: " TAPELIST_MACRO_DIR "\n"
-        "Check a round trip with: tapelist-verify");
-    text.append(alg ? " --alg" : "");
+        "whole or left as it was.\n");
+    appendReassembly(text, alg);
     text.append(
-        " TAPE\n"
         "\n"
         "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"
         "on standard error); 2 no tape given and no _res.LVT, or not an LVT\n"
-        "machine-code image.\n"
+        "machine-code image (a sentence, then the cause, on standard error).\n"
+        "Arguments that are ignored are named in warnings on standard error.\n"
         "A file named --help can be listed as ./--help.\n");
     return text;
 }

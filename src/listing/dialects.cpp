@@ -16,6 +16,12 @@ const ListingDialect kKr580Dialect{
     .dataHead = "DB $",
     .dataTail = "",
     .includeLine = "include 'MacroKR580.asm'\r\n",
+    .byteListHead = "DB ",
+    .wordListHead = "DW ",
+    .listSeparator = ", ",
+    .listTail = "",
+    .textHead = "DB '",
+    .textTail = "'",
 };
 
 const ListingDialect kMadlDialect{
@@ -30,6 +36,12 @@ const ListingDialect kMadlDialect{
     .dataHead = "DB($",
     .dataTail = ");",
     .includeLine = "include 'MacroMADL.asm'\r\n",
+    .byteListHead = "DB(",
+    .wordListHead = "DW(",
+    .listSeparator = "), (",
+    .listTail = ");",
+    .textHead = "DB '",
+    .textTail = "';",
 };
 
 void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode) {
@@ -61,6 +73,33 @@ void appendThreeByteInstruction(LineText& text, const ListingDialect& dialect, s
         text.append(suffixed ? dialect.wordFormSuffixed : dialect.wordFormPlain);
     appendHex4(text, operand);
     text.append(dialect.operandTail);
+}
+
+void appendNamedThreeByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
+                                     std::string_view name, bool suffixed) {
+    appendMnemonic(text, dialect, opcode);
+    std::string_view form = suffixed ? dialect.labelFormSuffixed : dialect.labelFormPlain;
+    form.remove_suffix(1);  // the "L" of the listing's own labels
+    text.append(form);
+    text.append(name);
+    text.append(dialect.operandTail);
+}
+
+void appendListItem(LineText& text, const ListingDialect& dialect, bool first, std::string_view item) {
+    text.append(first ? std::string_view{} : dialect.listSeparator);
+    text.append(item);
+}
+
+void appendTextLine(LineText& text, const ListingDialect& dialect, std::string_view printable) {
+    text.append(dialect.textHead);
+    for (std::size_t from = 0; from < printable.size();) {
+        const std::size_t quote = printable.find('\'', from);
+        const std::size_t to = quote == std::string_view::npos ? printable.size() : quote + 1;
+        text.append(printable.substr(from, to - from));
+        if (quote != std::string_view::npos) text.append("'");
+        from = to;
+    }
+    text.append(dialect.textTail);
 }
 
 void appendDataByte(LineText& text, const ListingDialect& dialect, std::uint8_t value) {

@@ -24,6 +24,15 @@ struct ListingDialect {
     std::string_view dataHead;
     std::string_view dataTail;
     std::string_view includeLine;
+    // Data lines of several items: the head of a byte list and of a word
+    // list, what goes between two items and after the last ("DB $01, $02",
+    // "DB($01), ($02);"), and a text line's head and tail ("DB 'Score'").
+    std::string_view byteListHead;
+    std::string_view wordListHead;
+    std::string_view listSeparator;
+    std::string_view listTail;
+    std::string_view textHead;
+    std::string_view textTail;
 };
 
 // Intel-style mnemonics: "Lxi H, $1234", "JMP L4010", "DB $FF".
@@ -39,6 +48,17 @@ void appendTwoByteInstruction(LineText& text, const ListingDialect& dialect, std
 // asLabel and suffixed choose among the four operand forms.
 void appendThreeByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
                                 std::uint16_t operand, bool asLabel, bool suffixed);
+// The label form with a name in place of "L" and four digits: "Call PUTCH",
+// "CALL_l(PUTCH);".
+void appendNamedThreeByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
+                                     std::string_view name, bool suffixed);
 void appendDataByte(LineText& text, const ListingDialect& dialect, std::uint8_t value);
+
+// One item of a data list: "$0A", a label "L4010" or a name; the head, the
+// separators and the tail come from the dialect.
+void appendListItem(LineText& text, const ListingDialect& dialect, bool first, std::string_view item);
+// The printable ASCII bytes of text as one quoted FASM string, a quote
+// doubled: DB 'It''s'.
+void appendTextLine(LineText& text, const ListingDialect& dialect, std::string_view printable);
 
 }  // namespace tapelist

@@ -1,6 +1,7 @@
 #include "listing/instruction_lines.h"
 
 #include "analysis/instruction_decoder.h"
+#include "listing/data_lines.h"
 #include "listing/line_composer.h"
 
 namespace tapelist {
@@ -10,8 +11,8 @@ namespace {
 // composer: the label of a byte inside the instruction.
 void writeInnerLabelMarker(const ListingContext& context, Address inner, int offset) {
     LineText marker;
-    marker.append(offset == 1 ? "LABELp1(L" : "LABELp2(L");
-    appendHex4(marker, static_cast<std::uint16_t>(inner));
+    marker.append(offset == 1 ? "LABELp1(" : "LABELp2(");
+    appendLabelReference(marker, context, inner);
     marker.append(");");
     context.out.append("\r\n");
     composeLine(context.out, context.options, marker.view());
@@ -42,10 +43,15 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
                                      static_cast<std::uint8_t>(instruction.operand));
             break;
         default: {
-            const bool asLabel = attributes.at(instruction.operand).isLabel == 1;
+            const Address operand = instruction.operand;
+            const std::string* name = context.guide.hasNames() ? context.guide.nameAt(operand) : nullptr;
+            const bool asLabel = name != nullptr || attributes.at(operand).isLabel == 1;
             const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
-            appendThreeByteInstruction(text, context.dialect, instruction.opcode,
-                                       static_cast<std::uint16_t>(instruction.operand), asLabel, suffixed);
+            if (name != nullptr)
+                appendNamedThreeByteInstruction(text, context.dialect, instruction.opcode, *name, suffixed);
+            else
+                appendThreeByteInstruction(text, context.dialect, instruction.opcode,
+                                           static_cast<std::uint16_t>(operand), asLabel, suffixed);
             break;
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/attribute_table.h"
+#include "analysis/guide_layout.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
@@ -19,6 +20,8 @@ struct ListingContext {
     const MemoryImage& memory;
     const AttributeTable& attributes;
     OutputBuffer& out;
+    // Names, comments and data ranges; the empty guide lists as always.
+    const GuideLayout& guide = kNoGuide;
 };
 
 }  // namespace tapelist

@@ -1,7 +1,9 @@
 #include "listing/listing_frame.h"
 
+#include "analysis/body_walk.h"
 #include "analysis/instruction_decoder.h"
 #include "platform/cp1251.h"
+#include "listing/data_lines.h"
 #include "listing/instruction_lines.h"
 #include "listing/line_composer.h"
 #include "listing/name_echo.h"
@@ -41,6 +43,22 @@ void writeHeaderComments(const ListingContext& context) {
     if (!context.attributes.hasLabelIn({context.header.start, context.header.end})) out.append("\r\n");
 }
 
+// "PUTCH = $F809" for every name of an address outside the tape.
+void writeEquates(const ListingContext& context) {
+    bool any = false;
+    for (const GuideLayout::Named& named : context.guide.names()) {
+        if (context.header.start <= named.address && named.address <= context.header.end) continue;
+        LineText line;
+        line.append(*named.name);
+        line.append(" = $");
+        appendHex4(line, static_cast<std::uint16_t>(named.address));
+        line.append("\r\n");
+        appendLine(context.out, line);
+        any = true;
+    }
+    if (any) context.out.append("\r\n");
+}
+
 // The statements that emit the 22 header bytes: signature and type, the
 // six name bytes, then the start, end and run words.
 void writeTapeHeaderStatements(const ListingContext& context) {
@@ -58,6 +76,7 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append("\r\ndw Begin_\r\ndw end_-1\r\ndw START\r\n");
     out.append(context.dialect.includeLine);
     out.append(";------------------------------------------\r\n\r\n");
+    if (context.guide.hasNames()) writeEquates(context);
     LineText org;
     org.append("org $");
     appendHex4(org, static_cast<std::uint16_t>(context.header.start));
@@ -66,21 +85,24 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append("Begin_:\r\n");
 }
 
-void writeLabelLine(const ListingContext& context, Address a) {
-    LineText label;
-    label.append("L");
-    appendHex4(label, static_cast<std::uint16_t>(a));
-    label.append(":");
-    context.out.append("\r\n");
-    composeLine(context.out, context.options, label.view());
+// The comment lines of the guide at a: "; TEXT" in Windows-1251.
+void writeCommentLines(const ListingContext& context, Address a) {
+    for (const GuideComment* comment : context.guide.commentsAt(a)) {
+        LineText line;
+        line.append(comment->text.empty() ? ";" : "; ");
+        appendEchoedText(line, comment->text);
+        composeLine(context.out, context.options, line.view());
+    }
 }
 
-void writeDataLine(const ListingContext& context, Address a) {
-    const std::uint8_t value = context.memory.byteAt(a);
-    LineText data;
-    appendDataByte(data, context.dialect, value);
-    const LineAddress columns{a, value, context.attributes.at(a)};
-    composeLine(context.out, context.options, data.view(), &columns);
+// An empty line, the comments at a, and "L4010:" or the name given to a.
+void writeLabelLine(const ListingContext& context, Address a) {
+    LineText label;
+    appendLabelReference(label, context, a);
+    label.append(":");
+    context.out.append("\r\n");
+    writeCommentLines(context, a);
+    composeLine(context.out, context.options, label.view());
 }
 
 // Returns whether the walk wrote the START: label.
@@ -94,15 +116,16 @@ bool writeBody(const ListingContext& context) {
             context.out.append("\r\nSTART:\r\n");
             wroteStart = true;
         }
-        if (attributes.at(i).isLabel == 1) writeLabelLine(context, i);
-        // An instruction that would run past end is listed as data, so that
-        // the body is exactly the tape's bytes.
-        const bool fits = i + kOpcodeClasses[context.memory.byteAt(i)].length() - 1 <= header.end;
-        if (attributes.at(i).isCode == 1 && fits) {
+        if (attributes.at(i).isLabel == 1)
+            writeLabelLine(context, i);
+        else if (context.guide.hasComments())
+            writeCommentLines(context, i);
+        // An instruction that would run past end, or into a data range, is
+        // listed as data, so that the body is exactly the tape's bytes.
+        if (listsAsInstruction(i, context.memory, header, attributes, context.guide)) {
             i += writeInstruction(context, i);
         } else {
-            writeDataLine(context, i);
-            i += 1;
+            i += writeDataLines(context, i);
         }
     } while (i <= header.end);
     return wroteStart;

@@ -30,6 +30,18 @@ void appendEchoedCharacter(LineText& text, char32_t cp) {
 
 }  // namespace
 
+void appendEchoedText(LineText& text, std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size() && text.length < text.capacity()) {
+        char32_t cp = 0;
+        if (!cp1251::decodeUtf8(utf8, pos, cp)) {
+            ++pos;
+            cp = '?';
+        }
+        appendEchoedCharacter(text, cp);
+    }
+}
+
 void appendEchoedName(LineText& text, std::string_view name, std::size_t keepFree) {
     // Every echoed character is one byte.
     const std::size_t limit = keepFree < text.capacity() ? text.capacity() - keepFree : 0;

@@ -16,4 +16,9 @@ namespace tapelist {
 // least `keepFree` bytes of the text stay free for what closes the line.
 void appendEchoedName(LineText& text, std::string_view name, std::size_t keepFree);
 
+// A text of a control file (UTF-8 or ASCII on every platform) as
+// Windows-1251: "?" for a character the code page lacks, for a control
+// byte and for a byte that is not UTF-8.
+void appendEchoedText(LineText& text, std::string_view utf8);
+
 }  // namespace tapelist

@@ -27,4 +27,10 @@ private:
     platform::ReplacementFile& file_;
 };
 
+// Standard output ("-o -"): the text goes out as it is made.
+class StandardOutputSink final : public OutputSink {
+public:
+    void write(std::string_view bytes) override { platform::writeToStandardOutput(bytes); }
+};
+
 }  // namespace tapelist

@@ -21,12 +21,31 @@ public:
 // Shows one of the two input-error sentences (Windows-1251) to the user.
 void showMessage(std::string_view cp1251Sentence);
 
-// Writes text to standard output (for --help and --version).
+// Writes one line (UTF-8, without its line end) to standard error, where
+// the program has one: the cause after a sentence, or a warning. On Windows
+// a program without standard error drops it; no box is shown.
+void writeStandardError(std::string_view line);
+
+// Writes text to standard output (for --help and --version). Standard
+// output that takes not all of it (a full disk, a closed descriptor) is a
+// RunFailure: "cannot write standard output: No space left on device".
 void writeStandardOutput(std::string_view text);
+
+// Writes bytes of a listing or control file to standard output; a failure
+// to write them all, or no standard output at all, is a RunFailure.
+void writeToStandardOutput(std::string_view bytes);
 
 // Reports an unhandled failure for the named program: one line, or one
 // line for each line of what (a failure that also left a file behind).
 void reportFailure(std::string_view programName, std::string_view what);
+
+// Why a file did not open: what the name is, and the system's own reason
+// ("No such file or directory").
+enum class OpenProblem { Missing, Directory, Other };
+struct OpenFailure {
+    OpenProblem problem = OpenProblem::Other;
+    std::string reason;
+};
 
 // Whether the two names reach the same existing file (the same device and
 // inode; on Windows the same volume and file index).
@@ -36,14 +55,38 @@ bool isSameFile(const std::string& first, const std::string& second);
 // A failure to close it is a RunFailure.
 bool canOpenReadWrite(const std::string& name);
 
+// Why the file does not open in read-write mode; nothing when it does.
+std::optional<OpenFailure> readWriteOpenFailure(const std::string& name);
+
 // Whether the name is an existing regular file.
 bool isRegularFile(const std::string& name);
 
-// Reads up to capacity bytes from the start of the file. Returns the count
-// read, or nothing when the file cannot be opened. A failure to read or
-// close a file that did open is a RunFailure.
-std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
-                                          std::size_t capacity);
+// Whether the name is an existing directory.
+bool isDirectory(const std::string& name);
+
+// The first bytes of a file, or why it did not open.
+struct FilePrefix {
+    std::size_t length = 0;
+    std::optional<OpenFailure> openFailure;
+};
+
+// Reads up to capacity bytes from the start of the file. A failure to read
+// or close a file that did open is a RunFailure; so is a directory.
+FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity);
+
+// The folder of the running program, "" when the system does not say.
+std::string programFolder();
+
+// Paths in the system's own form ("/" on POSIX; "\\" or "/" and drive
+// letters on Windows).
+bool isAbsolutePath(std::string_view path);
+// The folder part of a path, "" when it has none: "ctl" of "ctl/game.ctl".
+std::string folderOfPath(std::string_view path);
+// name inside folder; name alone when folder is "".
+std::string joinPath(std::string_view folder, std::string_view name);
+// Whether a relative path stays inside the folder it is joined to: no ".."
+// part and not absolute.
+bool staysInside(std::string_view relativePath);
 
 // A new file that replaces the named one when it is complete, or leaves it
 // as it was. A symbolic link is followed: the file it leads to is replaced.

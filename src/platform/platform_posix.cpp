@@ -16,27 +16,46 @@ namespace {
 
 using posix::fail;
 
-// Straight to descriptor 2: referring to the C library's stderr object
-// would put a copy of it among the program's exported symbols.
-void writeAll(int fd, std::string_view line) {
+// Straight to the descriptor: referring to the C library's stderr object
+// would put a copy of it among the program's exported symbols. Returns 0,
+// or the error that stopped the writing (a write that stores nothing
+// without an error counts as a full disk).
+int writeAll(int fd, std::string_view line) {
     std::size_t written = 0;
     while (written < line.size()) {
         ssize_t put = ::write(fd, line.data() + written, line.size() - written);
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return;  // nowhere left to report to
+        if (put < 0) return errno;
+        if (put == 0) return ENOSPC;
         written += static_cast<std::size_t>(put);
     }
+    return 0;
+}
+
+OpenFailure openFailureFor(int error) {
+    const OpenProblem problem = error == ENOENT   ? OpenProblem::Missing
+                                : error == EISDIR ? OpenProblem::Directory
+                                                  : OpenProblem::Other;
+    return {problem, std::strerror(error)};
 }
 
 }  // namespace
 
-void writeLineToStderr(const std::string& line) { writeAll(2, line); }
+// A report that cannot be written has nowhere left to go.
+void writeLineToStderr(const std::string& line) { (void)writeAll(2, line); }
 
 void showMessage(std::string_view cp1251Sentence) {
     writeLineToStderr(cp1251::toUtf8(cp1251Sentence) + "\n");
 }
 
-void writeStandardOutput(std::string_view text) { writeAll(1, text); }
+void writeStandardError(std::string_view line) { writeLineToStderr(std::string(line) + "\n"); }
+
+void writeStandardOutput(std::string_view text) {
+    if (int error = writeAll(1, text); error != 0)
+        throw RunFailure(std::string("cannot write standard output: ") + std::strerror(error));
+}
+
+void writeToStandardOutput(std::string_view bytes) { writeStandardOutput(bytes); }
 
 void reportFailure(std::string_view programName, std::string_view what) {
     std::string lines;
@@ -54,22 +73,36 @@ bool isSameFile(const std::string& first, const std::string& second) {
            a.st_ino == b.st_ino;
 }
 
-bool canOpenReadWrite(const std::string& name) {
-    int fd = ::open(name.c_str(), O_RDWR);
-    if (fd < 0) return false;
-    if (::close(fd) != 0) fail("cannot close", name, errno);
-    return true;
+std::string programFolder() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return {};
+    return folderOfPath(std::string_view(path, static_cast<std::size_t>(length)));
 }
+
+std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {
+    int fd = ::open(name.c_str(), O_RDWR);
+    if (fd < 0) return openFailureFor(errno);
+    if (::close(fd) != 0) fail("cannot close", name, errno);
+    return std::nullopt;
+}
+
+bool canOpenReadWrite(const std::string& name) { return !readWriteOpenFailure(name); }
 
 bool isRegularFile(const std::string& name) {
     struct stat info {};
     return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
-                                          std::size_t capacity) {
+bool isDirectory(const std::string& name) {
+    struct stat info {};
+    return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A directory opens for reading here; its first read fails with EISDIR.
+FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
     int fd = ::open(name.c_str(), O_RDONLY);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {0, openFailureFor(errno)};
     std::size_t filled = 0;
     while (filled < capacity) {
         ssize_t got = ::read(fd, buffer + filled, capacity - filled);
@@ -83,7 +116,7 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
         filled += static_cast<std::size_t>(got);
     }
     if (::close(fd) != 0) fail("cannot close", name, errno);
-    return filled;
+    return {filled, std::nullopt};
 }
 
 }  // namespace tapelist::platform

@@ -54,19 +54,25 @@ std::wstring widen(std::string_view text, UINT codePage) {
     return wide;
 }
 
-// Writes everything to a standard handle; false when there is none (a GUI
-// program started from Explorer) or it takes nothing.
-bool writeAll(DWORD which, std::string_view text) {
+// A standard handle, or nullptr when there is none (a GUI program started
+// from Explorer).
+HANDLE standardHandle(DWORD which) {
     HANDLE handle = ::GetStdHandle(which);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
+
+// Writes everything to the handle. Returns 0, or the error that stopped the
+// writing (a write that stores nothing without an error counts as a full
+// disk).
+DWORD writeAll(HANDLE handle, std::string_view text) {
     while (!text.empty()) {
         DWORD put = 0;
-        if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &put, nullptr) ||
-            put == 0)
-            return false;
+        if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &put, nullptr))
+            return ::GetLastError();
+        if (put == 0) return ERROR_DISK_FULL;
         text.remove_prefix(put);
     }
-    return true;
+    return 0;
 }
 
 // The folder part of a file name, "." when it has none.
@@ -74,6 +80,14 @@ std::string folderOf(const std::string& name) {
     std::size_t slash = name.find_last_of("\\/:");
     if (slash == std::string::npos) return ".";
     return name.substr(0, slash + (name[slash] == ':' ? 1 : 0));
+}
+
+OpenFailure openFailureFor(const std::string& name, DWORD error) {
+    const DWORD attributes = ::GetFileAttributesA(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return {OpenProblem::Directory, "Is a directory"};
+    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return {missing ? OpenProblem::Missing : OpenProblem::Other, reasonFor(error)};
 }
 
 HANDLE openExisting(const std::string& name, DWORD access) {
@@ -91,12 +105,33 @@ void showMessage(std::string_view cp1251Sentence) {
                   MB_OK | MB_TASKMODAL);
 }
 
+// The cause lines and warnings go only where a script collects them: the
+// box shows the sentence alone.
+void writeStandardError(std::string_view line) {
+    if (HANDLE errors = standardHandle(STD_ERROR_HANDLE))
+        (void)writeAll(errors, std::string(line) + "\r\n");
+}
+
 // A GUI program usually has no standard output; then the text is shown.
+// Standard output that is there but takes not all of it (a full disk) is a
+// failure.
 void writeStandardOutput(std::string_view text) {
-    if (writeAll(STD_OUTPUT_HANDLE, text)) return;
+    if (HANDLE output = standardHandle(STD_OUTPUT_HANDLE)) {
+        DWORD error = writeAll(output, text);
+        if (error == 0) return;
+        // A handle left over from a launcher is as good as none.
+        if (error != ERROR_INVALID_HANDLE)
+            throw RunFailure("cannot write standard output: " + reasonFor(error));
+    }
     const std::string title = programTitle();
     ::MessageBoxA(nullptr, std::string(text).c_str(), title.c_str(),
                   MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+void writeToStandardOutput(std::string_view bytes) {
+    HANDLE output = standardHandle(STD_OUTPUT_HANDLE);
+    if (output == nullptr) throw RunFailure("cannot write standard output: the program has none");
+    if (const DWORD error = writeAll(output, bytes)) throw RunFailure("cannot write standard output: " + reasonFor(error));
 }
 
 // The box names the failure; standard error gets the same line when the
@@ -109,9 +144,16 @@ void reportFailure(std::string_view programName, std::string_view what) {
         lines.append(programName).append(": ").append(what.substr(from, to - from)).append("\r\n");
         from = to + 1;
     }
-    writeAll(STD_ERROR_HANDLE, lines);
+    if (HANDLE errors = standardHandle(STD_ERROR_HANDLE)) (void)writeAll(errors, lines);
     ::MessageBoxA(nullptr, std::string(what).c_str(), std::string(programName).c_str(),
                   MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+std::string programFolder() {
+    char path[MAX_PATH];
+    DWORD length = ::GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length >= sizeof path) return {};
+    return folderOfPath(std::string_view(path, length));
 }
 
 bool isSameFile(const std::string& first, const std::string& second) {
@@ -128,12 +170,14 @@ bool isSameFile(const std::string& first, const std::string& second) {
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-bool canOpenReadWrite(const std::string& name) {
+std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {
     HANDLE file = openExisting(name, GENERIC_READ | GENERIC_WRITE);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return openFailureFor(name, ::GetLastError());
     if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
-    return true;
+    return std::nullopt;
 }
+
+bool canOpenReadWrite(const std::string& name) { return !readWriteOpenFailure(name); }
 
 bool isRegularFile(const std::string& name) {
     DWORD attributes = ::GetFileAttributesA(name.c_str());
@@ -141,10 +185,21 @@ bool isRegularFile(const std::string& name) {
            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char* buffer,
-                                          std::size_t capacity) {
+bool isDirectory(const std::string& name) {
+    DWORD attributes = ::GetFileAttributesA(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A directory does not open as a file here; it fails as on POSIX, where
+// its first read does.
+FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
     HANDLE file = openExisting(name, GENERIC_READ);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    if (file == INVALID_HANDLE_VALUE) {
+        OpenFailure failure = openFailureFor(name, ::GetLastError());
+        if (failure.problem == OpenProblem::Directory)
+            throw RunFailure("cannot read '" + name + "': " + failure.reason);
+        return {0, failure};
+    }
     std::size_t filled = 0;
     while (filled < capacity) {
         DWORD got = 0;
@@ -158,7 +213,7 @@ std::optional<std::size_t> readFilePrefix(const std::string& name, unsigned char
         filled += got;
     }
     if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
-    return filled;
+    return {filled, std::nullopt};
 }
 
 // The new file is a named file beside the old one: flushed to the disk,

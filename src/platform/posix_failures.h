@@ -6,22 +6,14 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/shown_name.h"
 
 namespace tapelist::platform::posix {
-
-// The report is one line per failure, so a control byte in a name is
-// shown as "?".
-inline std::string shownName(const std::string& name) {
-    std::string shown = name;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return shown;
-}
 
 inline std::string failureText(std::string_view action, const std::string& name, int error) {
     std::string what(action);
     what += " '";
-    what += shownName(name);
+    what += shownName(name);  // the report is one line per failure
     what += "': ";
     what += std::strerror(error);
     return what;

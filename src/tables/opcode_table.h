@@ -21,8 +21,8 @@ struct OpcodeInfo {
 
 using OpcodeTable = std::array<OpcodeInfo, 256>;
 
-// Built at compile time from opcode_table_data.h and checked there, in
-// opcode_table.cpp, the one file that evaluates the table.
+// Built at compile time in opcode_table.cpp, the one file that includes the
+// table's contents (opcode_table_data.h) and checks them.
 extern const OpcodeTable kOpcodeTable;
 
 }  // namespace tapelist

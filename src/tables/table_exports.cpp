@@ -1,5 +1,9 @@
 #include "tables/table_exports.h"
 
+// The declarations that other programs compile against: a parameter or
+// result that differs from a definition here does not compile.
+#include <tapelist/opcodes.h>
+
 #include <cstring>
 
 #include "tables/opcode_table.h"

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 
 namespace tapelist {
 
-void readInput(const std::string& fileName, FileBuffer& buffer) {
-    std::optional<std::size_t> got =
-        platform::readFilePrefix(fileName, buffer.bytes.data(), buffer.bytes.size());
-    buffer.length = got.value_or(0);
+std::optional<platform::OpenFailure> readInput(const std::string& fileName, FileBuffer& buffer) {
+    platform::FilePrefix got = platform::readFilePrefix(fileName, buffer.bytes.data(), buffer.bytes.size());
+    buffer.length = got.length;
+    return std::move(got.openFailure);
 }
 
 bool decodeHeader(const FileBuffer& buffer, TapeHeader& header) {
-    constexpr std::string_view kSignature = "LVOV/2.0/";
     const std::uint8_t* b = buffer.bytes.data();
     if (std::memcmp(b, kSignature.data(), kSignature.size()) != 0) return false;
-    if (b[9] != kMachineCodeType) return false;
+    if (b[kTypeOffset] != kMachineCodeType) return false;
     std::copy(b + 10, b + 16, header.name.begin());
     header.start = b[16] + 256 * b[17];
     header.end = b[18] + 256 * b[19];

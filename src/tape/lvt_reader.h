@@ -14,13 +14,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/platform.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
 
 inline constexpr std::size_t kHeaderSize = 22;
+inline constexpr std::string_view kSignature = "LVOV/2.0/";
+inline constexpr std::size_t kTypeOffset = 9;
 inline constexpr std::uint8_t kMachineCodeType = 0xD0;
 
 // The first bytes of the input file; zero past the end of the file.
@@ -38,8 +43,9 @@ struct TapeHeader {
 };
 
 // Fills the buffer from the start of the named file. A file that cannot be
-// opened leaves the buffer empty; the header check then rejects it.
-void readInput(const std::string& fileName, FileBuffer& buffer);
+// opened leaves the buffer empty, and the header check then rejects it;
+// the result says why it did not open.
+std::optional<platform::OpenFailure> readInput(const std::string& fileName, FileBuffer& buffer);
 
 // True when the buffer starts with an LVT machine-code header; then the
 // header is decoded into it. Otherwise the header is left unchanged.

@@ -7,8 +7,9 @@
 #                             keeps the tests and the end-to-end benchmark.
 #   tool_only                 TAPELIST_BUILD_TESTS=OFF, with neither
 #                             GoogleTest nor Google Benchmark to be found:
-#                             the programs, the table library and the
-#                             macro generator, and nothing else.
+#                             the programs, the table library, the
+#                             macro generator and the compressed manual
+#                             page, and nothing else.
 set -eu
 cmake=$1 source=$2 work=$3 cxx=$4 case=$5
 
@@ -51,6 +52,7 @@ case $case in
         sed '/^\(all\|clean\|depend\|edit_cache\|rebuild_cache\|install\|install\/local\|install\/strip\|list_install_components\|package\|package_source\)$/d' \
             "$work/targets" >"$work/own-targets"
         printf '%s\n' macros tapelist-alg tapelist-macrogen tapelist-opcodes tapelist-std \
+            tapelist_compressed_docs \
             tapelist_analysis tapelist_driver tapelist_listing tapelist_macrogen tapelist_platform \
             tapelist_tables tapelist_tape | sort >"$work/expected-targets"
         diff "$work/expected-targets" "$work/own-targets" >&2 \

@@ -23,7 +23,8 @@ struct InputCase {
     std::string label;
     bool present;
     std::vector<std::uint8_t> bytes;
-    bool listed;  // otherwise the format message and exit status 2
+    bool listed;        // otherwise the format message and exit status 2
+    std::string cause;  // then the line after it, after "tapelist-std: 'tape.lvt'"
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) { *os << c.label; }
@@ -33,23 +34,38 @@ std::vector<std::uint8_t> withByte(std::vector<std::uint8_t> bytes, std::size_t 
     return bytes;
 }
 
+std::vector<std::uint8_t> withText(std::vector<std::uint8_t> bytes, const std::string& text) {
+    std::copy(text.begin(), text.end(), bytes.begin());
+    return bytes;
+}
+
+std::string shortCause(std::size_t length) {
+    return " is " + std::to_string(length) + (length == 1 ? " byte" : " bytes") +
+           ", shorter than the 22-byte LVT header";
+}
+
 std::vector<InputCase> inputCases() {
     const std::vector<std::uint8_t> demo = demoTape();
+    const std::string notMachineCode = "; only machine-code tapes (type D0) are listed";
     std::vector<InputCase> cases = {
-        {"Missing", false, {}, false},
-        {"Empty", true, {}, false},
-        {"WrongSignature", true, withByte(demo, 6, '1'), false},
-        {"LowerCaseSignature", true, withByte(demo, 0, 'l'), false},
-        {"WrongTypeD3", true, withByte(demo, 9, 0xD3), false},
-        {"TypeZero", true, withByte(demo, 9, 0x00), false},
-        {"HeaderOnly", true, std::vector<std::uint8_t>(demo.begin(), demo.begin() + 22), true},
-        {"WholeTape", true, demo, true},
+        {"Missing", false, {}, false, ": No such file or directory"},
+        {"Empty", true, {}, false, " is empty"},
+        {"WrongSignature", true, withByte(demo, 6, '1'), false, " starts with \"LVOV/210/\", not \"LVOV/2.0/\""},
+        {"LowerCaseSignature", true, withByte(demo, 0, 'l'), false,
+         " starts with \"lVOV/2.0/\", not \"LVOV/2.0/\""},
+        {"OlderSignature", true, withText(demo, "ISKRA1080"), false,
+         " starts with \"ISKRA1080\", not \"LVOV/2.0/\""},
+        {"WrongTypeD3", true, withByte(demo, 9, 0xD3), false, " is a BASIC program (type D3)" + notMachineCode},
+        {"TypeZero", true, withByte(demo, 9, 0x00), false, " is a tape of another kind (type 00)" + notMachineCode},
+        {"HeaderOnly", true, std::vector<std::uint8_t>(demo.begin(), demo.begin() + 22), true, ""},
+        {"WholeTape", true, demo, true, ""},
     };
     // Every cut of the header: shorter than the signature and type byte is
     // rejected; from ten bytes on, the missing header bytes read as zero.
     for (std::size_t length = 1; length <= 21; ++length)
         cases.push_back({"First" + std::to_string(length) + "Bytes", true,
-                         std::vector<std::uint8_t>(demo.begin(), demo.begin() + length), length >= 10});
+                         std::vector<std::uint8_t>(demo.begin(), demo.begin() + length), length >= 10,
+                         length >= 10 ? "" : shortCause(length)});
     return cases;
 }
 
@@ -68,7 +84,8 @@ TEST_P(InputFile, IsListedOrRejectedLeavingNothingHalfDone) {
 
             RunResult result = runProgram(program.path(), {"tape.lvt"}, dir.path());
             EXPECT_EQ(result.exitStatus, c.listed ? 0 : 2);
-            EXPECT_EQ(result.standardError, c.listed ? "" : kFormatMessage);
+            EXPECT_EQ(result.standardError,
+                      c.listed ? "" : kFormatMessage + failureLine(program, "'tape.lvt'" + c.cause));
             EXPECT_EQ(dir.entries(), expectedEntries);
             if (c.listed) {
                 EXPECT_TRUE(sameText(fileText(dir.file("Project.asm")),
@@ -82,6 +99,21 @@ TEST_P(InputFile, IsListedOrRejectedLeavingNothingHalfDone) {
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, InputFile, ::testing::ValuesIn(inputCases()),
                          [](const auto& info) { return info.param.label; });
+
+TEST(InputFile, WhyItIsRejectedStaysOneLineWhateverTheName) {
+    for (const ProgramUnderTest& program : kBothPrograms) {
+        SCOPED_TRACE(program.name);
+        TempDir dir;
+        writeBytes(dir.file("esc\x1b[2J.lvt"), {'L', 'V'});
+        RunResult missing = runProgram(program.path(), {"two\nlines.lvt"}, dir.path());
+        EXPECT_EQ(missing.exitStatus, 2);
+        EXPECT_EQ(missing.standardError,
+                  kFormatMessage + failureLine(program, "'two?lines.lvt': No such file or directory"));
+        RunResult cut = runProgram(program.path(), {"esc\x1b[2J.lvt", "/a"}, dir.path());
+        EXPECT_EQ(cut.exitStatus, 2);
+        EXPECT_EQ(cut.standardError, kFormatMessage + failureLine(program, "'esc?[2J.lvt'" + shortCause(2)));
+    }
+}
 
 TEST(InputFile, OfTenMegabytesIsListedFromItsFirst100001Bytes) {
     // A header for the whole address space, and far more bytes than it needs.

@@ -32,45 +32,80 @@ struct ArgumentCase {
     Listed listed;
     const char* optionLetters;  // the options the listing shows
     const char* echoedName;
+    // The lines after the first, each after "tapelist-std: ": why, and warnings.
+    std::vector<std::string> then = {};
 };
 
 void PrintTo(const ArgumentCase& c, std::ostream* os) { *os << c.label; }
 
-std::string expectedError(Said said, const ProgramUnderTest& program) {
-    switch (said) {
-        case Said::Nothing: return "";
-        case Said::NoInput: return kNoInputMessage;
-        case Said::Format: return kFormatMessage;
+std::string expectedError(const ArgumentCase& c, const ProgramUnderTest& program) {
+    std::string first;
+    switch (c.said) {
+        case Said::Nothing: break;
+        case Said::NoInput: first = kNoInputMessage; break;
+        case Said::Format: first = kFormatMessage; break;
         case Said::DefaultIsDirectory:
-            return failureLine(program, "cannot read '_res.LVT': Is a directory");
+            first = failureLine(program, "cannot read '_res.LVT': Is a directory");
+            break;
     }
-    return "?";
+    for (const std::string& line : c.then) first += failureLine(program, line);
+    return first;
 }
+
+const std::string kDefaultMissing = "'_res.LVT': No such file or directory";
+const std::string kGameMissing = "'game.lvt': No such file or directory";
+const std::string kThreeIgnored =
+    "warning: 3 arguments given, all ignored: _res.LVT is read without options (give at most a tape and an "
+    "option word)";
 
 const ArgumentCase kArgumentCases[] = {
     // No argument: "_res.LVT" must open for reading and writing.
     {"NoneDefaultValid", Default::Tape, true, {}, 0, Said::Nothing, Listed::DefaultTape, "", "_res.LVT"},
-    {"NoneDefaultAbsent", Default::Absent, true, {}, 2, Said::NoInput, Listed::Nothing, "", ""},
-    {"NoneDefaultIsDirectory", Default::Directory, true, {}, 2, Said::NoInput, Listed::Nothing, "", ""},
+    {"NoneDefaultAbsent", Default::Absent, true, {}, 2, Said::NoInput, Listed::Nothing, "", "",
+     {"no tape named and no _res.LVT here"}},
+    {"NoneDefaultIsDirectory", Default::Directory, true, {}, 2, Said::NoInput, Listed::Nothing, "", "",
+     {"no tape named and '_res.LVT' is a directory"}},
     // One option word: "_res.LVT" is read without the test.
     {"OneOptionWord", Default::Tape, false, {"/abc"}, 0, Said::Nothing, Listed::DefaultTape, "/ABC", "_res.LVT"},
-    {"OneOptionWordDefaultAbsent", Default::Absent, true, {"/abc"}, 2, Said::Format, Listed::Nothing, "", ""},
+    {"OneOptionWordDefaultAbsent", Default::Absent, true, {"/abc"}, 2, Said::Format, Listed::Nothing, "", "",
+     {kDefaultMissing}},
     {"OneOptionWordDefaultIsDirectory", Default::Directory, false, {"/abc"}, 1, Said::DefaultIsDirectory,
      Listed::Nothing, "", ""},
+    {"OneMistypedPath", Default::Tape, true, {"tapes/gmae.lvt"}, 0, Said::Nothing, Listed::DefaultTape, "/AL",
+     "_res.LVT",
+     {"warning: 'tapes/gmae.lvt' names no file, so it is taken as the option word (switching on A, L) and "
+      "_res.LVT is read"}},
+    {"OneMistypedPathDefaultAbsent", Default::Absent, true, {"tapes/gmae.lvt"}, 2, Said::Format, Listed::Nothing,
+     "", "",
+     {kDefaultMissing,
+      "warning: 'tapes/gmae.lvt' names no file, so it is taken as the option word (switching on A, L) and "
+      "_res.LVT is read"}},
+    {"OneOptionWordWithUnknownLetters", Default::Tape, false, {"/help"}, 0, Said::Nothing, Listed::DefaultTape,
+     "/L", "_res.LVT",
+     {"warning: '/help': h, e, p name no option and are ignored; the word switches on L (the options are A, B, "
+      "C, L, W)"}},
     // One plain name: that file, no options.
     {"OnePlainName", Default::Tape, true, {"game.lvt"}, 0, Said::Nothing, Listed::GameTape, "", "game.lvt"},
-    {"OnePlainNameAbsent", Default::Tape, false, {"game.lvt"}, 2, Said::Format, Listed::Nothing, "", ""},
+    {"OnePlainNameAbsent", Default::Tape, false, {"game.lvt"}, 2, Said::Format, Listed::Nothing, "", "",
+     {kGameMissing}},
+    {"OneDashedWordIsATapeName", Default::Tape, false, {"-h"}, 2, Said::Format, Listed::Nothing, "", "",
+     {"'-h': No such file or directory"}},
     // Two: the input, then the option word if it has "/".
     {"TwoSecondWithoutSlashIgnored", Default::Tape, true, {"game.lvt", "ABC"}, 0, Said::Nothing,
-     Listed::GameTape, "", "game.lvt"},
+     Listed::GameTape, "", "game.lvt", {"warning: 'ABC' ignored: an option word needs a \"/\", as in /ABC"}},
+    {"TwoSecondDashedIgnored", Default::Tape, true, {"game.lvt", "-ABC"}, 0, Said::Nothing, Listed::GameTape, "",
+     "game.lvt", {"warning: '-ABC' ignored: an option word needs a \"/\", as in /ABC"}},
     {"TwoSecondOptionWord", Default::Tape, true, {"game.lvt", "/abc"}, 0, Said::Nothing, Listed::GameTape,
      "/ABC", "game.lvt"},
-    {"TwoInputAbsent", Default::Tape, false, {"game.lvt", "/abc"}, 2, Said::Format, Listed::Nothing, "", ""},
+    {"TwoInputAbsent", Default::Tape, false, {"game.lvt", "/abc"}, 2, Said::Format, Listed::Nothing, "", "",
+     {kGameMissing}},
+    {"TwoInputAbsentSecondIgnored", Default::Tape, false, {"game.lvt", "-ABC"}, 2, Said::Format, Listed::Nothing,
+     "", "", {kGameMissing, "warning: '-ABC' ignored: an option word needs a \"/\", as in /ABC"}},
     // Three or more: as with none, but without the test of "_res.LVT".
     {"ThreeListDefaultWithoutOptions", Default::Tape, true, {"game.lvt", "/abc", "x"}, 0, Said::Nothing,
-     Listed::DefaultTape, "", "_res.LVT"},
+     Listed::DefaultTape, "", "_res.LVT", {kThreeIgnored}},
     {"ThreeDefaultAbsent", Default::Absent, true, {"game.lvt", "/abc", "x"}, 2, Said::Format, Listed::Nothing,
-     "", ""},
+     "", "", {kDefaultMissing, kThreeIgnored}},
 };
 
 class ArgumentCount : public ::testing::TestWithParam<ArgumentCase> {};
@@ -88,7 +123,7 @@ TEST_P(ArgumentCount, ListsTheRightFileOrSaysWhyNot) {
 
         RunResult result = runProgram(program.path(), c.arguments, dir.path());
         EXPECT_EQ(result.exitStatus, c.exitStatus);
-        EXPECT_EQ(result.standardError, expectedError(c.said, program));
+        EXPECT_EQ(result.standardError, expectedError(c, program));
         EXPECT_EQ(result.standardOutput, "");
 
         std::vector<std::string> after = before;
@@ -162,6 +197,7 @@ struct PathCase {
     std::string argument;
     Listed listed;
     const char* optionLetters;
+    std::string warning = "";  // after "tapelist-std: warning: "
 };
 
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.label; }
@@ -170,9 +206,13 @@ const PathCase kPathCases[] = {
     {"RelativePathToAFile", "tapes/game.lvt", Listed::GameTape, ""},
     {"DotSlashPathToAFile", "./tapes/game.lvt", Listed::GameTape, ""},
     {"PathToALink", "tapes/link.lvt", Listed::GameTape, ""},
-    {"PathToNoFileIsAnOptionWord", "x/yac", Listed::DefaultTape, "/AC"},
-    {"PathToAnAbsentFileIsAnOptionWord", "tapes/absent.lvt", Listed::DefaultTape, "/ABL"},
-    {"PathToADirectoryIsAnOptionWord", "tapes/", Listed::DefaultTape, "/A"},
+    {"PathToNoFileIsAnOptionWord", "x/yac", Listed::DefaultTape, "/AC",
+     "'x/yac': x, y name no option and are ignored; the word switches on A, C (the options are A, B, C, L, W)"},
+    {"PathToAnAbsentFileIsAnOptionWord", "tapes/absent.lvt", Listed::DefaultTape, "/ABL",
+     "'tapes/absent.lvt' names no file, so it is taken as the option word (switching on A, B, L) and _res.LVT "
+     "is read"},
+    {"PathToADirectoryIsAnOptionWord", "tapes/", Listed::DefaultTape, "/A",
+     "'tapes/' is a directory, so it is taken as the option word (switching on A) and _res.LVT is read"},
 };
 
 class SingleArgumentWithSlash : public ::testing::TestWithParam<PathCase> {};
@@ -189,7 +229,7 @@ TEST_P(SingleArgumentWithSlash, IsTheInputOnlyWhenItNamesAFile) {
 
         RunResult result = runProgram(program.path(), {c.argument}, dir.path());
         ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-        EXPECT_EQ(result.standardError, "");
+        EXPECT_EQ(result.standardError, c.warning.empty() ? "" : failureLine(program, "warning: " + c.warning));
         const bool game = c.listed == Listed::GameTape;
         EXPECT_TRUE(sameText(fileText(dir.file("Project.asm")),
                              listTape(game ? gameTape() : demoTape(), program.dialect, c.optionLetters,

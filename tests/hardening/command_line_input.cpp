@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "driver/argument_warnings.h"
 #include "driver/command_line.h"
 
 namespace tapelist::testing {
@@ -105,6 +107,40 @@ std::string checkReading(const std::vector<std::string>& arguments) {
     return {};
 }
 
+bool noDirectories(const std::string&) { return false; }
+
+// The option word the reading takes, if any: the first 255 bytes of the
+// one argument (not a path to a file) or of the second, when they hold "/".
+std::optional<std::string_view> optionWordRead(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 1 && !(arguments[0].find('/') != std::string::npos && fakeIsFile(arguments[0])) &&
+        isOptionWord(arguments[0]))
+        return std::string_view(arguments[0]).substr(0, 255);
+    if (arguments.size() == 2 && isOptionWord(arguments[1])) return std::string_view(arguments[1]).substr(0, 255);
+    return std::nullopt;
+}
+
+// At most one warning, each one line of its form; one for every argument
+// ignored and for every option word with a letter that names no option.
+std::string checkWarnings(const std::vector<std::string>& arguments) {
+    const std::vector<std::string> lines = argumentWarnings("tapelist-std", arguments, {fakeIsFile, noDirectories});
+    for (const std::string& line : lines) {
+        if (line.rfind("tapelist-std: warning: ", 0) != 0) return "a warning of another form: " + line;
+        if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+            return "a warning with a control byte";
+    }
+    if (lines.size() > 1) return "more than one warning";
+    const bool ignored = arguments.size() > 2 || (arguments.size() == 2 && !isOptionWord(arguments[1]));
+    const std::optional<std::string_view> word = optionWordRead(arguments);
+    const bool unknownLetter =
+        word && std::any_of(word->begin(), word->end(), [](char c) {
+            const char upper = static_cast<char>(c & ~0x20);
+            return upper >= 'A' && upper <= 'Z' && kOptionLetters.find(upper) == std::string_view::npos;
+        });
+    if ((ignored || unknownLetter) && lines.empty()) return "no warning about an ignored argument or letter";
+    if (arguments.empty() && !lines.empty()) return "a warning without arguments";
+    return {};
+}
+
 std::string checkOptionWord(std::uint8_t bits, std::string_view word) {
     RunOptions options = optionsFromBits(bits);
     parseOptionWord(word, options);
@@ -127,6 +163,7 @@ std::string checkCommandLineInput(std::span<const std::uint8_t> data) {
         for (std::size_t i = 0; i < arguments.size() && i < 7; ++i)
             if ((existing >> (1 + i)) & 1) fakeFiles.regularFiles.push_back(arguments[i]);
         if (std::string fault = checkReading(arguments); !fault.empty()) return fault;
+        if (std::string fault = checkWarnings(arguments); !fault.empty()) return fault;
         return checkOptionWord(before, rest);
     } catch (const std::exception& failure) {
         return std::string("the reading failed: ") + failure.what();

@@ -16,7 +16,8 @@
 namespace tapelist::testing {
 
 // Reads the arguments with a fake file system, parses the rest as one option
-// word, and checks both against what the command line means. Returns what is
+// word, and checks both against what the command line means, and the
+// warnings about the arguments against their rules. Returns what is
 // wrong, or an empty text.
 std::string checkCommandLineInput(std::span<const std::uint8_t> data);
 

@@ -118,6 +118,9 @@ def command_line_seeds():
         "second-slash-past-255": command_line_input(0, 3, [b"game.lvt", b"L" * 255 + b"/W"]),
         "unknown-letters": command_line_input(0, 0, [b"/xyz"]),
         "empty-arguments": command_line_input(7, 0, [b"", b""]),
+        "second-without-slash": command_line_input(2, 0, [b"game.lvt", b"-ABC"]),
+        "second-looks-like-a-path": command_line_input(2, 0, [b"game.lvt", b"tapes/b.lvt"]),
+        "help-word": command_line_input(0, 0, [b"/help"]),
     }
 
 

@@ -31,6 +31,7 @@ std::string fasmProgram() { return TAPELIST_FASM; }
 
 std::string macroFile(const std::string& name) { return std::string(TAPELIST_MACRO_DIR) + "/" + name; }
 std::string verifyScript() { return TAPELIST_VERIFY_SCRIPT; }
+std::string buildTreeVerifyScript() { return TAPELIST_BUILD_TREE_VERIFY_SCRIPT; }
 
 void copyFile(const std::string& from, const std::string& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);

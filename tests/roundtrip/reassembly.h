@@ -19,6 +19,8 @@ std::string fasmProgram();
 std::string macroFile(const std::string& name);
 // tools/tapelist-verify in the source tree.
 std::string verifyScript();
+// tapelist-verify in the build tree, beside the programs.
+std::string buildTreeVerifyScript();
 
 void copyFile(const std::string& from, const std::string& to);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/control_parser.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
 #include "listing/listing_frame.h"
@@ -12,20 +13,29 @@ namespace tapelist::testing {
 
 std::unique_ptr<Pipeline> makePipeline() { return std::make_unique<Pipeline>(); }
 
-void Pipeline::load(const std::vector<std::uint8_t>& tape) {
+void Pipeline::load(const std::vector<std::uint8_t>& tape) { load(tape, std::string()); }
+
+void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& controlText) {
+    guide = Guide{};
+    parseControlText(controlText, "test.ctl", guide, nullptr);
+    checkGuideNames(guide);
+    layout = GuideLayout(guide);
     file.bytes.fill(0);
     file.length = std::min(tape.size(), file.bytes.size());
     std::copy_n(tape.begin(), file.length, file.bytes.begin());
-    accepted = loadTape(file, header, memory, attributes);
+    AnalysisOptions options;
+    options.deep = guide.deep;
+    accepted = loadTape(file, header, memory, attributes, options, layout);
 }
 
 std::string Pipeline::list(const ListingDialect& dialect, const std::string& optionWord,
                            const std::string& fileName) {
     RunOptions options;
     parseOptionWord(optionWord, options);
+    options.textRuns = guide.text ? 1 : 0;
     StringSink sink;
     OutputBuffer out(sink);
-    const ListingContext context{dialect, options, fileName, header, memory, attributes, out};
+    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, layout};
     generateListing(context);
     return std::move(sink.text);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analysis/attribute_table.h"
+#include "analysis/guide.h"
+#include "analysis/guide_layout.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "tape/lvt_reader.h"
@@ -19,9 +21,14 @@ struct Pipeline {
     MemoryImage memory;
     AttributeTable attributes;
     bool accepted = false;  // the header check passed
+    Guide guide;            // what the control text said
+    GuideLayout layout;     // the guide resolved, as the listing reads it
 
     // Loads the tape bytes (the first 100,001 of them) and traces them.
     void load(const std::vector<std::uint8_t>& tape);
+    // The same under the control file text (without includes): read,
+    // names checked, applied. A ControlError propagates.
+    void load(const std::vector<std::uint8_t>& tape, const std::string& controlText);
     // Lists the loaded tape; returns the listing text.
     std::string list(const ListingDialect& dialect, const std::string& optionWord,
                      const std::string& fileName = "test.lvt");

@@ -35,6 +35,13 @@ check_same "$dir/Project.asm" "$data/demo-alg.golden" "tapelist-alg.exe demo.lvt
 list tapelist-std demo.lvt /ABC
 check_same "$dir/Project.asm" "$data/demo-std-ABC.golden" "tapelist-std.exe demo.lvt /ABC"
 
+# An ignored argument: the same listing, and the warning on standard error
+# (no box), as on Linux but with CR LF.
+list tapelist-std demo.lvt -ABC
+check_same "$dir/Project.asm" "$data/demo-std.golden" "tapelist-std.exe demo.lvt -ABC"
+warning=$'tapelist-std: warning: \'-ABC\' ignored: an option word needs a "/", as in /ABC\r'
+grep -qxF "$warning" "$dir.out" || { fail "tapelist-std.exe demo.lvt -ABC: no warning"; cat "$dir.out"; }
+
 # The golden listing with its echoed name replaced by the Windows-1251
 # bytes of another.
 golden_for_name() {

@@ -8,6 +8,8 @@
 #   CASE: no-input     no arguments and no _res.LVT
 #         not-lvt      a file that is not an LVT image
 #         write-error  Project.asm cannot be replaced (an unhandled failure)
+#         directory    a directory named as the tape: a failure, as on Linux
+#         help-to-full-disk  --help with /dev/full as standard output
 set -uo pipefail
 programs=$(cd "$1" && pwd)
 tools=$(cd "$2" && pwd)
@@ -24,11 +26,13 @@ arguments=()
 case "$case_name" in
   no-input)
     expected_text='Не вказано файл у командному рядку.'
+    expected_error="$program: no tape named and no _res.LVT here"
     expected_icon=no expected_exit=2 expected_files="$program.exe" ;;
   not-lvt)
     printf 'LVOV/2.0/\xD3 not machine code' >"$dir/text.lvt"
     arguments=(text.lvt)
     expected_text='Формат не є LVT-форматом.'
+    expected_error="$program: 'text.lvt' is a BASIC program (type D3); only machine-code tapes (type D0) are listed"
     expected_icon=no expected_exit=2 expected_files="$program.exe text.lvt" ;;
   write-error)
     cp "$samples/demo.lvt" "$dir"
@@ -36,6 +40,17 @@ case "$case_name" in
     arguments=(demo.lvt)
     expected_text_start="cannot replace 'Project.asm': "
     expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt $program.exe" ;;
+  directory)
+    mkdir "$dir/dir"
+    arguments=(dir)
+    expected_text="cannot read 'dir': Is a directory"
+    expected_error="$program: cannot read 'dir': Is a directory"
+    expected_icon=yes expected_exit=1 expected_files="dir $program.exe" ;;
+  help-to-full-disk)
+    arguments=(--help)
+    export TAPELIST_PROBE_STDOUT='Z:\dev\full'
+    expected_text_start="cannot write standard output: "
+    expected_icon=yes expected_exit=1 expected_files="$program.exe" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
@@ -73,6 +88,12 @@ fi
 [ "$(field icon)" = "$expected_icon" ] || fail "icon: $(field icon), expected $expected_icon"
 [ "$(field buttons)" = 1 ] || fail "buttons: '$(field buttons)', expected only OK (1)"
 [ "$(field exit)" = "$expected_exit" ] || fail "exit status $(field exit), expected $expected_exit"
+
+# The box holds the sentence alone; the line of cause goes to standard error.
+if [ -n "${expected_error:-}" ]; then
+  grep -qxF "$expected_error"$'\r' "$dir.stderr" ||
+    { fail "standard error lacks '$expected_error'"; cat "$dir.stderr"; }
+fi
 
 rm -f "$dir/release"
 files=$(cd "$dir" && LC_ALL=C ls -A | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')

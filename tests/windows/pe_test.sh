@@ -61,7 +61,9 @@ decorated_functions=(_GetStrKr580@8 _GetStrMADL@8 _Getkr580strBt@4 _GetStrTASM@8
 check_calls_nothing() {
   local exe=$1 function code
   for function in "${decorated_functions[@]}"; do
-    code=$("$objdump" -d --no-show-raw-insn --disassemble="$function" "$exe" | sed -n '/^[0-9a-f]* </,$p')
+    # From the function's first line to the blank line that ends it: objdump
+    # may go on into a local symbol that follows it.
+    code=$("$objdump" -d --no-show-raw-insn --disassemble="$function" "$exe" | awk '/^[0-9a-f]* </ { in_function = 1 } in_function && /^$/ { exit } in_function')
     if [ "$(grep -c ':' <<<"$code")" -lt 3 ]; then
       fail "$exe: no code for $function"
       continue

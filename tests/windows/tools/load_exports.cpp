@@ -16,10 +16,13 @@
 
 #include "opcode_golden.h"
 
+#include <tapelist/opcodes.h>
+
 namespace {
 
-using MnemonicFunction = void(__stdcall*)(std::int32_t, std::uint8_t*);
-using IntegerFunction = std::int32_t(__stdcall*)(std::int32_t);
+// The pointer types of the public header, with its calling convention.
+using MnemonicFunction = TapelistMnemonicFunction;
+using IntegerFunction = TapelistNumberFunction;
 
 using GoldenEntry = tapelist::golden::OpcodeEntry;
 

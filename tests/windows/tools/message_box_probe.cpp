@@ -7,13 +7,15 @@
 // visible top-level windows), class, title, text, icon (yes or no),
 // buttons (their control ids) and, after OK, exit (the program's status).
 // Before pressing OK it waits until the file RELEASE exists, so that the
-// caller can look at the box meanwhile; "-" presses at once.
+// caller can look at the box meanwhile; "-" presses at once. The variable
+// TAPELIST_PROBE_STDOUT names a file for the program's standard output.
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -144,11 +146,35 @@ int main(int argc, char** argv) {
         commandLine += quoted(argv[i]);
     }
 
+    // The program writes its standard error where the probe's goes, so that
+    // the lines beside the box can be checked too.
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    BOOL inherit = FALSE;
+    HANDLE errors = ::GetStdHandle(STD_ERROR_HANDLE);
+    if (errors != nullptr && errors != INVALID_HANDLE_VALUE &&
+        ::SetHandleInformation(errors, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)) {
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdError = errors;
+        inherit = TRUE;
+    }
+    // With TAPELIST_PROBE_STDOUT set, the program gets that file as its
+    // standard output; it never gets a standard input.
+    if (const char* output = std::getenv("TAPELIST_PROBE_STDOUT")) {
+        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+        HANDLE file = ::CreateFileA(output, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    &inheritable, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            std::printf("error: cannot open %s, error %lu\n", output, ::GetLastError());
+            return 1;
+        }
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdOutput = file;
+        inherit = TRUE;
+    }
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process)) {
+    if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, inherit, 0, nullptr,
+                          nullptr, &startup, &process)) {
         std::printf("error: cannot start %s, error %lu\n", argv[2], ::GetLastError());
         return 1;
     }

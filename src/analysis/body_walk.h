@@ -1,0 +1,22 @@
+// How the body of a listing is cut into instructions and data bytes: the
+// one rule the listing follows and the control file writer describes.
+#pragma once
+
+#include "analysis/attribute_table.h"
+#include "analysis/guide_layout.h"
+#include "analysis/instruction_decoder.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+
+// Whether the body walk lists an instruction at a: code starts there, the
+// instruction ends by the tape's end, and none of its bytes is in a data
+// range of the guide. Otherwise the byte at a is listed as data.
+inline bool listsAsInstruction(Address a, const MemoryImage& memory, const TapeHeader& header,
+                               const AttributeTable& attributes, const GuideLayout& guide) {
+    if (attributes.at(a).isCode != 1) return false;
+    const std::int32_t length = kOpcodeClasses[memory.byteAt(a)].length();
+    return a + length - 1 <= header.end && !guide.touchesData(a, length);
+}
+
+}  // namespace tapelist

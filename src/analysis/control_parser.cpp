@@ -1,0 +1,261 @@
+#include "analysis/control_parser.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "analysis/name_rules.h"
+#include "platform/cp1251.h"
+
+namespace tapelist {
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string hex4(Address a) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(4, '0');
+    for (int i = 3; i >= 0; --i, a >>= 4) text[static_cast<std::size_t>(i)] = kDigits[a & 0xF];
+    return text;
+}
+
+// The pieces of a message in one string.
+std::string join(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces) text.append(piece);
+    return text;
+}
+
+// Shown in a message: printable ASCII as it is, anything else as "?", at most 40 characters.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 40)) out += (c >= 0x20 && c < 0x7F) ? c : '?';
+    if (text.size() > 40) out += "...";
+    return out;
+}
+
+// The words and addresses of one directive line, read left to right.
+class LineCursor {
+public:
+    LineCursor(std::string_view text, const GuideOrigin& origin) : text_(text), origin_(origin) {}
+
+    [[noreturn]] void fail(std::string_view problem) const {
+        throw ControlError(placedMessage(origin_, problem));
+    }
+
+    void skipSpaces() {
+        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+    }
+    bool atEnd() {
+        skipSpaces();
+        return pos_ >= text_.size();
+    }
+    // The next run of characters up to a space.
+    std::string_view word() {
+        skipSpaces();
+        const std::size_t from = pos_;
+        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        return text_.substr(from, pos_ - from);
+    }
+    // Everything left on the line, without the spaces around it.
+    std::string_view rest() {
+        skipSpaces();
+        std::string_view left = text_.substr(pos_);
+        while (!left.empty() && isSpace(left.back())) left.remove_suffix(1);
+        pos_ = text_.size();
+        return left;
+    }
+
+    // 4010, $4010 or 0x4010, at most 0xFFFF.
+    Address address() {
+        skipSpaces();
+        const std::size_t from = pos_;
+        if (pos_ < text_.size() && text_[pos_] == '$')
+            ++pos_;
+        else if (pos_ + 1 < text_.size() && text_[pos_] == '0' && (text_[pos_ + 1] == 'x' || text_[pos_ + 1] == 'X'))
+            pos_ += 2;
+        const std::size_t digitsFrom = pos_;
+        std::int64_t value = 0;
+        while (pos_ < text_.size() && hexValue(text_[pos_]) >= 0) {
+            value = value * 16 + hexValue(text_[pos_]);
+            if (value > 0xFFFF) fail(join({"address '", shown(spanFrom(from)), "' is above FFFF"}));
+            ++pos_;
+        }
+        if (pos_ == digitsFrom) {
+            const std::string_view found = spanFrom(from);
+            fail(found.empty() ? std::string("an address is missing")
+                               : join({"'", shown(found), "' is not a hexadecimal address"}));
+        }
+        if (pos_ < text_.size() && !isSpace(text_[pos_]) && text_[pos_] != '-')
+            fail(join({"'", shown(spanFrom(from)), "' is not a hexadecimal address"}));
+        return static_cast<Address>(value);
+    }
+
+    // A or A-B; a single address is the range A-A.
+    std::pair<Address, Address> range(bool singleAllowed) {
+        const Address first = address();
+        skipSpaces();
+        if (pos_ >= text_.size() || text_[pos_] != '-') {
+            if (!singleAllowed) fail("a range A-B is needed, not a single address");
+            return {first, first};
+        }
+        ++pos_;
+        const Address last = address();
+        if (last < first) fail(join({"the range ", hex4(first), "-", hex4(last), " ends before it starts"}));
+        return {first, last};
+    }
+
+    void expectEnd() {
+        if (!atEnd()) fail(join({"unexpected '", shown(rest()), "' at the end of the line"}));
+    }
+
+private:
+    // From `from` up to the next space: the token being read, for messages.
+    std::string_view spanFrom(std::size_t from) const {
+        std::size_t to = from;
+        while (to < text_.size() && !isSpace(text_[to])) ++to;
+        return text_.substr(from, to - from);
+    }
+
+    std::string_view text_;
+    const GuideOrigin& origin_;
+    std::size_t pos_ = 0;
+};
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp = 0;
+        if (!cp1251::decodeUtf8(text, pos, cp)) return false;
+    }
+    return true;
+}
+
+int bytesPerLine(LineCursor& cursor) {
+    if (cursor.atEnd()) return kDefaultBytesPerLine;
+    const std::string_view count = cursor.word();
+    int value = 0;
+    for (char c : count) {
+        if (c < '0' || c > '9' || value > kMostBytesPerLine) {
+            value = -1;
+            break;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > kMostBytesPerLine)
+        cursor.fail(join({"'", shown(count), "' bytes to a line: give a count from 1 to 64"}));
+    return value;
+}
+
+void addName(Guide& guide, Address address, std::string_view name, const GuideOrigin& origin,
+             LineCursor& cursor) {
+    if (name.empty()) cursor.fail("a name is missing after the address");
+    if (const std::optional<std::string> problem = nameProblem(name))
+        cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
+    guide.names.push_back({address, std::string(name), origin});
+}
+
+std::optional<RangeKind> rangeKind(std::string_view directive) {
+    if (directive == "c") return RangeKind::code;
+    if (directive == "b") return RangeKind::bytes;
+    if (directive == "t") return RangeKind::text;
+    if (directive == "w") return RangeKind::words;
+    if (directive == "p") return RangeKind::pointers;
+    return std::nullopt;
+}
+
+void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
+    LineCursor cursor(line, origin);
+    if (!isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
+    const std::string_view directive = cursor.word();
+    if (const std::optional<RangeKind> kind = rangeKind(directive)) {
+        const auto [first, last] = cursor.range(*kind == RangeKind::code);
+        GuideRange range{*kind, first, last, kDefaultBytesPerLine, origin};
+        if (*kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
+        cursor.expectEnd();
+        guide.ranges.push_back(std::move(range));
+    } else if (directive == "l") {
+        const Address address = cursor.address();
+        const std::string_view name = cursor.word();
+        cursor.expectEnd();
+        addName(guide, address, name, origin, cursor);
+    } else if (directive == ";") {
+        const Address address = cursor.address();
+        guide.comments.push_back({address, std::string(cursor.rest()), origin});
+    } else if (directive == "include") {
+        const std::string_view fileName = cursor.rest();
+        if (fileName.empty()) cursor.fail("a file name is missing after include");
+        if (includes == nullptr) cursor.fail("include is not available here");
+        includes->include(fileName, origin, guide);
+    } else if (directive == "deep" || directive == "text") {
+        cursor.expectEnd();
+        (directive == "deep" ? guide.deep : guide.text) = true;
+    } else {
+        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}));
+    }
+}
+
+}  // namespace
+
+std::string placedMessage(const GuideOrigin& origin, std::string_view problem) {
+    std::string file = origin.file;  // the message stays one line
+    for (char& c : file)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return join({file, ":", std::to_string(origin.line), ": ", problem});
+}
+
+void parseControlText(std::string_view text, const std::string& fileName, Guide& guide,
+                      IncludeReader* includes) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
+    GuideOrigin origin{fileName, 0};
+    while (!text.empty() || origin.line == 0) {
+        ++origin.line;
+        const std::size_t lineEnd = text.find('\n');
+        std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::size_t first = 0;
+        while (first < line.size() && isSpace(line[first])) ++first;
+        line.remove_prefix(first);
+        if (line.empty() || line[0] == '#') continue;
+        parseLine(line, origin, guide, includes);
+    }
+}
+
+void checkGuideNames(const Guide& guide) {
+    // A later name for the same address replaces the earlier one; a name
+    // stays unique among the names in force.
+    std::map<Address, const std::string*> nameOf;
+    std::map<std::string_view, Address> addressOf;
+    for (const GuideName& entry : guide.names) {
+        const auto holder = addressOf.find(entry.name);
+        if (holder != addressOf.end() && holder->second != entry.address)
+            throw ControlError(placedMessage(entry.origin, join({"'", entry.name, "' already names ", hex4(holder->second)})));
+        const auto previous = nameOf.find(entry.address);
+        if (previous != nameOf.end()) addressOf.erase(*previous->second);
+        nameOf[entry.address] = &entry.name;
+        addressOf[entry.name] = entry.address;
+    }
+}
+
+void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
+    const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
+    auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
+    for (const GuideRange& range : guide.ranges)
+        if (!inside(range.first) || !inside(range.last))
+            throw ControlError(placedMessage(range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
+                                                                     " is not inside the tape ", tape})));
+    for (const GuideComment& comment : guide.comments)
+        if (!inside(comment.address))
+            throw ControlError(placedMessage(comment.origin, join({"the comment's address ", hex4(comment.address),
+                                                                       " is not inside the tape ", tape})));
+}
+
+}  // namespace tapelist

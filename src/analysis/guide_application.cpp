@@ -1,0 +1,60 @@
+#include "analysis/guide_application.h"
+
+#include "analysis/instruction_decoder.h"
+#include "analysis/tracer.h"
+
+namespace tapelist {
+namespace {
+
+std::int32_t lengthAt(const MemoryImage& memory, Address a) {
+    return kOpcodeClasses[memory.byteAt(a)].length();
+}
+
+// Whether a decoded instruction starts at a or has a among its operand bytes.
+bool coveredByInstruction(Address a, const MemoryImage& memory, const AttributeTable& attributes) {
+    for (std::int32_t back = 0; back <= 2; ++back) {
+        const Address from = a - back;
+        if (from >= 0 && attributes.at(from).isDecoded == 1 && lengthAt(memory, from) > back) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
+                AttributeTable& attributes) {
+    const LabelRange tape{header.start, header.end};
+    for (const GuideLayout::Named& named : layout.names()) attributes.markLabel(named.address, tape);
+
+    for (const GuideRange& range : layout.ranges()) {
+        if (range.kind == RangeKind::code && layout.rangeAt(range.first) == &range) {
+            traceFrom(range.first, memory, header, attributes, layout);
+        } else if (range.kind == RangeKind::pointers) {
+            // The words of each run the range decides, paired from the run's start.
+            for (Address a = range.first; a <= range.last;) {
+                if (layout.rangeAt(a) != &range) {
+                    ++a;
+                    continue;
+                }
+                const Address runLast = layout.runEnd(a);
+                for (; a + 1 <= runLast; a += 2) {
+                    const Address target = memory.word(a);
+                    if (!tape.contains(target)) continue;
+                    attributes.markLabel(target, tape);
+                    traceFrom(target, memory, header, attributes, layout);
+                }
+                a = runLast + 1;
+            }
+        }
+    }
+
+    for (const GuideRange& range : layout.ranges()) {
+        if (range.kind != RangeKind::code) continue;
+        for (Address a = range.first; a <= range.last && a <= header.end; ++a) {
+            if (layout.rangeAt(a) != &range || coveredByInstruction(a, memory, attributes)) continue;
+            traceFrom(a, memory, header, attributes, layout);
+        }
+    }
+}
+
+}  // namespace tapelist

@@ -1,0 +1,21 @@
+// Applies what the guide says to a traced tape: names make labels, code
+// ranges and pointer tables are traced. Data ranges need nothing here: the
+// tracer never decodes into them and the listing lists them as data.
+#pragma once
+
+#include "analysis/attribute_table.h"
+#include "analysis/guide_layout.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+
+// First every named address inside the tape becomes a label, every code
+// range is traced from its first address and every word of a pointer range
+// that lies inside the tape is labelled and traced; then each address of a
+// code range that no instruction covers is traced from, in address order,
+// so that the range lists as instructions. Entries outside the tape are
+// left alone (the run checks them before).
+void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
+                AttributeTable& attributes);
+
+}  // namespace tapelist

@@ -1,0 +1,73 @@
+#include "analysis/guide_layout.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tapelist {
+namespace {
+
+Address clampToSpace(Address a) { return std::clamp<Address>(a, 0, kAddressSpace - 1); }
+
+// Paints each address with the last range that covers it. The ranges are
+// taken from the last to the first and each paints only what is still
+// unpainted; "next" links every painted address to the next unpainted one,
+// so the work is linear in the ranges and the address space.
+std::vector<std::int32_t> paintOwners(const std::vector<GuideRange>& ranges) {
+    std::vector<std::int32_t> owner(kAddressSpace, -1);
+    std::vector<std::int32_t> next(kAddressSpace + 1);
+    for (std::int32_t a = 0; a <= kAddressSpace; ++a) next[static_cast<std::size_t>(a)] = a;
+    auto find = [&](std::int32_t a) {
+        std::int32_t root = a;
+        while (next[static_cast<std::size_t>(root)] != root) root = next[static_cast<std::size_t>(root)];
+        while (next[static_cast<std::size_t>(a)] != root) {
+            const std::int32_t up = next[static_cast<std::size_t>(a)];
+            next[static_cast<std::size_t>(a)] = root;
+            a = up;
+        }
+        return root;
+    };
+    for (std::size_t i = ranges.size(); i-- > 0;) {
+        const GuideRange& range = ranges[i];
+        if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
+        const Address last = clampToSpace(range.last);
+        for (std::int32_t a = find(clampToSpace(range.first)); a <= last; a = find(a)) {
+            owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
+            next[static_cast<std::size_t>(a)] = a + 1;
+        }
+    }
+    return owner;
+}
+
+}  // namespace
+
+GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
+    if (!guide.ranges.empty()) owner_ = paintOwners(guide.ranges);
+
+    std::map<Address, const std::string*> byAddress;
+    for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;
+    names_.reserve(byAddress.size());
+    for (const auto& [address, name] : byAddress) names_.push_back({address, name});
+
+    comments_.reserve(guide.comments.size());
+    for (const GuideComment& comment : guide.comments) comments_.push_back(&comment);
+    std::stable_sort(comments_.begin(), comments_.end(),
+                     [](const GuideComment* x, const GuideComment* y) { return x->address < y->address; });
+}
+
+const std::string* GuideLayout::nameAt(Address a) const {
+    if (names_.empty()) return nullptr;
+    const auto found = std::lower_bound(names_.begin(), names_.end(), a,
+                                        [](const Named& n, Address x) { return n.address < x; });
+    return found != names_.end() && found->address == a ? found->name : nullptr;
+}
+
+std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const {
+    if (comments_.empty()) return {};
+    const auto first = std::lower_bound(comments_.begin(), comments_.end(), a,
+                                        [](const GuideComment* c, Address x) { return c->address < x; });
+    auto last = first;
+    while (last != comments_.end() && (*last)->address == a) ++last;
+    return {first, last};
+}
+
+}  // namespace tapelist

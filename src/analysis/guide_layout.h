@@ -1,0 +1,80 @@
+// The guide resolved for lookups by address: which range decides each
+// address (the later of two overlapping ranges), the name of each named
+// address and the comment lines before it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/guide.h"
+
+namespace tapelist {
+
+class GuideLayout {
+public:
+    // A layout of an empty guide: no ranges, names or comments.
+    GuideLayout() = default;
+    // The guide must outlive the layout.
+    explicit GuideLayout(const Guide& guide);
+
+    bool hasRanges() const { return !owner_.empty(); }
+    // The guide's ranges in the order given (empty for the empty layout).
+    std::span<const GuideRange> ranges() const {
+        return guide_ == nullptr ? std::span<const GuideRange>{} : std::span<const GuideRange>(guide_->ranges);
+    }
+    bool hasNames() const { return !names_.empty(); }
+
+    // The range that decides how a is listed, or null.
+    const GuideRange* rangeAt(Address a) const {
+        if (owner_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
+        const std::int32_t index = owner_[static_cast<std::size_t>(a)];
+        return index < 0 ? nullptr : &guide_->ranges[static_cast<std::size_t>(index)];
+    }
+    // The last address of the run from a that the same range decides (a
+    // itself when no range does). Data lines and words are laid out per run.
+    Address runEnd(Address a) const {
+        const GuideRange* range = rangeAt(a);
+        if (range == nullptr) return a;
+        Address last = a;
+        while (last < range->last && rangeAt(last + 1) == range) ++last;
+        return last;
+    }
+    // Whether a lies in a data range (bytes, text, words or pointers).
+    bool isData(Address a) const {
+        const GuideRange* range = rangeAt(a);
+        return range != nullptr && range->kind != RangeKind::code;
+    }
+    // Whether any of the length bytes from a lies in a data range.
+    bool touchesData(Address a, std::int32_t length) const {
+        if (owner_.empty()) return false;
+        for (std::int32_t i = 0; i < length; ++i)
+            if (isData(a + i)) return true;
+        return false;
+    }
+
+    // The name given to a, or null.
+    const std::string* nameAt(Address a) const;
+    // Every named address with its name, in address order.
+    struct Named {
+        Address address;
+        const std::string* name;
+    };
+    std::span<const Named> names() const { return names_; }
+
+    // The comment lines at a, in the order given.
+    std::span<const GuideComment* const> commentsAt(Address a) const;
+    bool hasComments() const { return !comments_.empty(); }
+
+private:
+    const Guide* guide_ = nullptr;
+    std::vector<std::int32_t> owner_;    // per address: index of the deciding range, or -1
+    std::vector<Named> names_;           // sorted by address, one per address
+    std::vector<const GuideComment*> comments_;  // sorted by address, stable
+};
+
+// The layout of the empty guide, for whatever has no guide of its own.
+inline const GuideLayout kNoGuide{};
+
+}  // namespace tapelist

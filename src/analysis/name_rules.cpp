@@ -1,0 +1,112 @@
+#include "analysis/name_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "tables/opcode_table.h"
+
+namespace tapelist {
+namespace {
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
+
+// The leading identifier of a mnemonic text: "Lxi" of "Lxi B,", "HLr" of "HLr".
+std::string_view leadingWord(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && isNameCharacter(text[n])) ++n;
+    return text.substr(0, n);
+}
+
+// Every macro the two macro files define is a mnemonic's first word, or that
+// word with the _l or _w suffix of a three-byte form, or an inner-label
+// marker; the one-word KR580 column is reserved as well.
+std::set<std::string> mnemonicWords() {
+    std::set<std::string> words{"labelp1", "labelp2"};
+    for (const OpcodeInfo& info : kOpcodeTable) {
+        for (std::string_view text : {info.kr580.view(), info.tasm.view(), info.madl.view()}) {
+            const std::string word = lowerCase(leadingWord(text));
+            if (word.empty()) continue;
+            words.insert(word);
+            words.insert(word + "_l");
+            words.insert(word + "_w");
+        }
+    }
+    return words;
+}
+
+// FASM's directives, operators, size and register names (as it reads them in
+// any case), and the listing's own frame labels.
+constexpr std::array kAssemblerWords = {
+    // data and layout
+    "db", "dw", "du", "dd", "dp", "df", "dq", "dt", "rb", "rw", "rd", "rp", "rf", "rq", "rt",
+    "file", "equ", "org", "label", "align", "times", "virtual", "load", "store", "from", "at", "as",
+    "use16", "use32", "use64", "format", "section", "segment", "entry", "stack", "heap", "data",
+    "include", "display", "err", "assert", "public", "extrn", "import", "export", "resource",
+    // preprocessor and control
+    "macro", "struc", "purge", "restore", "restruc", "if", "else", "end", "while", "repeat",
+    "break", "local", "forward", "reverse", "common", "irp", "irps", "irpv", "match", "rept",
+    "fix", "define", "postpone", "used", "defined", "definite", "eqtype", "relativeto", "ptr",
+    // operators
+    "mod", "shl", "shr", "and", "or", "xor", "not", "rva", "plt", "bsf", "bsr", "eq",
+    // sizes
+    "byte", "word", "dword", "fword", "pword", "qword", "tbyte", "tword", "dqword", "xword",
+    "qqword", "yword", "dqqword", "zword", "near", "far", "short",
+    // x86 registers
+    "al", "cl", "dl", "bl", "ah", "ch", "dh", "bh", "ax", "cx", "dx", "bx", "sp", "bp", "si", "di",
+    "eax", "ecx", "edx", "ebx", "esp", "ebp", "esi", "edi", "es", "cs", "ss", "ds", "fs", "gs",
+    "rax", "rcx", "rdx", "rbx", "rsp", "rbp", "rsi", "rdi", "spl", "bpl", "sil", "dil", "rip", "eip",
+    "st", "cr0", "cr2", "cr3", "cr4", "cr8", "dr0", "dr1", "dr2", "dr3", "dr6", "dr7",
+    // 8080 registers and register pairs as the mnemonics write them
+    "a", "b", "c", "d", "e", "h", "l", "m", "psw",
+    // the listing's frame
+    "begin_", "end_", "start",
+};
+
+// Register families with numbers: st0..st7, mm0..mm7, xmm0..xmm31 and so on,
+// r8..r15 with their b, w, d, l forms, k0..k7, tr0..tr7.
+bool isNumberedRegister(const std::string& lower) {
+    for (std::string_view family : {"st", "mm", "xmm", "ymm", "zmm", "k", "tr", "cr", "dr", "r", "bnd"}) {
+        if (lower.size() <= family.size() || lower.compare(0, family.size(), family) != 0) continue;
+        std::size_t n = family.size();
+        while (n < lower.size() && isDigit(lower[n])) ++n;
+        if (n == family.size()) continue;
+        const std::string_view rest = std::string_view(lower).substr(n);
+        if (rest.empty() || (family == "r" && (rest == "b" || rest == "w" || rest == "d" || rest == "l")))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> nameProblem(std::string_view name) {
+    if (name.empty()) return "is empty";
+    if (name.size() > kLongestName) return "is longer than 64 characters";
+    if (isDigit(name[0])) return "starts with a digit";
+    if (!std::all_of(name.begin(), name.end(), isNameCharacter))
+        return "is not a name (letters, digits and _ only)";
+    const std::string lower = lowerCase(name);
+    static const std::set<std::string> mnemonics = mnemonicWords();
+    if (mnemonics.count(lower) != 0) return "is a mnemonic";
+    if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";
+    if (std::find(kAssemblerWords.begin(), kAssemblerWords.end(), lower) != kAssemblerWords.end() ||
+        isNumberedRegister(lower))
+        return "is a word of the assembler";
+    if (name.size() == 5 && (name[0] == 'L' || name[0] == 'l') &&
+        std::all_of(name.begin() + 1, name.end(), isHexDigit))
+        return "has the form of the listing's own labels";
+    return std::nullopt;
+}
+
+}  // namespace tapelist

@@ -1,0 +1,97 @@
+#include "driver/control_files.h"
+
+#include <memory>
+#include <optional>
+
+#include "analysis/control_parser.h"
+#include "platform/platform.h"
+
+namespace tapelist {
+namespace {
+
+// Includes may nest this deep; a file that includes itself reaches it.
+constexpr int kDeepestInclude = 16;
+
+// A file name in a message, which stays one line.
+std::string shown(std::string_view name) {
+    std::string text;
+    for (char c : name) text += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+    return text;
+}
+std::string quoted(std::string_view name) { return "'" + shown(name) + "'"; }
+
+class FileReader final : public IncludeReader {
+public:
+    explicit FileReader(const std::vector<std::string>& dataFolders) : dataFolders_(dataFolders) {}
+
+    // A file named on the command line.
+    void readNamed(const std::string& name, Guide& guide) {
+        const std::optional<std::string> path = locate(name, {});
+        if (!path) throw ControlError(shown(name) + ": there is no such control file");
+        read(*path, guide, [&](std::string_view problem) { return shown(name) + ": " + std::string(problem); });
+    }
+
+    void include(std::string_view fileName, const GuideOrigin& from, Guide& guide) override {
+        if (depth_ >= kDeepestInclude)
+            throw ControlError(placedMessage(from, "includes nest deeper than 16 files (does a file include itself?)"));
+        const std::string name(fileName);
+        const std::optional<std::string> path = locate(name, platform::folderOfPath(from.file));
+        if (!path) throw ControlError(placedMessage(from, "there is no control file " + quoted(name)));
+        ++depth_;
+        read(*path, guide, [&](std::string_view problem) {
+            return placedMessage(from, quoted(name) + ": " + std::string(problem));
+        });
+        --depth_;
+    }
+
+private:
+    // The file a name stands for: relative names are taken from the
+    // including file's folder, then from the data folders.
+    std::optional<std::string> locate(const std::string& name, const std::string& folder) const {
+        const std::string direct = platform::isAbsolutePath(name) ? name : platform::joinPath(folder, name);
+        if (platform::isRegularFile(direct)) return direct;
+        if (!platform::staysInside(name)) return std::nullopt;
+        for (const std::string& data : dataFolders_) {
+            const std::string inData = platform::joinPath(data, name);
+            if (platform::isRegularFile(inData)) return inData;
+        }
+        return std::nullopt;
+    }
+
+    template <class Message>
+    void read(const std::string& path, Guide& guide, Message message) {
+        // Left uninitialised: only the pages the file fills are touched.
+        if (!buffer_) buffer_.reset(new unsigned char[kLargestControlFile + 1]);
+        platform::FilePrefix read;
+        try {
+            read = platform::readFilePrefix(path, buffer_.get(), kLargestControlFile + 1);
+        } catch (const platform::RunFailure& failure) {
+            throw ControlError(message(failure.what()));
+        }
+        if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
+        if (read.length > kLargestControlFile) throw ControlError(message("the control file is larger than 4 MiB"));
+        // The text is copied: an include reuses the buffer.
+        const std::string text(reinterpret_cast<const char*>(buffer_.get()), read.length);
+        parseControlText(text, path, guide, this);
+    }
+
+    const std::vector<std::string>& dataFolders_;
+    std::unique_ptr<unsigned char[]> buffer_;
+    int depth_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> dataFolders(const std::string& programFolder) {
+    if (programFolder.empty()) return {};
+    return {platform::joinPath(platform::joinPath(platform::joinPath(programFolder, ".."), "share"), "tapelist"),
+            platform::joinPath(platform::joinPath(programFolder, "share"), "tapelist"), programFolder};
+}
+
+void readControlFiles(const std::vector<std::string>& names, const std::vector<std::string>& folders, Guide& guide) {
+    FileReader reader(folders);
+    for (const std::string& name : names) reader.readNamed(name, guide);
+    checkGuideNames(guide);
+}
+
+}  // namespace tapelist

@@ -1,0 +1,30 @@
+// Reading control files from disk: the files named on the command line in
+// their order, each include found relative to the file that includes it or
+// else in the programs' data folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/guide.h"
+
+namespace tapelist {
+
+// The folders a data file such as lvov-pk01.ctl is looked for in, in order:
+// ../share/tapelist from the program's folder (an installation),
+// share/tapelist inside it (the build tree) and the folder itself (the
+// Windows programs with their files beside them). Empty when the program's
+// folder is unknown.
+std::vector<std::string> dataFolders(const std::string& programFolder);
+
+// A control file larger than this is refused.
+inline constexpr std::size_t kLargestControlFile = 4 * 1024 * 1024;
+
+// Reads the files into the guide and checks its names. A name is opened as
+// given; when there is no such file and the name is relative without "..",
+// it is looked for in the data folders. Throws ControlError for a file that
+// cannot be read and for the first line that breaks a rule.
+void readControlFiles(const std::vector<std::string>& names, const std::vector<std::string>& dataFolders,
+                      Guide& guide);
+
+}  // namespace tapelist

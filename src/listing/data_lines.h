@@ -1,0 +1,24 @@
+// The lines of data bytes: one DB line per byte as always, and, where the
+// guide or the text switch asks for it and no annotation column is shown,
+// DB lines of several bytes, DB 'text' lines and DW lines.
+#pragma once
+
+#include "listing/listing_context.h"
+
+namespace tapelist {
+
+// Appends the data line that starts at a (a byte the body walk lists as
+// data) and returns how many bytes it covers. A line never runs past a
+// label, a comment, the run address or an instruction.
+std::int32_t writeDataLines(const ListingContext& context, Address a);
+
+// The text of an operand or word that refers to a: its name, or L and four
+// digits. Only for a that carries a label or a name.
+void appendLabelReference(LineText& text, const ListingContext& context, Address a);
+
+// Whether an operand or word value a is written as a label or name.
+inline bool isReferenceByName(const ListingContext& context, Address a) {
+    return context.attributes.at(a).isLabel == 1 || (context.guide.hasNames() && context.guide.nameAt(a) != nullptr);
+}
+
+}  // namespace tapelist

@@ -1,0 +1,12 @@
+#include "platform/shown_name.h"
+
+namespace tapelist::platform {
+
+std::string shownName(std::string_view name) {
+    std::string shown(name);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return shown;
+}
+
+}  // namespace tapelist::platform

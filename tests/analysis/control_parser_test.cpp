@@ -1,0 +1,164 @@
+// Reading control files: each directive in each of its forms, the comment
+// and blank lines, and one message for each rule a line can break.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "analysis/control_parser.h"
+
+namespace tapelist {
+namespace {
+
+// The guide as one line per entry, in the order given: "b 4000-4007 8",
+// "l 4000 Main", "; 4000 text", "deep".
+std::string described(const Guide& guide) {
+    std::ostringstream out;
+    out << std::hex << std::uppercase;
+    const char kinds[] = {'c', 'b', 't', 'w', 'p'};
+    for (const GuideRange& r : guide.ranges) {
+        out << kinds[static_cast<int>(r.kind)] << ' ' << r.first << '-' << r.last;
+        if (r.kind == RangeKind::bytes) out << ' ' << std::dec << r.bytesPerLine << std::hex;
+        out << " @" << std::dec << r.origin.line << std::hex << '\n';
+    }
+    for (const GuideName& n : guide.names) out << "l " << n.address << ' ' << n.name << '\n';
+    for (const GuideComment& c : guide.comments) out << "; " << c.address << " [" << c.text << "]\n";
+    if (guide.deep) out << "deep\n";
+    if (guide.text) out << "text\n";
+    return out.str();
+}
+
+Guide parsed(const std::string& text) {
+    Guide guide;
+    parseControlText(text, "game.ctl", guide, nullptr);
+    checkGuideNames(guide);
+    return guide;
+}
+
+// The message of the ControlError the text raises, "" when it reads.
+std::string errorOf(const std::string& text) {
+    try {
+        parsed(text);
+    } catch (const ControlError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+struct ReadCase {
+    const char* label;
+    std::string text;
+    std::string guide;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.label; }
+
+class ControlFileReads : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ControlFileReads, IntoTheGuide) { EXPECT_EQ(described(parsed(GetParam().text)), GetParam().guide); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Directives, ControlFileReads,
+    ::testing::Values(
+        ReadCase{"CodeStart", "c 4010\n", "c 4010-4010 @1\n"},
+        ReadCase{"CodeRange", "c 4010-40FF\n", "c 4010-40FF @1\n"},
+        ReadCase{"AddressForms", "b $4010-0x4020\nt 0X10-ff\n", "b 4010-4020 8 @1\nt 10-FF @2\n"},
+        ReadCase{"BytesPerLine", "b 4000-4007 1\nb 4000-4007 64\n", "b 4000-4007 1 @1\nb 4000-4007 64 @2\n"},
+        ReadCase{"WordsAndPointers", "w 4000-4003\np 4004-4007\n", "w 4000-4003 @1\np 4004-4007 @2\n"},
+        ReadCase{"SpacesAroundTheDash", "t 4000 - 4003\n", "t 4000-4003 @1\n"},
+        ReadCase{"Name", "l F809 PUTCH\n", "l F809 PUTCH\n"},
+        ReadCase{"Comment", ";  4000   Draws the   board  \n; 4001\n",
+                 "; 4000 [Draws the   board]\n; 4001 []\n"},
+        ReadCase{"CommentInUtf8", "; 4000 Рахунок: 0\n", "; 4000 [Рахунок: 0]\n"},
+        ReadCase{"Switches", "deep\ntext\n", "deep\ntext\n"},
+        ReadCase{"CommentsBlanksIndentCrLf", "# a comment\r\n\r\n   \t\r\n  c 4000\r\n  # c 5000\r\n",
+                 "c 4000-4000 @4\n"},
+        ReadCase{"ByteOrderMarkNoFinalLineEnd", "\xEF\xBB\xBF" "c 4000", "c 4000-4000 @1\n"},
+        ReadCase{"LaterNameOfAnAddressFreesTheEarlier", "l 4000 Old\nl 4000 New\nl 5000 Old\n",
+                 "l 4000 Old\nl 4000 New\nl 5000 Old\n"},
+        ReadCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
+
+struct ErrorCase {
+    const char* label;
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.label; }
+
+class ControlFileErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ControlFileErrors, NameTheFileTheLineAndTheProblem) { EXPECT_EQ(errorOf(GetParam().text), GetParam().message); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ControlFileErrors,
+    ::testing::Values(
+        ErrorCase{"Mnemonic", "# names\n\nl 4010 Mvi\n", "game.ctl:3: 'Mvi' is a mnemonic and cannot name 4010"},
+        ErrorCase{"UnknownDirective", "x 4000\n",
+                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"},
+        ErrorCase{"NotHex", "c 40G0\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
+        ErrorCase{"AboveFFFF", "c 10000\n", "game.ctl:1: address '10000' is above FFFF"},
+        ErrorCase{"MissingAddress", "b\n", "game.ctl:1: an address is missing"},
+        ErrorCase{"DollarWithoutDigits", "c $\n", "game.ctl:1: '$' is not a hexadecimal address"},
+        ErrorCase{"Backwards", "b 4010-4000\n", "game.ctl:1: the range 4010-4000 ends before it starts"},
+        ErrorCase{"SingleAddressForData", "w 4010\n", "game.ctl:1: a range A-B is needed, not a single address"},
+        ErrorCase{"ZeroPerLine", "b 4000-4010 0\n", "game.ctl:1: '0' bytes to a line: give a count from 1 to 64"},
+        ErrorCase{"TooManyPerLine", "b 4000-4010 65\n",
+                  "game.ctl:1: '65' bytes to a line: give a count from 1 to 64"},
+        ErrorCase{"TrailingWords", "c 4000 now\n", "game.ctl:1: unexpected 'now' at the end of the line"},
+        ErrorCase{"PerLineOnText", "t 4000-4010 4\n", "game.ctl:1: unexpected '4' at the end of the line"},
+        ErrorCase{"NameMissing", "l 4000\n", "game.ctl:1: a name is missing after the address"},
+        ErrorCase{"NameWithSpace", "l 4000 Two words\n", "game.ctl:1: unexpected 'words' at the end of the line"},
+        ErrorCase{"NameTaken", "l 4000 Main\nl 4100 Main\n", "game.ctl:2: 'Main' already names 4000"},
+        ErrorCase{"OwnLabelForm", "l 4000 L4001\n",
+                  "game.ctl:1: 'L4001' has the form of the listing's own labels and cannot name 4000"},
+        ErrorCase{"IncludeWithoutReader", "include other.ctl\n", "game.ctl:1: include is not available here"},
+        ErrorCase{"IncludeWithoutName", "include\n", "game.ctl:1: a file name is missing after include"},
+        ErrorCase{"NotUtf8", "; 4000 \xC0\xE1\n", "game.ctl:1: the line is not ASCII or UTF-8 text"},
+        ErrorCase{"SwitchWithArgument", "deep 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
+        ErrorCase{"ControlBytesShownAsQuestionMarks", "q\x01\n",
+                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
+
+TEST(ControlFileErrors, OfTheFirstBrokenLineOnly) {
+    EXPECT_EQ(errorOf("c 4000\nc zz\nc yy\n"), "game.ctl:2: 'zz' is not a hexadecimal address");
+}
+
+struct FitCase {
+    const char* label;
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.label; }
+
+class GuideFitsTape : public ::testing::TestWithParam<FitCase> {};
+
+// Every entry but a name needs its addresses in start..end (4000..40FF).
+TEST_P(GuideFitsTape, OrNamesTheEntry) {
+    const Guide guide = parsed(GetParam().text);
+    TapeHeader header;
+    header.start = 0x4000;
+    header.end = 0x40FF;
+    std::string message;
+    try {
+        checkGuideFitsTape(guide, header);
+    } catch (const ControlError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, GuideFitsTape,
+    ::testing::Values(FitCase{"AllInside", "c 4000-40FF\nb 4000-4000\n; 40FF x\nl F809 PUTCH\nl 0000 Zero\n", ""},
+                      FitCase{"RangeEndOutside", "c 4000\nb 40F0-4100\n",
+                              "game.ctl:2: the range 40F0-4100 is not inside the tape 4000..40FF"},
+                      FitCase{"CodeStartBefore", "c 3FFF\n",
+                              "game.ctl:1: the range 3FFF-3FFF is not inside the tape 4000..40FF"},
+                      FitCase{"Comment", "; 4100 after\n",
+                              "game.ctl:1: the comment's address 4100 is not inside the tape 4000..40FF"}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace tapelist

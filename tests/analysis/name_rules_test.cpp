@@ -1,0 +1,78 @@
+// Which names a control file may give: FASM identifiers that neither FASM
+// nor the macro files of either dialect read as anything else.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "analysis/name_rules.h"
+
+namespace tapelist {
+namespace {
+
+struct NameCase {
+    std::string name;
+    std::string problem;  // "" when the name is allowed
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "'" << c.name << "'"; }
+
+class NameRules : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameRules, AllowOrSayWhy) {
+    const std::optional<std::string> problem = nameProblem(GetParam().name);
+    EXPECT_EQ(problem.value_or(""), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameRules,
+    ::testing::Values(
+        NameCase{"PUTCH", ""}, NameCase{"draw_board2", ""}, NameCase{"_x", ""}, NameCase{"Lives", ""},
+        NameCase{"L40000", ""}, NameCase{"LG000", ""}, NameCase{std::string(64, 'n'), ""},
+        NameCase{"Start2", ""}, NameCase{"begin", ""},
+        NameCase{"", "is empty"},
+        NameCase{std::string(65, 'n'), "is longer than 64 characters"},
+        NameCase{"2nd", "starts with a digit"},
+        NameCase{"a.b", "is not a name (letters, digits and _ only)"},
+        NameCase{"x@", "is not a name (letters, digits and _ only)"},
+        NameCase{"Ім'я", "is not a name (letters, digits and _ only)"},
+        // Mnemonics and macros of both dialects, in any case.
+        NameCase{"Mvi", "is a mnemonic"}, NameCase{"MVI", "is a mnemonic"}, NameCase{"call", "is a mnemonic"},
+        NameCase{"JMP_l", "is a mnemonic"}, NameCase{"lxi_W", "is a mnemonic"}, NameCase{"GOTO_", "is a mnemonic"},
+        NameCase{"HLr", "is a mnemonic"}, NameCase{"labelp1", "is a mnemonic"}, NameCase{"LxiBC", "is a mnemonic"},
+        // FASM's own words and the registers.
+        NameCase{"db", "is a word of the assembler"}, NameCase{"ORG", "is a word of the assembler"},
+        NameCase{"Macro", "is a word of the assembler"}, NameCase{"equ", "is a word of the assembler"},
+        NameCase{"shl", "is a word of the assembler"}, NameCase{"eax", "is a word of the assembler"},
+        NameCase{"xmm15", "is a word of the assembler"}, NameCase{"r8d", "is a word of the assembler"},
+        NameCase{"PSW", "is a word of the assembler"}, NameCase{"m", "is a word of the assembler"},
+        // The listing's frame and its own labels.
+        NameCase{"Begin_", "is a name the listing uses itself"}, NameCase{"END_", "is a name the listing uses itself"},
+        NameCase{"START", "is a name the listing uses itself"}, NameCase{"start", "is a name the listing uses itself"},
+        NameCase{"L4010", "has the form of the listing's own labels"},
+        NameCase{"lfFfF", "has the form of the listing's own labels"}));
+
+// Every macro the shipped macro files define is refused, whatever its case.
+TEST(NameRules, RefuseEveryMacroOfTheShippedFiles) {
+    int macros = 0;
+    for (const char* file : {"MacroKR580.asm", "MacroMADL.asm"}) {
+        std::ifstream in(std::string(TAPELIST_SOURCE_MACROS) + "/" + file);
+        ASSERT_TRUE(in) << file;
+        const std::regex definition("^macro ([A-Za-z0-9_]+) ");
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch found;
+            if (!std::regex_search(line, found, definition)) continue;
+            ++macros;
+            std::string upper = found[1];
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_TRUE(nameProblem(found[1].str()).has_value()) << found[1];
+            EXPECT_TRUE(nameProblem(upper).has_value()) << upper;
+        }
+    }
+    EXPECT_GT(macros, 400);  // the files were read
+}
+
+}  // namespace
+}  // namespace tapelist

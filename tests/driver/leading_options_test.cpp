@@ -1,0 +1,75 @@
+// The options before the tape name: which arguments they take, and that
+// everything after them, or without them, reads as it always has.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/command_line.h"
+
+namespace tapelist {
+namespace {
+
+bool noFile(const std::string&) { return false; }
+bool opens(const std::string&) { return true; }
+
+// The options and the rest of the line in one text:
+// "c=a.ctl c=b.ctl o=- w=x.ctl deep text help version | in=game.lvt flags=AL".
+std::string described(const CommandLine& line) {
+    std::string text;
+    for (const std::string& c : line.leading.controlFiles) text += "c=" + c + " ";
+    if (line.leading.outputName) text += "o=" + *line.leading.outputName + " ";
+    if (line.leading.writeControlName) text += "w=" + *line.leading.writeControlName + " ";
+    if (line.leading.deep) text += "deep ";
+    if (line.leading.text) text += "text ";
+    if (line.leading.help) text += "help ";
+    if (line.leading.version) text += "version ";
+    text += "| in=" + line.inputFileName + " flags=";
+    const RunOptions& o = line.options;
+    for (auto [flag, letter] : {std::pair{o.showAddress, 'A'}, {o.showBytes, 'B'}, {o.showXref, 'C'},
+                                {o.labelSuffix, 'L'}, {o.wordSuffix, 'W'}})
+        if (flag == 1) text += letter;
+    return text;
+}
+
+struct OptionCase {
+    const char* label;
+    std::vector<std::string> arguments;
+    std::string line;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.label; }
+
+class LeadingOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(LeadingOptions, ReadBeforeTheTapeName) {
+    EXPECT_EQ(described(readCommandLine(GetParam().arguments, noFile, opens)), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LeadingOptions,
+    ::testing::Values(
+        OptionCase{"None", {"game.lvt", "/AL"}, "| in=game.lvt flags=AL"},
+        OptionCase{"NoArgumentAtAll", {}, "| in=_res.LVT flags="},
+        OptionCase{"ControlRepeatedInOrder", {"-c", "b.ctl", "--control", "a.ctl", "--control=c.ctl", "game.lvt"},
+                   "c=b.ctl c=a.ctl c=c.ctl | in=game.lvt flags="},
+        OptionCase{"OutputBothForms", {"-o", "x.asm", "--output=y.asm", "game.lvt"}, "o=y.asm | in=game.lvt flags="},
+        OptionCase{"OutputToStandardOutput", {"-o", "-", "game.lvt", "/W"}, "o=- | in=game.lvt flags=W"},
+        OptionCase{"WriteControl", {"--write-control", "g.ctl", "game.lvt"}, "w=g.ctl | in=game.lvt flags="},
+        OptionCase{"Switches", {"--deep", "--text", "game.lvt"}, "deep text | in=game.lvt flags="},
+        OptionCase{"HelpAndVersion", {"--version", "--help"}, "help version | in=_res.LVT flags="},
+        OptionCase{"OptionsOnlyThenDefaultInput", {"-c", "a.ctl"}, "c=a.ctl | in=_res.LVT flags="},
+        OptionCase{"OnlyBeforeTheTape", {"game.lvt", "--deep"}, "| in=game.lvt flags="},
+        OptionCase{"ThreeArgumentsAfterOptionsAsEver", {"-c", "a.ctl", "x.lvt", "/A", "y"},
+                   "c=a.ctl | in=_res.LVT flags="},
+        OptionCase{"DoubleDashEnds", {"-c", "a.ctl", "--", "-o", "/A"}, "c=a.ctl | in=-o flags=A"},
+        OptionCase{"DoubleDashAlone", {"--", "--help"}, "| in=--help flags="},
+        OptionCase{"UnknownDashWordIsTheTape", {"-x", "/B"}, "| in=-x flags=B"},
+        OptionCase{"SingleDashIsTheTape", {"-", "/B"}, "| in=- flags=B"},
+        OptionCase{"FileOptionLastIsTheTape", {"-c"}, "| in=-c flags="},
+        OptionCase{"EmptyEqualsIsTheTape", {"--control="}, "| in=--control= flags="},
+        OptionCase{"OptionWordAfterOptions", {"-o", "out.asm", "/ABC"}, "o=out.asm | in=_res.LVT flags=ABC"}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace tapelist

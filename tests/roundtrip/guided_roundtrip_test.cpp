@@ -1,0 +1,121 @@
+// The round trip whatever the control file: every corpus tape, listed by
+// each program under control files made up for it (random mixes of every
+// directive), assembles back into the tape under each option word for
+// assembling; and listing again under the control file a run wrote gives
+// the same listing, on the whole corpus.
+#include <gtest/gtest.h>
+
+#include "control_generator.h"
+#include "corpus.h"
+#include "golden.h"
+#include "program_runner.h"
+#include "reassembly.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+namespace {
+
+struct Program {
+    const char* name;
+    std::string (*path)();
+    const char* macroFileName;
+};
+
+const Program kPrograms[] = {
+    {"std", stdProgram, "MacroKR580.asm"},
+    {"alg", algProgram, "MacroMADL.asm"},
+};
+
+// The corpus tapes whose start is not after their end (the others have no
+// address a control file may name but start).
+const std::vector<CorpusTape>& corpus() {
+    static const std::vector<CorpusTape> tapes = [] {
+        std::vector<CorpusTape> kept;
+        for (CorpusTape& tape : roundTripCorpus()) {
+            const std::vector<std::uint8_t> image = tapeImage(tape.bytes);
+            if (image.size() > 22) kept.push_back(std::move(tape));
+        }
+        return kept;
+    }();
+    return tapes;
+}
+
+std::int32_t wordAt(const std::vector<std::uint8_t>& tape, std::size_t at) { return tape[at] | (tape[at + 1] << 8); }
+
+std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+void writeText(const std::string& path, const std::string& text) {
+    writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+constexpr int kControlFilesPerTape = 3;
+
+class GuidedRoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {};
+
+TEST_P(GuidedRoundTrip, AssemblesBackIntoTheTape) {
+    ASSERT_TRUE(fasmFound());
+    const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
+    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const std::int32_t start = wordAt(tape.bytes, 16), end = wordAt(tape.bytes, 18);
+    for (int seed = 0; seed < kControlFilesPerTape; ++seed) {
+        const GeneratedControl control = generateControl(start, end, std::get<0>(GetParam()) * 100 + seed);
+        SCOPED_TRACE("control file:\n" + control.main + "part.ctl:\n" + control.included);
+        for (const std::string word : {"", "/L", "/W", "/LW"}) {
+            SCOPED_TRACE("option word '" + word + "'");
+            TempDir dir;
+            writeBytes(dir.file("tape.lvt"), tape.bytes);
+            writeText(dir.file("game.ctl"), control.main);
+            writeText(dir.file("part.ctl"), control.included);
+            std::vector<std::string> arguments{"-c", "game.ctl", "tape.lvt"};
+            if (!word.empty()) arguments.push_back(word);
+            const RunResult listed = runProgram(program.path(), arguments, dir.path());
+            ASSERT_EQ(listed.exitStatus, 0) << listed.standardError;
+            copyFile(macroFile(program.macroFileName), dir.file(program.macroFileName));
+            const Assembly assembly = assemble(dir.path(), "Project.asm");
+            ASSERT_TRUE(assembly.succeeded) << assembly.messages;
+            EXPECT_TRUE(sameBytes(assembly.bytes, tapeImage(tape.bytes)));
+        }
+    }
+}
+
+// Without and with a made-up control file: the control file a run writes
+// lists the tape again byte for byte, plain and annotated.
+TEST_P(GuidedRoundTrip, AWrittenControlFileListsTheSameAgain) {
+    const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
+    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const std::int32_t start = wordAt(tape.bytes, 16), end = wordAt(tape.bytes, 18);
+    for (int seed = -1; seed < kControlFilesPerTape; ++seed) {
+        const GeneratedControl control =
+            seed < 0 ? GeneratedControl{} : generateControl(start, end, std::get<0>(GetParam()) * 100 + seed);
+        SCOPED_TRACE("control file:\n" + control.main + "part.ctl:\n" + control.included);
+        for (const std::string word : {"", "/ABC"}) {
+            TempDir dir;
+            writeBytes(dir.file("tape.lvt"), tape.bytes);
+            writeText(dir.file("game.ctl"), control.main);
+            writeText(dir.file("part.ctl"), control.included);
+            std::vector<std::string> first{"-c", "game.ctl", "--write-control", "found.ctl", "tape.lvt"};
+            if (!word.empty()) first.push_back(word);
+            const RunResult written = runProgram(program.path(), first, dir.path());
+            ASSERT_EQ(written.exitStatus, 0) << written.standardError;
+            const std::string listing = text(readBytes(dir.file("Project.asm")));
+
+            std::vector<std::string> again{"-c", "found.ctl", "tape.lvt"};
+            if (!word.empty()) again.push_back(word);
+            const RunResult relisted = runProgram(program.path(), again, dir.path());
+            ASSERT_EQ(relisted.exitStatus, 0) << relisted.standardError;
+            EXPECT_TRUE(sameText(text(readBytes(dir.file("Project.asm"))), listing))
+                << word << "\nfound.ctl:\n" << text(readBytes(dir.file("found.ctl")));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, GuidedRoundTrip,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, corpus().size()),
+                                            ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<GuidedRoundTrip::ParamType>& info) {
+                             return corpus()[std::get<0>(info.param)].name + "_" +
+                                    kPrograms[std::get<1>(info.param)].name;
+                         });
+
+}  // namespace
+}  // namespace tapelist::testing
