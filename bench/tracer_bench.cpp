@@ -9,6 +9,7 @@
 //   DenseCode         random opcodes, every jump and call into the tape
 //   Realistic         procedures, loops, variables and data tables
 //
+// deep/... times the same loading sequence with the deep analysis.
 // The linear tracer is timed as the programs run it, through the loading
 // sequence: clearing the pages of the attribute table that the previous
 // run marked (ClearTable times a table with none marked), the header check
@@ -75,13 +76,14 @@ std::unique_ptr<LoadedTape> load(Shape shape, std::int32_t size) {
     return loaded;
 }
 
-void linear(benchmark::State& state, Shape shape) {
+void loadRepeatedly(benchmark::State& state, Shape shape, const AnalysisOptions& options) {
     const auto tape = load(shape, static_cast<std::int32_t>(state.range(0)));
     auto header = std::make_unique<TapeHeader>();
     auto memory = std::make_unique<MemoryImage>();
     auto attributes = std::make_unique<AttributeTable>();
+    DeepFindings findings;
     for (auto _ : state) {
-        loadTape(tape->file, *header, *memory, *attributes);
+        loadTape(tape->file, *header, *memory, *attributes, options, {}, &findings);
         benchmark::ClobberMemory();
     }
     // Each address is decoded at most once.
@@ -89,6 +91,10 @@ void linear(benchmark::State& state, Shape shape) {
     for (Address a = 0; a < kAddressSpace; ++a) decodes += attributes->at(a).isDecoded;
     state.counters["decodes"] = static_cast<double>(decodes);
 }
+
+void linear(benchmark::State& state, Shape shape) { loadRepeatedly(state, shape, {}); }
+// The same loading sequence with the deep analysis.
+void deep(benchmark::State& state, Shape shape) { loadRepeatedly(state, shape, AnalysisOptions{true}); }
 
 void reference(benchmark::State& state, Shape shape) {
     const auto tape = load(shape, static_cast<std::int32_t>(state.range(0)));
@@ -119,14 +125,19 @@ void sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(clearTable)->Name("ClearTable")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(linear, CallChain, Shape::callChain)->Apply(sizes);
 BENCHMARK_CAPTURE(reference, CallChain, Shape::callChain)->Apply(sizes);
+BENCHMARK_CAPTURE(deep, CallChain, Shape::callChain)->Apply(sizes);
 BENCHMARK_CAPTURE(linear, JumpChain, Shape::jumpChain)->Apply(sizes);
 BENCHMARK_CAPTURE(reference, JumpChain, Shape::jumpChain)->Apply(sizes);
+BENCHMARK_CAPTURE(deep, JumpChain, Shape::jumpChain)->Apply(sizes);
 BENCHMARK_CAPTURE(linear, ConditionalChain, Shape::conditionalChain)->Apply(sizes);
 BENCHMARK_CAPTURE(reference, ConditionalChain, Shape::conditionalChain)->Apply(sizes);
+BENCHMARK_CAPTURE(deep, ConditionalChain, Shape::conditionalChain)->Apply(sizes);
 BENCHMARK_CAPTURE(linear, DenseCode, Shape::denseCode)->Apply(sizes);
 BENCHMARK_CAPTURE(reference, DenseCode, Shape::denseCode)->Apply(sizes);
+BENCHMARK_CAPTURE(deep, DenseCode, Shape::denseCode)->Apply(sizes);
 BENCHMARK_CAPTURE(linear, Realistic, Shape::realistic)->Apply(sizes);
 BENCHMARK_CAPTURE(reference, Realistic, Shape::realistic)->Apply(sizes);
+BENCHMARK_CAPTURE(deep, Realistic, Shape::realistic)->Apply(sizes);
 
 }  // namespace
 }  // namespace tapelist

@@ -23,12 +23,18 @@ bool coveredByInstruction(Address a, const MemoryImage& memory, const AttributeT
 
 void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
                 AttributeTable& attributes) {
+    applyGuide(layout, memory, header, attributes,
+               [&](Address a) { traceFrom(a, memory, header, attributes, layout); });
+}
+
+void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
+                AttributeTable& attributes, const std::function<void(Address)>& follow) {
     const LabelRange tape{header.start, header.end};
     for (const GuideLayout::Named& named : layout.names()) attributes.markLabel(named.address, tape);
 
     for (const GuideRange& range : layout.ranges()) {
         if (range.kind == RangeKind::code && layout.rangeAt(range.first) == &range) {
-            traceFrom(range.first, memory, header, attributes, layout);
+            follow(range.first);
         } else if (range.kind == RangeKind::pointers) {
             // The words of each run the range decides, paired from the run's start.
             for (Address a = range.first; a <= range.last;) {
@@ -41,7 +47,7 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
                     const Address target = memory.word(a);
                     if (!tape.contains(target)) continue;
                     attributes.markLabel(target, tape);
-                    traceFrom(target, memory, header, attributes, layout);
+                    follow(target);
                 }
                 a = runLast + 1;
             }
@@ -52,7 +58,7 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
         if (range.kind != RangeKind::code) continue;
         for (Address a = range.first; a <= range.last && a <= header.end; ++a) {
             if (layout.rangeAt(a) != &range || coveredByInstruction(a, memory, attributes)) continue;
-            traceFrom(a, memory, header, attributes, layout);
+            follow(a);
         }
     }
 }

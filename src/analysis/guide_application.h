@@ -3,6 +3,8 @@
 // tracer never decodes into them and the listing lists them as data.
 #pragma once
 
+#include <functional>
+
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
 #include "tape/lvt_reader.h"
@@ -17,5 +19,11 @@ namespace tapelist {
 // left alone (the run checks them before).
 void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
                 AttributeTable& attributes);
+
+// The same, with traceFrom doing the tracing from an address (it must mark
+// the address as code, as the tracer's traceFrom does): the deep analysis
+// traces the guide's code with its own rules.
+void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
+                AttributeTable& attributes, const std::function<void(Address)>& traceFrom);
 
 }  // namespace tapelist

@@ -3,27 +3,11 @@
 #include <vector>
 
 #include "analysis/instruction_decoder.h"
+#include "analysis/operand_marks.h"
 
 namespace tapelist {
 
 namespace {
-
-// The marks that one decoded instruction makes on its operand word.
-void markOperand(const DecodedInstruction& instruction, LabelRange range,
-                 AttributeTable& attributes) {
-    const Address w = instruction.operand;
-    switch (instruction.kind.operand) {
-        case OperandKind::jump: attributes.markJumpTarget(w, range); break;
-        case OperandKind::call: attributes.markCallTarget(w, range); break;
-        case OperandKind::lxi: attributes.markLxiTarget(w, range); break;
-        case OperandKind::shld: attributes.markShldTarget(w, range); break;
-        case OperandKind::lhld: attributes.markLhldTarget(w, range); break;
-        case OperandKind::sta: attributes.markStaTarget(w, range); break;
-        case OperandKind::lda: attributes.markLdaTarget(w, range); break;
-        case OperandKind::none:
-        case OperandKind::byte: break;
-    }
-}
 
 // The addresses a walk may start from: start..end, and start itself when
 // start > end.

@@ -6,6 +6,7 @@
 #include "analysis/attribute_table.h"
 #include "analysis/control_parser.h"
 #include "analysis/control_writer.h"
+#include "analysis/deep_guide.h"
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
 #include "driver/argument_warnings.h"
@@ -68,8 +69,9 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
-    const GuideLayout layout(guide);
-    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, layout)) {
+    const GuideLayout given(guide);
+    DeepFindings findings;
+    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
@@ -79,6 +81,10 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    // The tables of code addresses the deep analysis found list as words.
+    const Guide foundGuide = findings.wordTables.empty() ? Guide{} : guideWithFindings(guide, findings);
+    const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
+    const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
     const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
     // The tape itself is never the file replaced.

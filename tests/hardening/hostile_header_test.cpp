@@ -49,11 +49,13 @@ struct DialectCase {
     const char* label;
     bool madl;
     std::uint8_t optionBits;  // always A and B, so that the body lines show every byte
+    Switches switches;        // --deep, --text
 };
 
 constexpr DialectCase kDialects[] = {
     {"Kr580_ABCW", false, 0x17},
     {"Madl_ABCL", true, 0x0F},
+    {"Kr580_ABL_DeepText", false, 0x0B, {.deep = true, .text = true}},
 };
 
 class HostileHeader : public ::testing::TestWithParam<std::tuple<std::int32_t, DialectCase>> {};
@@ -67,7 +69,8 @@ TEST_P(HostileHeader, EveryEndAndRunListsCompletely) {
     for (std::int32_t end : edgeValues(start)) {
         for (std::int32_t runAddress : edgeValues(start)) {
             const auto tape = makeTape({.start = start, .end = end, .run = runAddress, .body = body});
-            const auto input = joinTapeInput(dialect.optionBits, dialect.madl, "edge.lvt", tape);
+            const auto input =
+                joinTapeInput(dialect.optionBits, dialect.madl, "edge.lvt", tape, dialect.switches);
             EXPECT_EQ(checkTapeInput(run, input), "")
                 << "start $" << hex4(start) << ", end $" << hex4(end) << ", run $" << hex4(runAddress);
         }

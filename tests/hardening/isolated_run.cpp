@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "listing/listing_frame.h"
 
@@ -17,7 +18,7 @@ TapeBytes TapeBytes::of(std::span<const std::uint8_t> file) {
 
 // The buffer holds zeros past the file, as the reader leaves it; only the
 // bytes the last file held beyond this one's end need clearing.
-void IsolatedRun::load(const TapeBytes& tape) {
+void IsolatedRun::load(const TapeBytes& tape, const AnalysisOptions& analysis) {
     const std::size_t previous = file->length;
     file->length = std::min(tape.size(), file->bytes.size());
     std::copy_n(tape.head.begin(), std::min(tape.headLength, file->length), file->bytes.begin());
@@ -26,12 +27,14 @@ void IsolatedRun::load(const TapeBytes& tape) {
     if (previous > file->length)
         std::fill(file->bytes.begin() + static_cast<std::ptrdiff_t>(file->length),
                   file->bytes.begin() + static_cast<std::ptrdiff_t>(previous), std::uint8_t{0});
-    accepted = loadTape(*file, header, *memory, *attributes);
+    accepted = loadTape(*file, header, *memory, *attributes, analysis, {}, &findings);
+    foundGuide = guideWithFindings({}, findings);
+    found = GuideLayout(foundGuide);
 }
 
 std::string_view IsolatedRun::list(const ListingDialect& dialect, const RunOptions& options,
                                    const std::string& fileName) {
-    const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out};
+    const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out, found};
     sink->text.clear();
     generateListing(context);
     return sink->text;

@@ -12,7 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
+#include "analysis/deep_findings.h"
+#include "analysis/guide.h"
+#include "analysis/guide_layout.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
@@ -47,9 +51,12 @@ struct IsolatedRun {
     std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>(*sink);
     TapeHeader header;
     bool accepted = false;  // the header check passed
+    DeepFindings findings;  // what the deep analysis found, when it ran
+    Guide foundGuide;       // its tables of code addresses as word ranges
+    GuideLayout found;      // that guide resolved, as the listing reads it
 
     // Takes the first 100,001 bytes as the file, decodes, copies and traces.
-    void load(const TapeBytes& tape);
+    void load(const TapeBytes& tape, const AnalysisOptions& analysis = {});
     void load(std::span<const std::uint8_t> tape) { load(TapeBytes::of(tape)); }
     // Lists the loaded tape into sink; the text stays valid until the next run.
     std::string_view list(const ListingDialect& dialect, const RunOptions& options,

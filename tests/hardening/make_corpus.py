@@ -11,7 +11,8 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-A, B, C, L, W, MADL, WHOLE_TAPE = 1, 2, 4, 8, 16, 32, 64
+A, B, C, L, W, MADL, WHOLE_TAPE, SWITCHES = 1, 2, 4, 8, 16, 32, 64, 128
+DEEP, TEXT = 1, 2  # the switches byte
 
 
 def tape(start, end, run, body=b"", name=b"TEST  ", kind=0xD0):
@@ -22,10 +23,16 @@ def code_tape(start, body, run=None, **kw):
     return tape(start, start + len(body) - 1, start if run is None else run, body, **kw)
 
 
-def tape_input(options, name, data):
-    """The whole-tape form: byte 0 options and dialect, byte 1 the name's
-    length, the name, the tape file."""
-    return bytes([options | WHOLE_TAPE, len(name)]) + name + data
+def tape_input(options, name, data, switches=0):
+    """The whole-tape form: byte 0 options and dialect, the switches byte
+    when there are switches, the name's length, the name, the tape file."""
+    head = bytes([options | WHOLE_TAPE | SWITCHES, switches]) if switches else bytes([options | WHOLE_TAPE])
+    return head + bytes([len(name)]) + name + data
+
+
+def fixture(name):
+    with open(os.path.join(ROOT, "tests", "data", "deep", name + ".lvt"), "rb") as f:
+        return f.read()
 
 
 def span_input(options, name, start, body, end_adjustment=0, run_offset=0):
@@ -64,6 +71,11 @@ def tape_seeds():
     with open(os.path.join(ROOT, "samples", "demo.lvt"), "rb") as f:
         demo = f.read()
     return {
+        "deep-game": tape_input(0, b"game.lvt", fixture("game"), DEEP | TEXT),
+        "deep-game-abc": tape_input(A | B | C, b"game.lvt", fixture("game"), DEEP | TEXT),
+        "deep-word-table-alg": tape_input(MADL | L, b"w.lvt", fixture("word_table"), DEEP | TEXT),
+        "deep-rst-handlers": tape_input(W, b"r.lvt", fixture("rst_handlers"), DEEP),
+        "text-strings-alg": tape_input(MADL, b"s.lvt", fixture("strings"), TEXT),
         "demo-std": tape_input(0, b"demo.lvt", demo),
         "demo-std-abc": tape_input(A | B | C, b"demo.lvt", demo),
         "demo-alg": tape_input(MADL, b"demo.lvt", demo),

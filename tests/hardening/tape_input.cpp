@@ -12,6 +12,9 @@ namespace {
 constexpr std::uint8_t kOptionBits = 0x1F;
 constexpr std::uint8_t kMadlBit = 0x20;
 constexpr std::uint8_t kWholeTapeBit = 0x40;
+constexpr std::uint8_t kSwitchesBit = 0x80;
+constexpr std::uint8_t kDeepSwitch = 0x01;
+constexpr std::uint8_t kTextSwitch = 0x02;
 constexpr std::size_t kSpanFields = 5;  // start, end adjustment, run offset
 constexpr std::size_t kSpanBodyLimit = 1024;
 
@@ -79,7 +82,7 @@ std::string checkHeaderFields(const TapeHeader& header, const TapeBytes& tape) {
 }
 
 std::string checkRun(IsolatedRun& run, const TapeInput& input, CheckScope scope) {
-    run.load(input.tape);
+    run.load(input.tape, input.analysis);
     if (run.accepted != isMachineCodeTape(input.tape)) return "the header check decided wrongly";
     if (!run.accepted) return {};
     for (std::string fault : {checkHeaderFields(run.header, input.tape),
@@ -101,6 +104,12 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data) {
     const std::uint8_t bits = data.empty() ? 0 : data[0];
     input.options = optionsFromBits(bits);
     input.dialect = (bits & kMadlBit) != 0 ? &kMadlDialect : &kKr580Dialect;
+    if ((bits & kSwitchesBit) != 0 && !data.empty()) {
+        const std::uint8_t switches = data.size() > 1 ? data[1] : 0;
+        input.analysis.deep = (switches & kDeepSwitch) != 0;
+        input.options.textRuns = (switches & kTextSwitch) != 0 ? 1 : 0;
+        data = data.subspan(data.size() > 1 ? 1 : 0);
+    }
     const std::size_t rest = data.size() > 2 ? data.size() - 2 : 0;
     const std::size_t nameLength = std::min<std::size_t>(data.size() > 1 ? data[1] : 0, rest);
     std::span<const std::uint8_t> program;
@@ -114,27 +123,33 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data) {
 
 namespace {
 
-std::vector<std::uint8_t> joinParts(std::uint8_t bits, const std::string& fileName, std::size_t programSize) {
+std::vector<std::uint8_t> joinParts(std::uint8_t bits, Switches switches, const std::string& fileName,
+                                    std::size_t programSize) {
     const std::size_t nameLength = std::min<std::size_t>(fileName.size(), 255);
-    std::vector<std::uint8_t> data(2 + nameLength);
-    data.reserve(2 + nameLength + programSize);
-    data[0] = bits;
-    data[1] = static_cast<std::uint8_t>(nameLength);
-    std::copy_n(fileName.begin(), nameLength, data.begin() + 2);
+    std::vector<std::uint8_t> data;
+    data.reserve(3 + nameLength + programSize);
+    if (switches.deep || switches.text) {
+        data.push_back(static_cast<std::uint8_t>(bits | kSwitchesBit));
+        data.push_back(static_cast<std::uint8_t>((switches.deep ? kDeepSwitch : 0) | (switches.text ? kTextSwitch : 0)));
+    } else {
+        data.push_back(bits);
+    }
+    data.push_back(static_cast<std::uint8_t>(nameLength));
+    data.insert(data.end(), fileName.begin(), fileName.begin() + static_cast<std::ptrdiff_t>(nameLength));
     return data;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> joinTapeInput(std::uint8_t optionBits, bool madl, const std::string& fileName,
-                                        std::span<const std::uint8_t> tape) {
-    std::vector<std::uint8_t> data = joinParts(modeBits(optionBits, madl, true), fileName, tape.size());
+                                        std::span<const std::uint8_t> tape, Switches switches) {
+    std::vector<std::uint8_t> data = joinParts(modeBits(optionBits, madl, true), switches, fileName, tape.size());
     data.insert(data.end(), tape.begin(), tape.end());
     return data;
 }
 
 std::vector<std::uint8_t> joinSpanInput(const SpanInput& input) {
-    std::vector<std::uint8_t> data = joinParts(modeBits(input.optionBits, input.madl, false),
+    std::vector<std::uint8_t> data = joinParts(modeBits(input.optionBits, input.madl, false), input.switches,
                                                input.fileName, kSpanFields + input.body.size());
     const std::uint8_t fields[kSpanFields] = {
         static_cast<std::uint8_t>(input.start), static_cast<std::uint8_t>(input.start >> 8),

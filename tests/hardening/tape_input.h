@@ -2,7 +2,8 @@
 //
 //   byte 0      bits 0-4 the options A, B, C, L, W; bit 5 the MADL dialect
 //               instead of KR580; bit 6 the whole-tape form below; bit 7
-//               is not used
+//               a switches byte follows
+//   (byte)      with bit 7 only: bit 0 --deep, bit 1 --text
 //   byte 1      n, the length of the file name
 //   n bytes     the file name echoed by the listing
 //   the rest    the program, in one of two forms.
@@ -33,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_options.h"
 #include "isolated_run.h"
 #include "listing/dialects.h"
 #include "listing/run_options.h"
@@ -40,7 +42,8 @@
 namespace tapelist::testing {
 
 struct TapeInput {
-    RunOptions options;
+    RunOptions options;  // textRuns for --text
+    AnalysisOptions analysis;
     const ListingDialect* dialect = &kKr580Dialect;
     std::string fileName;
     TapeBytes tape;
@@ -51,8 +54,14 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data);
 
 // The input bytes for these parts in the whole-tape form (the inverse of
 // splitTapeInput).
+// --deep and --text.
+struct Switches {
+    bool deep = false;
+    bool text = false;
+};
+
 std::vector<std::uint8_t> joinTapeInput(std::uint8_t optionBits, bool madl, const std::string& fileName,
-                                        std::span<const std::uint8_t> tape);
+                                        std::span<const std::uint8_t> tape, Switches switches = {});
 
 // The input bytes in the span form.
 struct SpanInput {
@@ -63,6 +72,7 @@ struct SpanInput {
     std::int8_t endAdjustment = 0;
     std::uint16_t runOffset = 0;
     std::vector<std::uint8_t> body;
+    Switches switches;
 };
 std::vector<std::uint8_t> joinSpanInput(const SpanInput& input);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/control_parser.h"
+#include "analysis/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
 #include "listing/listing_frame.h"
@@ -15,7 +16,12 @@ std::unique_ptr<Pipeline> makePipeline() { return std::make_unique<Pipeline>(); 
 
 void Pipeline::load(const std::vector<std::uint8_t>& tape) { load(tape, std::string()); }
 
-void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& controlText) {
+void Pipeline::load(const std::vector<std::uint8_t>& tape, const AnalysisOptions& analysis) {
+    load(tape, std::string(), analysis);
+}
+
+void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& controlText,
+                    const AnalysisOptions& analysis) {
     guide = Guide{};
     parseControlText(controlText, "test.ctl", guide, nullptr);
     checkGuideNames(guide);
@@ -23,9 +29,11 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     file.bytes.fill(0);
     file.length = std::min(tape.size(), file.bytes.size());
     std::copy_n(tape.begin(), file.length, file.bytes.begin());
-    AnalysisOptions options;
-    options.deep = guide.deep;
-    accepted = loadTape(file, header, memory, attributes, options, layout);
+    AnalysisOptions options = analysis;
+    options.deep = analysis.deep || guide.deep;
+    accepted = loadTape(file, header, memory, attributes, options, layout, &findings);
+    foundGuide = guideWithFindings(guide, findings);
+    found = GuideLayout(foundGuide);
 }
 
 std::string Pipeline::list(const ListingDialect& dialect, const std::string& optionWord,
@@ -35,7 +43,7 @@ std::string Pipeline::list(const ListingDialect& dialect, const std::string& opt
     options.textRuns = guide.text ? 1 : 0;
     StringSink sink;
     OutputBuffer out(sink);
-    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, layout};
+    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found};
     generateListing(context);
     return std::move(sink.text);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
+#include "analysis/deep_findings.h"
 #include "analysis/guide.h"
 #include "analysis/guide_layout.h"
 #include "listing/run_options.h"
@@ -22,13 +24,19 @@ struct Pipeline {
     AttributeTable attributes;
     bool accepted = false;  // the header check passed
     Guide guide;            // what the control text said
-    GuideLayout layout;     // the guide resolved, as the listing reads it
+    GuideLayout layout;     // the guide resolved, as the analysis reads it
+    DeepFindings findings;  // what the deep analysis found, when it ran
+    Guide foundGuide;       // the guide with the deep analysis's tables of code addresses as word ranges
+    GuideLayout found;      // that guide resolved, as the listing reads it
 
     // Loads the tape bytes (the first 100,001 of them) and traces them.
     void load(const std::vector<std::uint8_t>& tape);
+    // The same with the deep analysis when analysis.deep is set.
+    void load(const std::vector<std::uint8_t>& tape, const AnalysisOptions& analysis);
     // The same under the control file text (without includes): read,
     // names checked, applied. A ControlError propagates.
-    void load(const std::vector<std::uint8_t>& tape, const std::string& controlText);
+    void load(const std::vector<std::uint8_t>& tape, const std::string& controlText,
+              const AnalysisOptions& analysis = {});
     // Lists the loaded tape; returns the listing text.
     std::string list(const ListingDialect& dialect, const std::string& optionWord,
                      const std::string& fileName = "test.lvt");

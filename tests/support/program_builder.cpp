@@ -54,6 +54,12 @@ ProgramBuilder& ProgramBuilder::addressTable(const std::vector<std::string>& tar
     return *this;
 }
 
+std::int32_t ProgramBuilder::address(const std::string& name) const {
+    auto found = labels_.find(name);
+    if (found == labels_.end()) throw std::logic_error("unknown label: " + name);
+    return found->second;
+}
+
 std::vector<std::uint8_t> ProgramBuilder::finish() const {
     std::vector<std::uint8_t> bytes = bytes_;
     for (const Fixup& fixup : fixups_) {

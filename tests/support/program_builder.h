@@ -28,6 +28,9 @@ public:
     // A table of the addresses of labels, low byte first.
     ProgramBuilder& addressTable(const std::vector<std::string>& targets);
 
+    // The address of a label; throws for an unknown one.
+    std::int32_t address(const std::string& name) const;
+
     // The bytes with every label operand filled in; throws for an unknown label.
     std::vector<std::uint8_t> finish() const;
 

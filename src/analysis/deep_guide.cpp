@@ -1,0 +1,22 @@
+#include "analysis/deep_guide.h"
+
+namespace tapelist {
+
+Guide guideWithFindings(const Guide& given, const DeepFindings& findings) {
+    Guide guide = given;
+    std::vector<GuideRange> ranges;
+    ranges.reserve(findings.wordTables.size() + given.ranges.size());
+    for (const AddressSpan& table : findings.wordTables) {
+        GuideRange range;
+        range.kind = RangeKind::words;
+        range.first = table.first;
+        range.last = table.last;
+        range.origin = {"deep analysis", 0};
+        ranges.push_back(range);
+    }
+    ranges.insert(ranges.end(), given.ranges.begin(), given.ranges.end());
+    guide.ranges = std::move(ranges);
+    return guide;
+}
+
+}  // namespace tapelist

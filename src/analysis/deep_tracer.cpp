@@ -1,0 +1,213 @@
+#include "analysis/deep_tracer.h"
+
+#include <algorithm>
+#include <bitset>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "analysis/dispatch_tables.h"
+#include "analysis/instruction_decoder.h"
+#include "analysis/operand_marks.h"
+#include "analysis/register_tracking.h"
+
+namespace tapelist {
+
+namespace {
+
+constexpr std::uint8_t kPchl = 0xE9;
+
+bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
+
+// A rule's finding, followed once: at once for most, but a table of code
+// addresses only when nothing else is left to trace, so that everything
+// else that refers into it and may bound it is marked by then.
+struct Lead {
+    RegisterEvent event = RegisterEvent::none;
+    Address table = 0;
+    Address storedAt = 0;
+    bool single = false;
+
+    friend bool operator==(const Lead&, const Lead&) = default;
+};
+
+struct LeadHash {
+    std::size_t operator()(const Lead& lead) const {
+        return (static_cast<std::size_t>(lead.event) << 40) ^ (static_cast<std::size_t>(lead.table) << 20) ^
+               static_cast<std::size_t>(lead.storedAt) ^ (lead.single ? 1u << 19 : 0u);
+    }
+};
+
+}  // namespace
+
+class DeepTrace {
+public:
+    DeepTrace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+              const GuideLayout& layout, DeepFindings& findings)
+        : memory_(memory), header_(header), tape_{header.start, header.end}, attributes_(attributes),
+          layout_(layout), findings_(findings) {
+        pending_.reserve(1024);
+    }
+
+    void traceFrom(Address a) {
+        attributes_.markCode(a);
+        notePending(a);
+        for (;;) {
+            runWalks();
+            if (!leads_.empty()) {
+                followLeads();
+                continue;
+            }
+            if (wordLeads_.empty()) break;
+            const std::vector<Lead> tables = std::move(wordLeads_);
+            wordLeads_.clear();
+            for (const Lead& lead : tables) followWordTable(lead);
+        }
+        std::sort(findings_.rstHandlers.begin(), findings_.rstHandlers.end());
+        findings_.rstHandlers.erase(std::unique(findings_.rstHandlers.begin(), findings_.rstHandlers.end()),
+                                    findings_.rstHandlers.end());
+    }
+
+private:
+    bool mayStartWalk(Address a) const { return a == header_.start || tape_.contains(a); }
+
+    void notePending(Address a) {
+        if (mayStartWalk(a) && attributes_.at(a).isCode == 1 && attributes_.at(a).isDecoded == 0)
+            pending_.push_back(a);
+    }
+    void leadToCode(Address a, bool asCall) {
+        if (asCall)
+            attributes_.markCallTarget(a, tape_);
+        else
+            attributes_.markJumpTarget(a, tape_);
+        notePending(a);
+    }
+
+    void runWalks() {
+        while (!pending_.empty()) {
+            const Address a = pending_.back();
+            pending_.pop_back();
+            walk(a);
+        }
+    }
+
+    // One walk: decodes from a until the flow leaves. Past the first
+    // decoded instruction it only replays the registers, for as long as a
+    // value it tracks may still matter.
+    void walk(Address a) {
+        registers_.forget();
+        std::int32_t replayed = 0;
+        while (a < kAddressSpace) {
+            const bool decoded = attributes_.at(a).isDecoded == 1;
+            if (decoded && (registers_.empty() || ++replayed > kTrackedSteps)) break;
+            const DecodedInstruction instruction = decodeAt(memory_, a);
+            if (!decoded && layout_.touchesData(a, instruction.length())) break;
+            if (!decoded) decode(a, instruction);
+            const RegisterOutcome outcome = registers_.apply(instruction, tape_);
+            if (outcome.event != RegisterEvent::none) addLead(outcome);
+            if (instruction.kind.endsWalk || instruction.opcode == kPchl || a > header_.end) break;
+            a += instruction.length();
+        }
+    }
+
+    void decode(Address a, const DecodedInstruction& instruction) {
+        attributes_.markDecoded(a);
+        markOperand(instruction, tape_, attributes_);
+        const OperandKind kind = instruction.kind.operand;
+        if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
+        if (isRst(instruction.opcode)) {
+            const Address handler = instruction.opcode & 0x38;
+            if (tape_.contains(handler)) {
+                findings_.rstHandlers.push_back(handler);
+                leadToCode(handler, true);
+            }
+        }
+        if (waiting_[static_cast<std::size_t>(a)]) storedInto(a);
+    }
+
+    void addLead(const RegisterOutcome& outcome) {
+        const Lead lead{outcome.event, outcome.table, outcome.storedAt, outcome.single};
+        if (!seen_.insert(lead).second) return;
+        (lead.event == RegisterEvent::jumpThroughWords ? wordLeads_ : leads_).push_back(lead);
+    }
+
+    void followLeads() {
+        const std::vector<Lead> leads = std::move(leads_);
+        leads_.clear();
+        for (const Lead& lead : leads) {
+            switch (lead.event) {
+                case RegisterEvent::jumpToAddress:
+                    findings_.loadedTargets.push_back(lead.table);
+                    leadToCode(lead.table, false);
+                    break;
+                case RegisterEvent::jumpThroughJumps:
+                    if (const auto table = jumpTableAt(memory_, tape_, lead.table)) {
+                        findings_.jumpTables.push_back(table->span);
+                        for (Address entry : table->targets) leadToCode(entry, false);
+                    }
+                    break;
+                case RegisterEvent::storeAddress: {
+                    // Into the operand of a CALL or JMP the trace decoded, now
+                    // or when a later walk decodes it.
+                    const Address instruction = lead.storedAt - 1;
+                    if (!tape_.contains(instruction)) break;
+                    if (attributes_.at(instruction).isDecoded == 1) {
+                        leadThroughOperand(instruction, lead.table);
+                    } else {
+                        stores_.emplace(instruction, lead.table);
+                        waiting_[static_cast<std::size_t>(instruction)] = true;
+                    }
+                    break;
+                }
+                case RegisterEvent::jumpThroughWords:
+                case RegisterEvent::none: break;
+            }
+        }
+    }
+
+    // The addresses stored into the operand of the instruction just decoded
+    // at a lead there when it is a CALL or JMP.
+    void storedInto(Address a) {
+        waiting_[static_cast<std::size_t>(a)] = false;
+        const auto [first, last] = stores_.equal_range(a);
+        for (auto store = first; store != last; ++store) leadThroughOperand(a, store->second);
+        stores_.erase(first, last);
+    }
+    void leadThroughOperand(Address instruction, Address stored) {
+        const OperandKind kind = kOpcodeClasses[memory_.byteAt(instruction)].operand;
+        if (kind != OperandKind::call && kind != OperandKind::jump) return;
+        findings_.storedTargets.push_back(stored);
+        leadToCode(stored, kind == OperandKind::call);
+    }
+
+    void followWordTable(const Lead& lead) {
+        if (const auto table = wordTableAt(memory_, tape_, attributes_, lead.table, lead.single)) {
+            findings_.wordTables.push_back(table->span);
+            for (Address target : table->targets) leadToCode(target, false);
+        }
+    }
+
+    const MemoryImage& memory_;
+    const TapeHeader& header_;
+    const LabelRange tape_;
+    AttributeTable& attributes_;
+    const GuideLayout& layout_;
+    DeepFindings& findings_;
+    std::vector<Address> pending_;
+    RegisterState registers_;  // of the current walk
+    std::vector<Lead> leads_;      // found since they were last followed
+    std::vector<Lead> wordLeads_;  // tables of code addresses, not yet followed
+    std::unordered_set<Lead, LeadHash> seen_;
+    std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
+    std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
+};
+
+DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+                       const GuideLayout& layout, DeepFindings& findings)
+    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings)) {}
+
+DeepTracer::~DeepTracer() = default;
+
+void DeepTracer::traceFrom(Address a) { trace_->traceFrom(a); }
+
+}  // namespace tapelist

@@ -1,0 +1,24 @@
+// The marks that one decoded instruction makes on its operand word.
+#pragma once
+
+#include "analysis/attribute_table.h"
+#include "analysis/instruction_decoder.h"
+
+namespace tapelist {
+
+inline void markOperand(const DecodedInstruction& instruction, LabelRange range, AttributeTable& attributes) {
+    const Address w = instruction.operand;
+    switch (instruction.kind.operand) {
+        case OperandKind::jump: attributes.markJumpTarget(w, range); break;
+        case OperandKind::call: attributes.markCallTarget(w, range); break;
+        case OperandKind::lxi: attributes.markLxiTarget(w, range); break;
+        case OperandKind::shld: attributes.markShldTarget(w, range); break;
+        case OperandKind::lhld: attributes.markLhldTarget(w, range); break;
+        case OperandKind::sta: attributes.markStaTarget(w, range); break;
+        case OperandKind::lda: attributes.markLdaTarget(w, range); break;
+        case OperandKind::none:
+        case OperandKind::byte: break;
+    }
+}
+
+}  // namespace tapelist

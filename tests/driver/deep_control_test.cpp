@@ -1,0 +1,79 @@
+// --write-control with --deep writes what the deep analysis found: its c
+// lines are exactly the true code of each fixture program, its w lines the
+// tables of code addresses, and listing the tape again with the file gives
+// the same listing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "deep_fixtures.h"
+#include "golden.h"
+#include "program_runner.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The lines of text that start with prefix, with prefix cut off.
+std::vector<std::string> linesStarting(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+    }
+    return found;
+}
+
+struct Expected {
+    const char* fixture;
+    std::vector<std::string> wordTables;
+};
+
+const Expected kExpected[] = {
+    {"jump_table", {}},
+    {"word_table", {"0115-011C", "015D-0160"}},
+    {"rst_handlers", {}},
+    {"self_modified", {}},
+    {"strings", {}},
+    {"graphics", {}},
+    {"game", {"0134-013B"}},
+};
+
+class DeepControlFile : public ::testing::TestWithParam<Expected> {};
+
+TEST_P(DeepControlFile, DescribesTheTrueCodeAndListsTheSameAgain) {
+    const std::string name = GetParam().fixture;
+    TempDir dir;
+    writeBytes(dir.file("tape.lvt"), readBytes(testData("deep/" + name + ".lvt")));
+    for (const auto& program : {stdProgram(), algProgram()}) {
+        SCOPED_TRACE(program);
+        const RunResult first = runProgram(program, {"--deep", "--write-control", "found.ctl", "tape.lvt"}, dir.path());
+        ASSERT_EQ(first.exitStatus, 0) << first.standardError;
+        const std::string listing = readText(dir.file("Project.asm"));
+        const std::string control = readText(dir.file("found.ctl"));
+
+        EXPECT_EQ(linesStarting(control, "deep"), std::vector<std::string>{""});
+        EXPECT_EQ(linesStarting(control, "c "), linesStarting(readText(testData("deep/" + name + ".map")), "code "));
+        EXPECT_EQ(linesStarting(control, "w "), GetParam().wordTables);
+
+        const RunResult again = runProgram(program, {"-c", "found.ctl", "tape.lvt"}, dir.path());
+        ASSERT_EQ(again.exitStatus, 0) << again.standardError;
+        EXPECT_TRUE(sameText(readText(dir.file("Project.asm")), listing));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DeepControlFile, ::testing::ValuesIn(kExpected),
+                         [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.fixture); });
+
+}  // namespace
+}  // namespace tapelist::testing

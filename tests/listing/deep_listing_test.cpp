@@ -1,0 +1,47 @@
+// Whole listings of fixture programs under --deep and --text, by the real
+// programs, against golden files: jump-table entries as code, tables of
+// code addresses as DW lines of labels, texts as DB 'text' lines with
+// FASM's doubled quote, in both dialects.
+#include <gtest/gtest.h>
+
+#include "golden.h"
+#include "program_runner.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+namespace {
+
+struct DeepListingCase {
+    const char* label;
+    bool alg;
+    const char* fixture;
+    std::vector<std::string> options;
+    const char* golden;
+};
+
+class DeepListing : public ::testing::TestWithParam<DeepListingCase> {};
+
+TEST_P(DeepListing, MatchesGoldenFile) {
+    const DeepListingCase& c = GetParam();
+    TempDir dir;
+    writeBytes(dir.file("tape.lvt"), readBytes(testData(std::string("deep/") + c.fixture + ".lvt")));
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("tape.lvt");
+    const RunResult result = runProgram(c.alg ? algProgram() : stdProgram(), arguments, dir.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardError, "");
+    const auto listing = readBytes(dir.file("Project.asm"));
+    EXPECT_TRUE(matchesGolden(std::string(listing.begin(), listing.end()), c.golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DeepListing,
+    ::testing::Values(
+        DeepListingCase{"WordTableStd", false, "word_table", {"--deep", "--text"}, "deep/word_table-std-deep-text.golden"},
+        DeepListingCase{"WordTableAlg", true, "word_table", {"--deep", "--text"}, "deep/word_table-alg-deep-text.golden"},
+        DeepListingCase{"JumpTableStd", false, "jump_table", {"--deep"}, "deep/jump_table-std-deep.golden"},
+        DeepListingCase{"StringsAlg", true, "strings", {"--text"}, "deep/strings-alg-text.golden"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace tapelist::testing

@@ -1,0 +1,81 @@
+// Listings made with --deep, --text or both assemble back into the tape,
+// like the default ones: every corpus tape (zmejka among them) and every
+// fixture program, both programs, the option words for assembling.
+#include <gtest/gtest.h>
+
+#include "corpus.h"
+#include "deep_fixtures.h"
+#include "golden.h"
+#include "program_runner.h"
+#include "reassembly.h"
+#include "tape_builder.h"
+
+namespace tapelist::testing {
+namespace {
+
+struct Program {
+    const char* name;
+    std::string (*path)();
+    const char* macroFileName;
+};
+
+const Program kPrograms[] = {
+    {"std", stdProgram, "MacroKR580.asm"},
+    {"alg", algProgram, "MacroMADL.asm"},
+};
+
+struct Switches {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+const Switches kSwitches[] = {
+    {"deep", {"--deep"}},
+    {"text", {"--text"}},
+    {"deep_text", {"--deep", "--text"}},
+};
+
+const std::vector<CorpusTape>& deepCorpus() {
+    static const std::vector<CorpusTape> tapes = [] {
+        std::vector<CorpusTape> all = roundTripCorpus();
+        for (const char* name : kDeepFixtures)
+            all.push_back({std::string("fixture_") + name, readBytes(testData(std::string("deep/") + name + ".lvt"))});
+        return all;
+    }();
+    return tapes;
+}
+
+class DeepRoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, int, int>> {};
+
+TEST_P(DeepRoundTrip, AssemblesBackIntoTheTape) {
+    ASSERT_TRUE(fasmFound());
+    const CorpusTape& tape = deepCorpus()[std::get<0>(GetParam())];
+    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const Switches& switches = kSwitches[std::get<2>(GetParam())];
+    for (const std::string word : {"", "/L", "/W", "/LW"}) {
+        SCOPED_TRACE("option word '" + word + "'");
+        TempDir dir;
+        writeBytes(dir.file("tape.lvt"), tape.bytes);
+        std::vector<std::string> arguments = switches.options;
+        arguments.push_back("tape.lvt");
+        if (!word.empty()) arguments.push_back(word);
+        const RunResult listed = runProgram(program.path(), arguments, dir.path());
+        ASSERT_EQ(listed.exitStatus, 0) << listed.standardError;
+        copyFile(macroFile(program.macroFileName), dir.file(program.macroFileName));
+        const Assembly assembly = assemble(dir.path(), "Project.asm");
+        ASSERT_TRUE(assembly.succeeded) << assembly.messages;
+        EXPECT_TRUE(sameBytes(assembly.bytes, tapeImage(tape.bytes)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, DeepRoundTrip,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, deepCorpus().size()),
+                                            ::testing::Values(0, 1), ::testing::Values(0, 1, 2)),
+                         [](const ::testing::TestParamInfo<DeepRoundTrip::ParamType>& info) {
+                             return deepCorpus()[std::get<0>(info.param)].name + "_" +
+                                    kPrograms[std::get<1>(info.param)].name + "_" +
+                                    kSwitches[std::get<2>(info.param)].name;
+                         });
+
+}  // namespace
+}  // namespace tapelist::testing

@@ -1,0 +1,13 @@
+// The fixture programs of tests/data/deep: each NAME.asm is assembled by
+// fasm into NAME.lvt, and NAME.map holds its true code map.
+#pragma once
+
+#include <array>
+
+namespace tapelist::testing {
+
+inline constexpr std::array<const char*, 7> kDeepFixtures = {
+    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics", "game",
+};
+
+}  // namespace tapelist::testing
