@@ -94,7 +94,7 @@ public:
                 add(quoted(argument) + " looks like a file name but is taken as the option word (switching on " +
                     switchedOn(word) + ")");
             else
-                add(quoted(argument) + (files.isDirectory(argument) ? " is a directory" : " names no file") +
+                add(quoted(argument) + (files.isDirectory(argument) ? " is a directory" : " names no regular file") +
                     ", so it is taken as the option word (switching on " + switchedOn(word) + ") and " +
                     std::string(kDefaultInputName) + " is read");
             return;

@@ -59,4 +59,21 @@ inline std::vector<std::uint8_t> largeTape() {
     return makeTape(spec);
 }
 
+// How the new listing comes to be: as an unnamed file, where the system
+// has them (Linux), or as a named file beside the old one, as on a file
+// system without them (through the shim that refuses unnamed files). The
+// prelude is for runProgramAfter.
+struct NewFileKind {
+    const char* label;
+    std::string prelude;
+};
+
+inline std::string shimPrelude(const std::string& settings) {
+    return "export LD_PRELOAD='" TAPELIST_FILE_CALL_SHIM "' " + settings +
+           " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"";
+}
+
+inline const NewFileKind kNewFileKinds[] = {{"unnamed", ""},
+                                            {"named", shimPrelude("TAPELIST_SHIM_NO_UNNAMED=1")}};
+
 }  // namespace tapelist::testing

@@ -73,12 +73,12 @@ const ArgumentCase kArgumentCases[] = {
      Listed::Nothing, "", ""},
     {"OneMistypedPath", Default::Tape, true, {"tapes/gmae.lvt"}, 0, Said::Nothing, Listed::DefaultTape, "/AL",
      "_res.LVT",
-     {"warning: 'tapes/gmae.lvt' names no file, so it is taken as the option word (switching on A, L) and "
+     {"warning: 'tapes/gmae.lvt' names no regular file, so it is taken as the option word (switching on A, L) and "
       "_res.LVT is read"}},
     {"OneMistypedPathDefaultAbsent", Default::Absent, true, {"tapes/gmae.lvt"}, 2, Said::Format, Listed::Nothing,
      "", "",
      {kDefaultMissing,
-      "warning: 'tapes/gmae.lvt' names no file, so it is taken as the option word (switching on A, L) and "
+      "warning: 'tapes/gmae.lvt' names no regular file, so it is taken as the option word (switching on A, L) and "
       "_res.LVT is read"}},
     {"OneOptionWordWithUnknownLetters", Default::Tape, false, {"/help"}, 0, Said::Nothing, Listed::DefaultTape,
      "/L", "_res.LVT",
@@ -209,8 +209,10 @@ const PathCase kPathCases[] = {
     {"PathToNoFileIsAnOptionWord", "x/yac", Listed::DefaultTape, "/AC",
      "'x/yac': x, y name no option and are ignored; the word switches on A, C (the options are A, B, C, L, W)"},
     {"PathToAnAbsentFileIsAnOptionWord", "tapes/absent.lvt", Listed::DefaultTape, "/ABL",
-     "'tapes/absent.lvt' names no file, so it is taken as the option word (switching on A, B, L) and _res.LVT "
+     "'tapes/absent.lvt' names no regular file, so it is taken as the option word (switching on A, B, L) and _res.LVT "
      "is read"},
+    {"PathToADeviceIsAnOptionWord", "/dev/null", Listed::DefaultTape, "/L",
+     "'/dev/null' names no regular file, so it is taken as the option word (switching on L) and _res.LVT is read"},
     {"PathToADirectoryIsAnOptionWord", "tapes/", Listed::DefaultTape, "/A",
      "'tapes/' is a directory, so it is taken as the option word (switching on A) and _res.LVT is read"},
 };

@@ -92,7 +92,9 @@ TEST(SpanFormLong, TheBodyIsCutTo1KiB) {
 
 TEST(WholeTapeForm, PassesTheFileThrough) {
     const auto tape = makeTape({.start = 0x1234, .end = 0x0100, .run = 0xFFFF, .type = 0xD3, .body = {1, 2, 3}});
-    const TapeInput input = splitTapeInput(joinTapeInput(0x04, false, "w.lvt", tape));
+    // The split input refers to the joined bytes: they must outlive it.
+    const std::vector<std::uint8_t> joined = joinTapeInput(0x04, false, "w.lvt", tape);
+    const TapeInput input = splitTapeInput(joined);
     EXPECT_EQ(input.dialect, &kKr580Dialect);
     EXPECT_EQ(input.options.showXref, 1);
     EXPECT_EQ(input.options.showAddress, 0);

@@ -8,6 +8,8 @@
 #   CASE: no-input     no arguments and no _res.LVT
 #         not-lvt      a file that is not an LVT image
 #         write-error  Project.asm cannot be replaced (an unhandled failure)
+#         same-file    the tape is Project.asm itself, which stays as it was
+#         read-only    Project.asm is read-only and stays as it was
 #         directory    a directory named as the tape: a failure, as on Linux
 #         help-to-full-disk  --help with /dev/full as standard output
 set -uo pipefail
@@ -39,6 +41,20 @@ case "$case_name" in
     mkdir "$dir/Project.asm"
     arguments=(demo.lvt)
     expected_text_start="cannot replace 'Project.asm': "
+    expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt $program.exe" ;;
+  same-file)
+    cp "$samples/demo.lvt" "$dir/Project.asm"
+    arguments=(Project.asm)
+    kept="$samples/demo.lvt"
+    expected_text="cannot replace 'Project.asm': it is the tape being listed"
+    expected_icon=yes expected_exit=1 expected_files="Project.asm $program.exe" ;;
+  read-only)
+    cp "$samples/demo.lvt" "$dir"
+    cp "$samples/demo.lvt" "$dir/Project.asm"
+    chmod 0444 "$dir/Project.asm"  # Wine shows a file without write permission as read-only
+    arguments=(demo.lvt)
+    kept="$samples/demo.lvt"
+    expected_text_start="cannot write 'Project.asm': "
     expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt $program.exe" ;;
   directory)
     mkdir "$dir/dir"
@@ -99,5 +115,8 @@ rm -f "$dir/release"
 files=$(cd "$dir" && LC_ALL=C ls -A | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 expected_sorted=$(printf '%s\n' $expected_files | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 [ "$files" = "$expected_sorted" ] || fail "left '$files', expected '$expected_sorted'"
+if [ -n "${kept:-}" ]; then
+  cmp -s "$dir/Project.asm" "$kept" || fail "Project.asm changed"
+fi
 
 finish

@@ -1,0 +1,263 @@
+// A run ended by a signal leaves the earlier Project.asm as it was (or the
+// complete new one, when the signal came after the rename) and no new file,
+// and ends with the signal's status. SIGKILL cannot be handled: it leaves
+// nothing only because the new file has no name (on Linux) until it is
+// complete.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "pipeline.h"
+#include "run_checks.h"
+
+extern char** environ;
+
+namespace tapelist::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string kEarlierListing = "earlier listing\r\nend_:\r\n";
+
+struct SignalName {
+    int number;
+    const char* name;
+};
+
+const SignalName kHandledSignals[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}};
+
+// A started program, with the signals it may be sent at their defaults
+// (a test run in the background starts with SIGINT and SIGQUIT ignored)
+// and no core file for SIGQUIT.
+class StartedRun {
+public:
+    StartedRun(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
+               const std::vector<std::string>& settings) {
+        std::vector<std::string> words{"/bin/sh", "-c", "ulimit -c 0; exec \"$0\" \"$@\"", program};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        // The settings take the place of the same names in the environment.
+        std::vector<std::string> environment(settings);
+        auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=') + 1); };
+        for (char** e = environ; *e != nullptr; ++e)
+            if (std::none_of(settings.begin(), settings.end(),
+                             [&](const std::string& s) { return nameOf(s) == nameOf(*e); }))
+                environment.emplace_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults, none;
+        sigemptyset(&defaults);
+        sigemptyset(&none);
+        for (const SignalName& s : kHandledSignals) sigaddset(&defaults, s.number);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+        const int rc = posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), envp.data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) throw std::runtime_error("cannot start " + program);
+    }
+    ~StartedRun() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            wait();
+        }
+    }
+    StartedRun(const StartedRun&) = delete;
+    StartedRun& operator=(const StartedRun&) = delete;
+
+    void signal(int number) const { ::kill(pid_, number); }
+    // The status of waitpid.
+    int wait() {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = 0;
+        return status;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+std::vector<std::string> shimSettings(bool named, const std::string& pauseMark) {
+    std::vector<std::string> settings{"LD_PRELOAD=" TAPELIST_FILE_CALL_SHIM,
+                                      "TAPELIST_SHIM_FSYNC_PAUSE_MS=20000", "TAPELIST_SHIM_PAUSE_MARK=" + pauseMark};
+    if (named) settings.push_back("TAPELIST_SHIM_NO_UNNAMED=1");
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    settings.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
+                       "verify_asan_link_order=0");
+    return settings;
+}
+
+bool waitFor(const std::string& path, Clock::duration limit) {
+    const auto until = Clock::now() + limit;
+    while (!std::filesystem::exists(path)) {
+        if (Clock::now() > until) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+std::string describe(int status) {
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("signal ") + strsignal(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+// Every signal while the complete new file waits to be synced: held there
+// by the shim, the run has written all of the listing, and in the named
+// case the file is there to be seen.
+TEST(InterruptedRun, RemovesTheNewFileAndEndsWithTheSignal) {
+    std::vector<SignalName> signals(std::begin(kHandledSignals), std::end(kHandledSignals));
+    for (bool named : {false, true}) {
+        for (const ProgramUnderTest& program : kBothPrograms) {
+            std::vector<SignalName> sent = signals;
+            if (!named) sent.push_back({SIGKILL, "SIGKILL"});
+            for (const SignalName& s : sent) {
+                SCOPED_TRACE(std::string(program.name) + (named ? ", named, " : ", unnamed, ") + s.name);
+                TempDir dir, marks;
+                writeBytes(dir.file("big.lvt"), largeTape());
+                writeText(dir.file("Project.asm"), kEarlierListing);
+                const std::string mark = marks.file("paused");
+
+                StartedRun run(program.path(), {"big.lvt", "/abc"}, dir.path(), shimSettings(named, mark));
+                ASSERT_TRUE(waitFor(mark, 30s)) << "the run never reached the sync";
+                const std::vector<std::string> during = dir.entries();
+                EXPECT_EQ(during.size(), named ? 3u : 2u);  // the named new file is there
+                run.signal(s.number);
+                const int status = run.wait();
+
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == s.number) << describe(status);
+                EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Project.asm", "big.lvt"}));
+                EXPECT_EQ(fileText(dir.file("Project.asm")), kEarlierListing);
+            }
+        }
+    }
+}
+
+// Signals at random points of runs on a 64 KiB tape under /ABC (a listing
+// of about 5.5 MB): before, while and after the listing is written. Four
+// directories take the runs in turn, to keep the whole test short.
+TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
+    TapeSpec spec;
+    spec.start = 0x0000;
+    spec.end = 0xFFFF;
+    spec.run = 0x0000;
+    spec.body.resize(0x10000);
+    std::mt19937 random(15);
+    for (std::uint8_t& byte : spec.body) byte = static_cast<std::uint8_t>(random());
+    const std::vector<std::uint8_t> tape = makeTape(spec);
+    const std::string newListing = listTape(tape, kKr580Dialect, "/ABC", "big.lvt");
+
+    constexpr int kWorkers = 4;
+    std::vector<std::unique_ptr<TempDir>> dirs;
+    for (int i = 0; i < kWorkers; ++i) {
+        dirs.push_back(std::make_unique<TempDir>());
+        writeBytes(dirs.back()->file("big.lvt"), tape);
+    }
+
+    // How long a whole run takes here: the signals are spread over it.
+    std::vector<Clock::duration> times;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        StartedRun run(stdProgram(), {"big.lvt", "/ABC"}, dirs[0]->path(), {});
+        ASSERT_EQ(run.wait(), 0);
+        times.push_back(Clock::now() - start);
+    }
+    std::sort(times.begin(), times.end());
+    const auto spread = std::chrono::duration_cast<std::chrono::microseconds>(times[2] * 5 / 4);
+
+    std::vector<std::string> namedSettings{"LD_PRELOAD=" TAPELIST_FILE_CALL_SHIM, "TAPELIST_SHIM_NO_UNNAMED=1"};
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    namedSettings.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
+                            "verify_asan_link_order=0");
+
+    // Each kind of new file with each signal, 30 times, at random delays.
+    struct Job {
+        bool named;
+        SignalName signal;
+        std::chrono::microseconds delay;
+    };
+    std::vector<Job> jobs;
+    for (bool named : {false, true}) {
+        std::vector<SignalName> sent(std::begin(kHandledSignals), std::end(kHandledSignals));
+        if (!named) sent.push_back({SIGKILL, "SIGKILL"});
+        for (const SignalName& s : sent)
+            for (int i = 0; i < 30; ++i)
+                jobs.push_back({named, s, std::chrono::microseconds(random() % (spread.count() + 1))});
+    }
+    std::shuffle(jobs.begin(), jobs.end(), random);
+
+    std::mutex lock;
+    std::vector<std::string> faults;
+    std::map<std::string, int> killed;  // runs ended by the signal, by kind and signal
+    std::atomic<std::size_t> next{0};
+    auto work = [&](const TempDir& dir) {
+        const std::string listing = dir.file("Project.asm");
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            const Job& job = jobs[j];
+            const std::string what = std::string(job.named ? "named, " : "unnamed, ") + job.signal.name +
+                                     " after " + std::to_string(job.delay.count()) + " us: ";
+            writeText(listing, kEarlierListing);
+            StartedRun run(stdProgram(), {"big.lvt", "/ABC"}, dir.path(),
+                           job.named ? namedSettings : std::vector<std::string>{});
+            std::this_thread::sleep_for(job.delay);
+            run.signal(job.signal.number);
+            const int status = run.wait();
+
+            const bool signalled = WIFSIGNALED(status) && WTERMSIG(status) == job.signal.number;
+            const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            std::string fault;
+            if (!signalled && !finished) fault = describe(status);
+            for (const std::string& name : dir.entries()) {
+                if (name == "Project.asm" || name == "big.lvt") continue;
+                fault += " left " + name;
+                std::filesystem::remove(dir.file(name));  // so that the next runs are judged alone
+            }
+            // A signal after the rename finds the new listing in place.
+            const std::string left = fileText(listing);
+            if (left != kEarlierListing && left != newListing)
+                fault += " Project.asm of " + std::to_string(left.size()) + " bytes";
+            std::lock_guard<std::mutex> held(lock);
+            if (!fault.empty()) faults.push_back(what + fault);
+            killed[std::string(job.named ? "named " : "unnamed ") + job.signal.name] += signalled;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (const auto& dir : dirs) workers.emplace_back(work, std::cref(*dir));
+    for (std::thread& worker : workers) worker.join();
+
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(killed.size(), 9u);
+    for (const auto& [which, count] : killed) EXPECT_GT(count, 0) << which << ": no run was ended by the signal";
+}
+
+}  // namespace
+}  // namespace tapelist::testing
