@@ -288,3 +288,41 @@ TEST(DeepSeed, RunAddressWordIsNotACallTarget) {
 
 }  // namespace
 }  // namespace tapelist::testing
+
+namespace tapelist::testing {
+namespace {
+
+// Code that only a control file's c line leads to is traced with the deep
+// rules too, and a range the control file gives wins over a table the deep
+// analysis found.
+TEST(DeepUnderAControlFile, TracesTheGuidesCodeWithTheDeepRules) {
+    auto p = at4000();
+    p.op(RET).label("a").op(RET).label("b").op(RET);
+    p.label("dispatch").opTo(LXI_H, "words").op(DAD_B).op(MOV_E_M).op(INX_H).op(MOV_D_M).op(XCHG).op(PCHL);
+    p.label("words").addressTable({"a", "b"});
+    p.label("tail").data({0x00});
+    TapeSpec spec;
+    spec.body = p.finish();
+    const auto tape = makeTape(spec);
+    char line[32];
+    std::snprintf(line, sizeof line, "c %04X\n", static_cast<unsigned>(p.address("dispatch")));
+    auto pipeline = makePipeline();
+
+    pipeline->load(tape, std::string(line));
+    EXPECT_EQ(pipeline->attributes.at(p.address("a")).isCode, 0);
+
+    pipeline->load(tape, std::string(line), AnalysisOptions{true});
+    EXPECT_EQ(pipeline->attributes.at(p.address("a")).isCode, 1);
+    EXPECT_EQ(pipeline->attributes.at(p.address("b")).isCode, 1);
+    EXPECT_NE(pipeline->list(kKr580Dialect, "").find("DW L"), std::string::npos);
+
+    char bytes[32];
+    std::snprintf(bytes, sizeof bytes, "b %04X-%04X\n", static_cast<unsigned>(p.address("words")),
+                  static_cast<unsigned>(p.address("tail") - 1));
+    pipeline->load(tape, std::string(line) + bytes, AnalysisOptions{true});
+    const std::string listing = pipeline->list(kKr580Dialect, "");
+    EXPECT_EQ(listing.find("DW L"), std::string::npos) << "the control file's b range lists the table as bytes";
+}
+
+}  // namespace
+}  // namespace tapelist::testing
