@@ -11,8 +11,9 @@
 //
 // deep/... times the same loading sequence with the deep analysis.
 // The linear tracer is timed as the programs run it, through the loading
-// sequence: clearing the 640 KiB attribute table (ClearTable times that
-// alone), the header check and the copy of the body, then the trace. The counter "decodes" is the number of instructions decoded per
+// sequence: clearing the pages of the attribute table that the previous
+// run marked (ClearTable times a table with none marked), the header check
+// and the copy of the body, then the trace. The counter "decodes" is the number of instructions decoded per
 // trace. Run: build/bench/tracer_bench
 #include <benchmark/benchmark.h>
 

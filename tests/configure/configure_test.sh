@@ -3,8 +3,10 @@
 # Configures the project in WORK-DIR (with Unix Makefiles, whose "help"
 # target lists the targets) and checks what the configuration holds.
 #   without_google_benchmark  Google Benchmark hidden: the configure works,
-#                             says once that tracer_bench and replacement_bench are left out, and
-#                             keeps the tests and the end-to-end benchmark.
+#                             says once that tracer_bench,
+#                             replacement_bench and fuzz_run_bench are left
+#                             out, and keeps the tests and the end-to-end
+#                             benchmark.
 #   tool_only                 TAPELIST_BUILD_TESTS=OFF, with neither
 #                             GoogleTest nor Google Benchmark to be found:
 #                             the programs, the table library, the
@@ -40,8 +42,8 @@ case $case in
     without_google_benchmark)
         messages=$(grep -c "Google Benchmark" "$work/configure.out" || true)
         [ "$messages" = 1 ] || fail "$messages messages about Google Benchmark, expected one"
-        grep -q "tracer_bench and replacement_bench left out" "$work/configure.out" ||
-          fail "no word that tracer_bench and replacement_bench are left out"
+        grep -q "tracer_bench, replacement_bench and fuzz_run_bench left out" "$work/configure.out" ||
+          fail "no word that tracer_bench, replacement_bench and fuzz_run_bench are left out"
         has_target tracer_bench && fail "tracer_bench is configured without Google Benchmark"
         has_target replacement_bench && fail "replacement_bench is configured without Google Benchmark"
         for target in tapelist-std tapelist-alg tapelist-opcodes tapelist-macrogen tapelist_tests \

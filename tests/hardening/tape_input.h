@@ -49,6 +49,7 @@ struct TapeInput {
     TapeBytes tape;
 };
 
+// The tape's body is a view into data, valid as long as data is.
 TapeInput splitTapeInput(std::span<const std::uint8_t> data);
 
 // The input bytes for these parts in the whole-tape form (the inverse of
