@@ -2,6 +2,8 @@
 
 #include "analysis/body_walk.h"
 
+#include <algorithm>
+
 namespace tapelist {
 namespace {
 
@@ -121,7 +123,8 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     for (Address a = header.start; a <= header.end; ++a)
         if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)
             appendLine(text, "# l " + hex4(a) + " L" + hex4(a));
-    for (Address a = header.start; a <= header.end; ++a)
+    // The body walk visits start even when start > end.
+    for (Address a = header.start; a <= std::max(header.start, header.end); ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
             appendLine(text, "; " + hex4(a) + (comment->text.empty() ? "" : " " + comment->text));
     return text;

@@ -14,6 +14,21 @@ Address clampToSpace(Address a) { return std::clamp<Address>(a, 0, kAddressSpace
 // so the work is linear in the ranges and the address space.
 std::vector<std::int32_t> paintOwners(const std::vector<GuideRange>& ranges) {
     std::vector<std::int32_t> owner(kAddressSpace, -1);
+    // Ranges that cover little more than the space between them are painted
+    // in order, each over the earlier ones.
+    std::int64_t covered = 0;
+    for (const GuideRange& range : ranges)
+        if (range.first <= range.last) covered += std::int64_t{range.last} - range.first + 1;
+    if (covered <= 4 * std::int64_t{kAddressSpace}) {
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            const GuideRange& range = ranges[i];
+            if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
+            const Address last = clampToSpace(range.last);
+            for (Address a = clampToSpace(range.first); a <= last; ++a)
+                owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
+        }
+        return owner;
+    }
     std::vector<std::int32_t> next(kAddressSpace + 1);
     for (std::int32_t a = 0; a <= kAddressSpace; ++a) next[static_cast<std::size_t>(a)] = a;
     auto find = [&](std::int32_t a) {
@@ -46,7 +61,12 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     std::map<Address, const std::string*> byAddress;
     for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;
     names_.reserve(byAddress.size());
-    for (const auto& [address, name] : byAddress) names_.push_back({address, name});
+    if (!byAddress.empty()) named_.assign(kAddressSpace / 64, 0);
+    for (const auto& [address, name] : byAddress) {
+        names_.push_back({address, name});
+        if (address >= 0 && address < kAddressSpace)
+            named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
+    }
 
     comments_.reserve(guide.comments.size());
     for (const GuideComment& comment : guide.comments) comments_.push_back(&comment);
@@ -55,7 +75,9 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
 }
 
 const std::string* GuideLayout::nameAt(Address a) const {
-    if (names_.empty()) return nullptr;
+    if (names_.empty() || a < 0 || a >= kAddressSpace ||
+        (named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0)
+        return nullptr;
     const auto found = std::lower_bound(names_.begin(), names_.end(), a,
                                         [](const Named& n, Address x) { return n.address < x; });
     return found != names_.end() && found->address == a ? found->name : nullptr;

@@ -71,6 +71,7 @@ private:
     const Guide* guide_ = nullptr;
     std::vector<std::int32_t> owner_;    // per address: index of the deciding range, or -1
     std::vector<Named> names_;           // sorted by address, one per address
+    std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<const GuideComment*> comments_;  // sorted by address, stable
 };
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <functional>
+#include <vector>
 
 #include "tables/opcode_table.h"
 
@@ -30,19 +31,29 @@ std::string_view leadingWord(std::string_view text) {
 
 // Every macro the two macro files define is a mnemonic's first word, or that
 // word with the _l or _w suffix of a three-byte form, or an inner-label
-// marker; the one-word KR580 column is reserved as well.
-std::set<std::string> mnemonicWords() {
-    std::set<std::string> words{"labelp1", "labelp2"};
-    for (const OpcodeInfo& info : kOpcodeTable) {
-        for (std::string_view text : {info.kr580.view(), info.tasm.view(), info.madl.view()}) {
-            const std::string word = lowerCase(leadingWord(text));
-            if (word.empty()) continue;
-            words.insert(word);
-            words.insert(word + "_l");
-            words.insert(word + "_w");
-        }
-    }
+// marker; the one-word KR580 column is reserved as well. The words, in
+// lower case and sorted, are made once.
+const std::vector<std::string>& mnemonicWords() {
+    static const std::vector<std::string> words = [] {
+        std::vector<std::string> all{"labelp1", "labelp2"};
+        for (const OpcodeInfo& info : kOpcodeTable)
+            for (std::string_view text : {info.kr580.view(), info.tasm.view(), info.madl.view()})
+                if (const std::string_view word = leadingWord(text); !word.empty()) all.push_back(lowerCase(word));
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
     return words;
+}
+
+bool isMnemonicWord(const std::string& lower) {
+    const std::vector<std::string>& words = mnemonicWords();
+    auto known = [&](std::string_view word) {
+        return std::binary_search(words.begin(), words.end(), word, std::less<>{});
+    };
+    if (known(lower)) return true;
+    const bool suffixed = lower.size() > 2 && (lower.ends_with("_l") || lower.ends_with("_w"));
+    return suffixed && known(std::string_view(lower).substr(0, lower.size() - 2));
 }
 
 // FASM's directives, operators, size and register names (as it reads them in
@@ -97,8 +108,7 @@ std::optional<std::string> nameProblem(std::string_view name) {
     if (!std::all_of(name.begin(), name.end(), isNameCharacter))
         return "is not a name (letters, digits and _ only)";
     const std::string lower = lowerCase(name);
-    static const std::set<std::string> mnemonics = mnemonicWords();
-    if (mnemonics.count(lower) != 0) return "is a mnemonic";
+    if (isMnemonicWord(lower)) return "is a mnemonic";
     if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";
     if (std::find(kAssemblerWords.begin(), kAssemblerWords.end(), lower) != kAssemblerWords.end() ||
         isNumberedRegister(lower))

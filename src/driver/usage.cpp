@@ -39,7 +39,7 @@ void appendReassembly(std::string& text, bool alg) {
 std::string usageText(std::string_view programName, const ListingDialect& dialect) {
     const bool alg = &dialect == &kMadlDialect;
     std::string text;
-    text.append("Usage: ").append(programName).append(" [TAPE] [OPTION-WORD]\n");
+    text.append("Usage: ").append(programName).append(" [OPTION]... [TAPE] [OPTION-WORD]\n");
     text.append("       ").append(programName).append(" --help | --version\n");
     text.append(
         "\n"
@@ -56,14 +56,24 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "               W  _w form of plain 16-bit operands\n"
         "             e.g. /ABC; a single argument with '/' that names a file is the TAPE\n"
         "\n"
+        "Options, only before TAPE (-- ends them):\n"
+        "  -c, --control FILE        apply a control file (code, data, text, words,\n"
+        "                            names, comments); repeatable, applied in order;\n"
+        "                            e.g. -c lvov-pk01.ctl for the ROM names\n"
+        "  -o, --output FILE         write the listing to FILE; - is standard output\n"
+        "      --write-control FILE  also write a control file of what this run found\n"
+        "      --deep                look further for code\n"
+        "      --text                list printable runs in data as DB 'text'\n"
+        "\n"
         "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
         "whole or left as it was.\n");
     appendReassembly(text, alg);
     text.append(
         "\n"
         "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"
-        "on standard error); 2 no tape given and no _res.LVT, or not an LVT\n"
-        "machine-code image (a sentence, then the cause, on standard error).\n"
+        "on standard error); 2 no tape given and no _res.LVT, not an LVT\n"
+        "machine-code image (a sentence, then the cause, on standard error), or a\n"
+        "control file that cannot be read or breaks a rule.\n"
         "Arguments that are ignored are named in warnings on standard error.\n"
         "A file named --help can be listed as ./--help.\n");
     return text;

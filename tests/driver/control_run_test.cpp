@@ -128,6 +128,25 @@ TEST_P(ControlOptions, OutputGoesToTheNamedFileOrStandardOutput) {
     }
 }
 
+// -o keeps the guarantees of Project.asm: a file that cannot be made is a
+// failure (status 1) that leaves nothing, an old file stays as it was.
+TEST_P(ControlOptions, OutputThatCannotBeWrittenLeavesTheOldFile) {
+    TempDir dir;
+    writeBytes(dir.file("demo.lvt"), demoTape());
+    writeText(dir.file("old.asm"), "old listing");
+    const RunResult missing = runProgram(program().path(), {"-o", "no/such/dir.asm", "demo.lvt"}, dir.path());
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.standardError.rfind(std::string(program().name) + ": cannot ", 0), 0u) << missing.standardError;
+    const RunResult same = runProgram(program().path(), {"-o", "demo.lvt", "demo.lvt"}, dir.path());
+    EXPECT_EQ(same.exitStatus, 1);
+    EXPECT_EQ(readBytes(dir.file("demo.lvt")), demoTape());
+    writeText(dir.file("bad.ctl"), "l 4000 Mvi\n");
+    const RunResult refused = runProgram(program().path(), {"-c", "bad.ctl", "-o", "old.asm", "demo.lvt"}, dir.path());
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(fileText(dir.file("old.asm")), "old listing");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"bad.ctl", "demo.lvt", "old.asm"}));
+}
+
 TEST_P(ControlOptions, AnEmptyControlFileChangesNoByte) {
     files_ = {{"empty.ctl", "# nothing to say\n\n"}};
     for (const std::vector<std::uint8_t>& tape : {demoTape(), gameTape(), romCallTape()})

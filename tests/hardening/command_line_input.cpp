@@ -73,8 +73,68 @@ bool isOptionWord(const std::string& argument) {
     return std::string_view(argument).substr(0, 255).find('/') != std::string_view::npos;
 }
 
-CommandLine expectedLine(const std::vector<std::string>& arguments) {
+// The options before the tape name, read independently of the reader: how
+// many arguments they take and what they say.
+std::size_t expectedLeading(const std::vector<std::string>& arguments, LeadingOptions& leading) {
+    std::size_t i = 0;
+    auto value = [&](std::string_view argument, std::string_view longForm) -> std::optional<std::string> {
+        if (argument.size() > longForm.size() + 1 && argument.substr(0, longForm.size()) == longForm &&
+            argument[longForm.size()] == '=')
+            return std::string(argument.substr(longForm.size() + 1));
+        return std::nullopt;
+    };
+    while (i < arguments.size()) {
+        const std::string& a = arguments[i];
+        const bool hasNext = i + 1 < arguments.size();
+        if (a == "--") return i + 1;
+        if ((a == "-c" || a == "--control") && hasNext) {
+            leading.controlFiles.push_back(arguments[i + 1]);
+            i += 2;
+        } else if ((a == "-o" || a == "--output") && hasNext) {
+            leading.outputName = arguments[i + 1];
+            i += 2;
+        } else if (a == "--write-control" && hasNext) {
+            leading.writeControlName = arguments[i + 1];
+            i += 2;
+        } else if (auto file = value(a, "--control")) {
+            leading.controlFiles.push_back(*file);
+            ++i;
+        } else if (auto output = value(a, "--output")) {
+            leading.outputName = *output;
+            ++i;
+        } else if (auto control = value(a, "--write-control")) {
+            leading.writeControlName = *control;
+            ++i;
+        } else if (a == "--deep") {
+            leading.deep = true;
+            ++i;
+        } else if (a == "--text") {
+            leading.text = true;
+            ++i;
+        } else if (a == "--help") {
+            leading.help = true;
+            ++i;
+        } else if (a == "--version") {
+            leading.version = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+bool sameLeading(const LeadingOptions& a, const LeadingOptions& b) {
+    return a.controlFiles == b.controlFiles && a.outputName == b.outputName &&
+           a.writeControlName == b.writeControlName && a.deep == b.deep && a.text == b.text && a.help == b.help &&
+           a.version == b.version;
+}
+
+CommandLine expectedLine(const std::vector<std::string>& allArguments) {
     CommandLine line;
+    const std::size_t taken = expectedLeading(allArguments, line.leading);
+    const std::vector<std::string> arguments(allArguments.begin() + static_cast<std::ptrdiff_t>(taken),
+                                             allArguments.end());
     auto optionsOf = [](const std::string& word) {
         return expectedOptions(RunOptions{}, std::string_view(word).substr(0, 255));
     };
@@ -101,8 +161,11 @@ std::string checkReading(const std::vector<std::string>& arguments) {
     if (line.inputFileName != expected.inputFileName) return "wrong input file name: " + line.inputFileName;
     if (!sameOptions(line.options, expected.options)) return "wrong options";
     if (line.missingDefaultInput != expected.missingDefaultInput) return "wrong missing-default-input decision";
+    if (!sameLeading(line.leading, expected.leading)) return "wrong options before the tape name";
+    LeadingOptions ignored;
+    const bool noneAfterOptions = expectedLeading(arguments, ignored) == arguments.size();
     const std::vector<std::string> expectedTests =
-        arguments.empty() ? std::vector<std::string>{std::string(kDefaultInputName)} : std::vector<std::string>{};
+        noneAfterOptions ? std::vector<std::string>{std::string(kDefaultInputName)} : std::vector<std::string>{};
     if (fakeFiles.openTests != expectedTests) return "the default input was tested when it should not be, or not";
     return {};
 }

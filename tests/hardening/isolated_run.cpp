@@ -18,7 +18,7 @@ TapeBytes TapeBytes::of(std::span<const std::uint8_t> file) {
 
 // The buffer holds zeros past the file, as the reader leaves it; only the
 // bytes the last file held beyond this one's end need clearing.
-void IsolatedRun::load(const TapeBytes& tape, const AnalysisOptions& analysis) {
+void IsolatedRun::load(const TapeBytes& tape, const AnalysisOptions& analysis, const Guide* guide) {
     const std::size_t previous = file->length;
     file->length = std::min(tape.size(), file->bytes.size());
     std::copy_n(tape.head.begin(), std::min(tape.headLength, file->length), file->bytes.begin());
@@ -27,8 +27,9 @@ void IsolatedRun::load(const TapeBytes& tape, const AnalysisOptions& analysis) {
     if (previous > file->length)
         std::fill(file->bytes.begin() + static_cast<std::ptrdiff_t>(file->length),
                   file->bytes.begin() + static_cast<std::ptrdiff_t>(previous), std::uint8_t{0});
-    accepted = loadTape(*file, header, *memory, *attributes, analysis, {}, &findings);
-    foundGuide = guideWithFindings({}, findings);
+    given = guide != nullptr ? GuideLayout(*guide) : GuideLayout{};
+    accepted = loadTape(*file, header, *memory, *attributes, analysis, given, &findings);
+    foundGuide = guideWithFindings(guide != nullptr ? *guide : Guide{}, findings);
     found = GuideLayout(foundGuide);
 }
 

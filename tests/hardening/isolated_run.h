@@ -52,11 +52,13 @@ struct IsolatedRun {
     TapeHeader header;
     bool accepted = false;  // the header check passed
     DeepFindings findings;  // what the deep analysis found, when it ran
-    Guide foundGuide;       // its tables of code addresses as word ranges
-    GuideLayout found;      // that guide resolved, as the listing reads it
+    Guide foundGuide;       // the given guide with its tables of code addresses as word ranges
+    GuideLayout given;      // the given guide resolved
+    GuideLayout found;      // the guide with the findings resolved, as the listing reads it
 
-    // Takes the first 100,001 bytes as the file, decodes, copies and traces.
-    void load(const TapeBytes& tape, const AnalysisOptions& analysis = {});
+    // Takes the first 100,001 bytes as the file, decodes, copies and traces,
+    // under the guide when one is given (it must outlive the next list()).
+    void load(const TapeBytes& tape, const AnalysisOptions& analysis = {}, const Guide* guide = nullptr);
     void load(std::span<const std::uint8_t> tape) { load(TapeBytes::of(tape)); }
     // Lists the loaded tape into sink; the text stays valid until the next run.
     std::string_view list(const ListingDialect& dialect, const RunOptions& options,

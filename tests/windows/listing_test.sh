@@ -61,4 +61,23 @@ for name in демо.lvt Рі.lvt; do
   done
 done
 
+# The options before the tape name, as on Linux: a control file and -o give
+# the golden guided listing in another file and no Project.asm.
+dir=$(new_work_dir)
+cp "$data/tapes/guided.lvt" "$data/guided.ctl" "$dir"
+(cd "$dir" && run_wine "$programs/tapelist-std.exe" -c guided.ctl -o out.asm guided.lvt >"$dir.out" 2>&1) ||
+  { fail "tapelist-std.exe -c guided.ctl -o out.asm guided.lvt failed"; cat "$dir.out"; }
+check_same "$dir/out.asm" "$data/guided-std.golden" "tapelist-std.exe -c guided.ctl -o out.asm guided.lvt"
+[ ! -e "$dir/Project.asm" ] || fail "-o out.asm also wrote Project.asm"
+
+# lvov-pk01.ctl beside the program is found from any folder.
+bin=$(new_work_dir)
+cp "$programs/tapelist-alg.exe" "$data/../../share/tapelist/lvov-pk01.ctl" "$bin"
+dir=$(new_work_dir)
+cp "$data/tapes/guided.lvt" "$dir"
+(cd "$dir" && run_wine "$bin/tapelist-alg.exe" --control lvov-pk01.ctl guided.lvt >"$dir.out" 2>&1) ||
+  { fail "tapelist-alg.exe --control lvov-pk01.ctl guided.lvt failed"; cat "$dir.out"; }
+grep -qF $'CALL(PUTCH);\r' "$dir/Project.asm" || fail "tapelist-alg.exe -c lvov-pk01.ctl: no CALL(PUTCH);"
+grep -qF $'PUTCH = $F809\r' "$dir/Project.asm" || fail "tapelist-alg.exe -c lvov-pk01.ctl: no equate"
+
 finish

@@ -12,6 +12,7 @@
 #         read-only    Project.asm is read-only and stays as it was
 #         directory    a directory named as the tape: a failure, as on Linux
 #         help-to-full-disk  --help with /dev/full as standard output
+#         control-error  a control file line that breaks a rule
 set -uo pipefail
 programs=$(cd "$1" && pwd)
 tools=$(cd "$2" && pwd)
@@ -67,6 +68,13 @@ case "$case_name" in
     export TAPELIST_PROBE_STDOUT='Z:\dev\full'
     expected_text_start="cannot write standard output: "
     expected_icon=yes expected_exit=1 expected_files="$program.exe" ;;
+  control-error)
+    cp "$samples/demo.lvt" "$dir"
+    printf '# names\r\nl 4000 Mvi\r\n' >"$dir/game.ctl"
+    arguments=(-c game.ctl demo.lvt)
+    expected_text="game.ctl:2: 'Mvi' is a mnemonic and cannot name 4000"
+    expected_error="$program: $expected_text"
+    expected_icon=yes expected_exit=2 expected_files="demo.lvt game.ctl $program.exe" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
