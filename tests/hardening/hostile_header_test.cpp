@@ -53,8 +53,8 @@ struct DialectCase {
 };
 
 constexpr DialectCase kDialects[] = {
-    {"Kr580_ABCW", false, 0x17},
-    {"Madl_ABCL", true, 0x0F},
+    {"Kr580_ABCW", false, 0x17, {}},
+    {"Madl_ABCL", true, 0x0F, {}},
     {"Kr580_ABL_DeepText", false, 0x0B, {.deep = true, .text = true}},
 };
 

@@ -92,7 +92,7 @@ std::vector<NamedInput> largeTapeSeeds(std::span<const std::uint8_t> realTape) {
     // The largest span-form body, ending at the top.
     seeds.push_back({"generated-span-to-top",
                      joinSpanInput({.optionBits = kA | kB | kC, .fileName = "span.lvt", .start = 0xFC00,
-                                    .runOffset = 0x0000, .body = generatedCode(1024, 4)})});
+                                    .runOffset = 0x0000, .body = generatedCode(1024, 4), .switches = {}})});
     return seeds;
 }
 
