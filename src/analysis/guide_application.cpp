@@ -57,7 +57,9 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
     for (const GuideRange& range : layout.ranges()) {
         if (range.kind != RangeKind::code) continue;
         for (Address a = range.first; a <= range.last && a <= header.end;) {
-            if (layout.rangeAt(a) == &range && !coveredByInstruction(a, memory, attributes)) follow(a);
+            if (attributes.at(a).isDecoded == 0 && layout.rangeAt(a) == &range &&
+                !coveredByInstruction(a, memory, attributes))
+                follow(a);
             // Past the instruction decoded here, if any: its operand bytes are covered.
             a += attributes.at(a).isDecoded == 1 ? lengthAt(memory, a) : 1;
         }

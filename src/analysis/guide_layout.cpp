@@ -56,7 +56,20 @@ std::vector<std::int32_t> paintOwners(const std::vector<GuideRange>& ranges) {
 }  // namespace
 
 GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
-    if (!guide.ranges.empty()) owner_ = paintOwners(guide.ranges);
+    if (!guide.ranges.empty()) {
+        owner_ = paintOwners(guide.ranges);
+        // Where the owner changes, the kind is looked up again.
+        data_.assign(kAddressSpace, 0);
+        std::int32_t last = -1;
+        std::uint8_t isData = 0;
+        for (std::size_t a = 0; a < owner_.size(); ++a) {
+            if (owner_[a] != last) {
+                last = owner_[a];
+                isData = last >= 0 && guide.ranges[static_cast<std::size_t>(last)].kind != RangeKind::code;
+            }
+            data_[a] = isData;
+        }
+    }
 
     std::map<Address, const std::string*> byAddress;
     for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;

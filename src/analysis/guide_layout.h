@@ -43,12 +43,11 @@ public:
     }
     // Whether a lies in a data range (bytes, text, words or pointers).
     bool isData(Address a) const {
-        const GuideRange* range = rangeAt(a);
-        return range != nullptr && range->kind != RangeKind::code;
+        return !data_.empty() && a >= 0 && a < kAddressSpace && data_[static_cast<std::size_t>(a)] != 0;
     }
     // Whether any of the length bytes from a lies in a data range.
     bool touchesData(Address a, std::int32_t length) const {
-        if (owner_.empty()) return false;
+        if (data_.empty()) return false;
         for (std::int32_t i = 0; i < length; ++i)
             if (isData(a + i)) return true;
         return false;
@@ -70,6 +69,7 @@ public:
 private:
     const Guide* guide_ = nullptr;
     std::vector<std::int32_t> owner_;    // per address: index of the deciding range, or -1
+    std::vector<std::uint8_t> data_;     // per address: 1 where a data range decides
     std::vector<Named> names_;           // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<const GuideComment*> comments_;  // sorted by address, stable

@@ -58,7 +58,7 @@ bool isMnemonicWord(const std::string& lower) {
 
 // FASM's directives, operators, size and register names (as it reads them in
 // any case), and the listing's own frame labels.
-constexpr std::array kAssemblerWords = {
+constexpr auto kAssemblerWordList = std::to_array<std::string_view>({
     // data and layout
     "db", "dw", "du", "dd", "dp", "df", "dq", "dt", "rb", "rw", "rd", "rp", "rf", "rq", "rt",
     "file", "equ", "org", "label", "align", "times", "virtual", "load", "store", "from", "at", "as",
@@ -82,7 +82,7 @@ constexpr std::array kAssemblerWords = {
     "a", "b", "c", "d", "e", "h", "l", "m", "psw",
     // the listing's frame
     "begin_", "end_", "start",
-};
+});
 
 // Register families with numbers: st0..st7, mm0..mm7, xmm0..xmm31 and so on,
 // r8..r15 with their b, w, d, l forms, k0..k7, tr0..tr7.
@@ -110,7 +110,12 @@ std::optional<std::string> nameProblem(std::string_view name) {
     const std::string lower = lowerCase(name);
     if (isMnemonicWord(lower)) return "is a mnemonic";
     if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";
-    if (std::find(kAssemblerWords.begin(), kAssemblerWords.end(), lower) != kAssemblerWords.end() ||
+    static const auto assemblerWords = [] {
+        auto words = kAssemblerWordList;
+        std::sort(words.begin(), words.end());
+        return words;
+    }();
+    if (std::binary_search(assemblerWords.begin(), assemblerWords.end(), std::string_view(lower)) ||
         isNumberedRegister(lower))
         return "is a word of the assembler";
     if (name.size() == 5 && (name[0] == 'L' || name[0] == 'l') &&

@@ -121,6 +121,9 @@ std::int32_t writeDataLines(const ListingContext& context, Address a) {
         return writeSingleByte(context, a);
 
     const GuideRange* range = context.guide.rangeAt(a);
+    // One byte to a line, as without a guide (the ranges a written control file holds).
+    if (range != nullptr && range->kind == RangeKind::bytes && range->bytesPerLine == 1)
+        return writeSingleByte(context, a);
     if (range != nullptr && range->kind != RangeKind::code) {
         auto available = [&](std::int32_t most) { return lineEnd(context, a, context.header.end, most) - a + 1; };
         switch (range->kind) {
