@@ -163,12 +163,15 @@ void addName(Guide& guide, Address address, std::string_view name, const GuideOr
 }
 
 std::optional<RangeKind> rangeKind(std::string_view directive) {
-    if (directive == "c") return RangeKind::code;
-    if (directive == "b") return RangeKind::bytes;
-    if (directive == "t") return RangeKind::text;
-    if (directive == "w") return RangeKind::words;
-    if (directive == "p") return RangeKind::pointers;
-    return std::nullopt;
+    if (directive.size() != 1) return std::nullopt;
+    switch (directive[0]) {
+        case 'c': return RangeKind::code;
+        case 'b': return RangeKind::bytes;
+        case 't': return RangeKind::text;
+        case 'w': return RangeKind::words;
+        case 'p': return RangeKind::pointers;
+        default: return std::nullopt;
+    }
 }
 
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {

@@ -1,6 +1,7 @@
 #include "driver/control_files.h"
 
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include "analysis/control_parser.h"
@@ -60,23 +61,26 @@ private:
 
     template <class Message>
     void read(const std::string& path, Guide& guide, Message message) {
-        // Left uninitialised: only the pages the file fills are touched.
-        if (!buffer_) buffer_.reset(new unsigned char[kLargestControlFile + 1]);
+        // A buffer for each depth of includes, so that the text of an
+        // including file stays in place while its include is read. Left
+        // uninitialised: only the pages a file fills are touched.
+        const auto depth = static_cast<std::size_t>(depth_);
+        if (buffers_.size() <= depth) buffers_.resize(depth + 1);
+        if (!buffers_[depth]) buffers_[depth].reset(new unsigned char[kLargestControlFile + 1]);
         platform::FilePrefix read;
         try {
-            read = platform::readFilePrefix(path, buffer_.get(), kLargestControlFile + 1);
+            read = platform::readFilePrefix(path, buffers_[depth].get(), kLargestControlFile + 1);
         } catch (const platform::RunFailure& failure) {
             throw ControlError(message(failure.what()));
         }
         if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
         if (read.length > kLargestControlFile) throw ControlError(message("the control file is larger than 4 MiB"));
-        // The text is copied: an include reuses the buffer.
-        const std::string text(reinterpret_cast<const char*>(buffer_.get()), read.length);
-        parseControlText(text, path, guide, this);
+        parseControlText(std::string_view(reinterpret_cast<const char*>(buffers_[depth].get()), read.length), path,
+                         guide, this);
     }
 
     const std::vector<std::string>& dataFolders_;
-    std::unique_ptr<unsigned char[]> buffer_;
+    std::vector<std::unique_ptr<unsigned char[]>> buffers_;
     int depth_ = 0;
 };
 
