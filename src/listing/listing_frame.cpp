@@ -1,7 +1,6 @@
 #include "listing/listing_frame.h"
 
 #include "analysis/body_walk.h"
-#include "analysis/instruction_decoder.h"
 #include "platform/cp1251.h"
 #include "listing/data_lines.h"
 #include "listing/instruction_lines.h"
