@@ -13,17 +13,6 @@
 namespace tapelist::testing {
 namespace {
 
-struct Program {
-    const char* name;
-    std::string (*path)();
-    const char* macroFileName;
-};
-
-const Program kPrograms[] = {
-    {"std", stdProgram, "MacroKR580.asm"},
-    {"alg", algProgram, "MacroMADL.asm"},
-};
-
 struct Switches {
     const char* name;
     std::vector<std::string> options;
@@ -50,7 +39,7 @@ class DeepRoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, in
 TEST_P(DeepRoundTrip, AssemblesBackIntoTheTape) {
     ASSERT_TRUE(fasmFound());
     const CorpusTape& tape = deepCorpus()[std::get<0>(GetParam())];
-    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
     const Switches& switches = kSwitches[std::get<2>(GetParam())];
     for (const std::string word : {"", "/L", "/W", "/LW"}) {
         SCOPED_TRACE("option word '" + word + "'");
@@ -73,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, DeepRoundTrip,
                                             ::testing::Values(0, 1), ::testing::Values(0, 1, 2)),
                          [](const ::testing::TestParamInfo<DeepRoundTrip::ParamType>& info) {
                              return deepCorpus()[std::get<0>(info.param)].name + "_" +
-                                    kPrograms[std::get<1>(info.param)].name + "_" +
+                                    kListingPrograms[std::get<1>(info.param)].name + "_" +
                                     kSwitches[std::get<2>(info.param)].name;
                          });
 

@@ -15,17 +15,6 @@
 namespace tapelist::testing {
 namespace {
 
-struct Program {
-    const char* name;
-    std::string (*path)();
-    const char* macroFileName;
-};
-
-const Program kPrograms[] = {
-    {"std", stdProgram, "MacroKR580.asm"},
-    {"alg", algProgram, "MacroMADL.asm"},
-};
-
 // The corpus tapes whose start is not after their end (the others have no
 // address a control file may name but start).
 const std::vector<CorpusTape>& corpus() {
@@ -55,7 +44,7 @@ class GuidedRoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, 
 TEST_P(GuidedRoundTrip, AssemblesBackIntoTheTape) {
     ASSERT_TRUE(fasmFound());
     const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
-    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
     const std::int32_t start = wordAt(tape.bytes, 16), end = wordAt(tape.bytes, 18);
     for (int seed = 0; seed < kControlFilesPerTape; ++seed) {
         const GeneratedControl control = generateControl(start, end, std::get<0>(GetParam()) * 100 + seed);
@@ -82,7 +71,7 @@ TEST_P(GuidedRoundTrip, AssemblesBackIntoTheTape) {
 // lists the tape again byte for byte, plain and annotated.
 TEST_P(GuidedRoundTrip, AWrittenControlFileListsTheSameAgain) {
     const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
-    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
     const std::int32_t start = wordAt(tape.bytes, 16), end = wordAt(tape.bytes, 18);
     for (int seed = -1; seed < kControlFilesPerTape; ++seed) {
         const GeneratedControl control =
@@ -114,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, GuidedRoundTrip,
                                             ::testing::Values(0, 1)),
                          [](const ::testing::TestParamInfo<GuidedRoundTrip::ParamType>& info) {
                              return corpus()[std::get<0>(info.param)].name + "_" +
-                                    kPrograms[std::get<1>(info.param)].name;
+                                    kListingPrograms[std::get<1>(info.param)].name;
                          });
 
 }  // namespace

@@ -8,7 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "program_runner.h"
+
 namespace tapelist::testing {
+
+// The two programs, each with the macro file that assembles its listings.
+struct ListingProgram {
+    const char* name;
+    std::string (*path)();
+    const char* macroFileName;
+};
+inline const ListingProgram kListingPrograms[] = {
+    {"std", stdProgram, "MacroKR580.asm"},
+    {"alg", algProgram, "MacroMADL.asm"},
+};
 
 // The fasm found when the build was configured; a failure that says how to
 // get it when there was none.

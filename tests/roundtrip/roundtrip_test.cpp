@@ -16,17 +16,6 @@
 namespace tapelist::testing {
 namespace {
 
-struct Program {
-    const char* name;
-    std::string (*path)();
-    const char* macroFileName;
-};
-
-const Program kPrograms[] = {
-    {"std", stdProgram, "MacroKR580.asm"},
-    {"alg", algProgram, "MacroMADL.asm"},
-};
-
 const std::vector<CorpusTape>& corpus() {
     static const std::vector<CorpusTape> tapes = roundTripCorpus();
     return tapes;
@@ -37,7 +26,7 @@ class RoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, int>> 
 TEST_P(RoundTrip, AssemblesBackIntoTheTape) {
     ASSERT_TRUE(fasmFound());
     const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
-    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
     for (const std::string word : {"", "/L", "/W", "/LW"}) {
         SCOPED_TRACE("option word '" + word + "'");
         TempDir dir;
@@ -59,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, RoundTrip,
                                             ::testing::Values(0, 1)),
                          [](const ::testing::TestParamInfo<RoundTrip::ParamType>& info) {
                              return corpus()[std::get<0>(info.param)].name + "_" +
-                                    kPrograms[std::get<1>(info.param)].name;
+                                    kListingPrograms[std::get<1>(info.param)].name;
                          });
 
 // The round trip proves a macro only for the opcodes it assembles as

@@ -16,17 +16,6 @@
 namespace tapelist::testing {
 namespace {
 
-struct Program {
-    const char* name;
-    std::string (*path)();
-    const char* macroFileName;
-};
-
-const Program kPrograms[] = {
-    {"std", stdProgram, "MacroKR580.asm"},
-    {"alg", algProgram, "MacroMADL.asm"},
-};
-
 // Every opcode in every operand form, the inner-label markers, and a real
 // program.
 const std::string kTapeNames[] = {"every_opcode_every_form", "labels_on_inner_bytes", "zmejka"};
@@ -61,7 +50,7 @@ class EditedListing : public ::testing::TestWithParam<std::tuple<std::string, in
 TEST_P(EditedListing, AssemblesToTheBytesOfTheListingAsWritten) {
     ASSERT_TRUE(fasmFound());
     const CorpusTape& tape = corpusTape(std::get<0>(GetParam()));
-    const Program& program = kPrograms[std::get<1>(GetParam())];
+    const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
     for (const std::string word : {"", "/L", "/W", "/LW"}) {
         SCOPED_TRACE("option word '" + word + "'");
         TempDir dir;
@@ -92,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Corpus, EditedListing,
                          ::testing::Combine(::testing::ValuesIn(kTapeNames), ::testing::Values(0, 1)),
                          [](const ::testing::TestParamInfo<EditedListing::ParamType>& info) {
                              return std::get<0>(info.param) + "_" +
-                                    kPrograms[std::get<1>(info.param)].name;
+                                    kListingPrograms[std::get<1>(info.param)].name;
                          });
 
 // The respelling itself: each word of an instruction changes, the labels
