@@ -18,13 +18,6 @@
 namespace tapelist::testing {
 namespace {
 
-std::string readText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::string percent(double share) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f %%", 100.0 * share);

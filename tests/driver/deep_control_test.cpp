@@ -15,13 +15,6 @@
 namespace tapelist::testing {
 namespace {
 
-std::string readText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The lines of text that start with prefix, with prefix cut off.
 std::vector<std::string> linesStarting(const std::string& text, const std::string& prefix) {
     std::vector<std::string> found;

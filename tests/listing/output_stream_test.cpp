@@ -16,11 +16,6 @@
 namespace tapelist::testing {
 namespace {
 
-std::string readText(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = readBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
 // Lines of growing length, the way the listing appends them, through
 // both append and reserve/commit, far past one block. Returns the text.
 std::string appendLines(OutputBuffer& out, std::size_t bytes) {

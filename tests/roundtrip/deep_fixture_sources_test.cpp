@@ -18,13 +18,6 @@
 namespace tapelist::testing {
 namespace {
 
-std::string readText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 Address wordAt(const std::vector<std::uint8_t>& tape, std::size_t offset) {
     return tape[offset] + 256 * tape[offset + 1];
 }

@@ -33,10 +33,6 @@ std::int32_t wordAt(const std::vector<std::uint8_t>& tape, std::size_t at) { ret
 
 std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-void writeText(const std::string& path, const std::string& text) {
-    writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
 constexpr int kControlFilesPerTape = 3;
 
 class GuidedRoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {};

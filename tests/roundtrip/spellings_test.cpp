@@ -36,15 +36,6 @@ const CorpusTape& corpusTape(const std::string& name) {
     return *found;
 }
 
-std::string readText(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = readBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
-void writeText(const std::string& path, const std::string& text) {
-    writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
 class EditedListing : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
 
 TEST_P(EditedListing, AssemblesToTheBytesOfTheListingAsWritten) {

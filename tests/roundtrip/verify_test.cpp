@@ -24,11 +24,6 @@ std::string quoted(const std::string& text) {
     return q + "'";
 }
 
-std::string readText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 class Verify : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fasmFound()); }

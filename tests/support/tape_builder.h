@@ -23,4 +23,9 @@ std::vector<std::uint8_t> makeTape(const TapeSpec& spec);
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> readBytes(const std::string& path);
 
+// The same for text: the file's bytes as they are. readText gives an empty
+// text for a file that cannot be read.
+void writeText(const std::string& path, const std::string& text);
+std::string readText(const std::string& path);
+
 }  // namespace tapelist::testing
