@@ -1,5 +1,6 @@
 #include "analysis/control_parser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -131,6 +132,9 @@ private:
 };
 
 bool isValidUtf8(std::string_view text) {
+    // Most lines are plain ASCII: those need no decoding.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t cp = 0;
         if (!cp1251::decodeUtf8(text, pos, cp)) return false;

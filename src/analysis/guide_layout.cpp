@@ -8,12 +8,17 @@ namespace {
 
 Address clampToSpace(Address a) { return std::clamp<Address>(a, 0, kAddressSpace - 1); }
 
-// Paints each address with the last range that covers it. The ranges are
-// taken from the last to the first and each paints only what is still
+std::uint8_t isDataKind(RangeKind kind) { return kind != RangeKind::code ? 1 : 0; }
+
+// Paints each address with the last range that covers it, in owner (the
+// range's index) and in data (1 for a data range). The ranges are taken
+// from the last to the first and each paints only what is still
 // unpainted; "next" links every painted address to the next unpainted one,
 // so the work is linear in the ranges and the address space.
-std::vector<std::int32_t> paintOwners(const std::vector<GuideRange>& ranges) {
-    std::vector<std::int32_t> owner(kAddressSpace, -1);
+void paintOwners(const std::vector<GuideRange>& ranges, std::vector<std::int32_t>& owner,
+                 std::vector<std::uint8_t>& data) {
+    owner.assign(kAddressSpace, -1);
+    data.assign(kAddressSpace, 0);
     // Ranges that cover little more than the space between them are painted
     // in order, each over the earlier ones.
     std::int64_t covered = 0;
@@ -23,11 +28,12 @@ std::vector<std::int32_t> paintOwners(const std::vector<GuideRange>& ranges) {
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const GuideRange& range = ranges[i];
             if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
-            const Address last = clampToSpace(range.last);
-            for (Address a = clampToSpace(range.first); a <= last; ++a)
-                owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
+            const auto first = static_cast<std::ptrdiff_t>(clampToSpace(range.first));
+            const auto end = static_cast<std::ptrdiff_t>(clampToSpace(range.last)) + 1;
+            std::fill(owner.begin() + first, owner.begin() + end, static_cast<std::int32_t>(i));
+            std::fill(data.begin() + first, data.begin() + end, isDataKind(range.kind));
         }
-        return owner;
+        return;
     }
     std::vector<std::int32_t> next(kAddressSpace + 1);
     for (std::int32_t a = 0; a <= kAddressSpace; ++a) next[static_cast<std::size_t>(a)] = a;
@@ -47,29 +53,16 @@ std::vector<std::int32_t> paintOwners(const std::vector<GuideRange>& ranges) {
         const Address last = clampToSpace(range.last);
         for (std::int32_t a = find(clampToSpace(range.first)); a <= last; a = find(a)) {
             owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
+            data[static_cast<std::size_t>(a)] = isDataKind(range.kind);
             next[static_cast<std::size_t>(a)] = a + 1;
         }
     }
-    return owner;
 }
 
 }  // namespace
 
 GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
-    if (!guide.ranges.empty()) {
-        owner_ = paintOwners(guide.ranges);
-        // Where the owner changes, the kind is looked up again.
-        data_.assign(kAddressSpace, 0);
-        std::int32_t last = -1;
-        std::uint8_t isData = 0;
-        for (std::size_t a = 0; a < owner_.size(); ++a) {
-            if (owner_[a] != last) {
-                last = owner_[a];
-                isData = last >= 0 && guide.ranges[static_cast<std::size_t>(last)].kind != RangeKind::code;
-            }
-            data_[a] = isData;
-        }
-    }
+    if (!guide.ranges.empty()) paintOwners(guide.ranges, owner_, data_);
 
     std::map<Address, const std::string*> byAddress;
     for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <vector>
+#include <span>
 
 #include "tables/opcode_table.h"
 
 namespace tapelist {
 namespace {
+
+std::string_view textOf(std::string_view text) { return text; }
+std::string_view textOf(const ShortText<14>& text) { return text.view(); }
 
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
@@ -22,43 +24,32 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
 
-// The leading identifier of a mnemonic text: "Lxi" of "Lxi B,", "HLr" of "HLr".
-std::string_view leadingWord(std::string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && isNameCharacter(text[n])) ++n;
-    return text.substr(0, n);
-}
-
 // Every macro the two macro files define is a mnemonic's first word, or that
 // word with the _l or _w suffix of a three-byte form, or an inner-label
-// marker; the one-word KR580 column is reserved as well. The words, in
-// lower case and sorted, are made once.
-const std::vector<std::string>& mnemonicWords() {
-    static const std::vector<std::string> words = [] {
-        std::vector<std::string> all{"labelp1", "labelp2"};
-        for (const OpcodeInfo& info : kOpcodeTable)
-            for (std::string_view text : {info.kr580.view(), info.tasm.view(), info.madl.view()})
-                if (const std::string_view word = leadingWord(text); !word.empty()) all.push_back(lowerCase(word));
-        std::sort(all.begin(), all.end());
-        all.erase(std::unique(all.begin(), all.end()), all.end());
-        return all;
-    }();
-    return words;
-}
-
+// marker; the one-word KR580 column is reserved as well. The opcode table
+// gives the words in lower case, sorted at compile time.
 bool isMnemonicWord(const std::string& lower) {
-    const std::vector<std::string>& words = mnemonicWords();
+    const std::span<const ShortText<14>> words = mnemonicLeadingWords();
     auto known = [&](std::string_view word) {
-        return std::binary_search(words.begin(), words.end(), word, std::less<>{});
+        if (word == "labelp1" || word == "labelp2") return true;
+        return std::binary_search(words.begin(), words.end(), word, [](const auto& x, const auto& y) {
+            return textOf(x) < textOf(y);
+        });
     };
     if (known(lower)) return true;
     const bool suffixed = lower.size() > 2 && (lower.ends_with("_l") || lower.ends_with("_w"));
     return suffixed && known(std::string_view(lower).substr(0, lower.size() - 2));
 }
 
+template <std::size_t N>
+constexpr std::array<std::string_view, N> sortedWords(std::array<std::string_view, N> words) {
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
 // FASM's directives, operators, size and register names (as it reads them in
-// any case), and the listing's own frame labels.
-constexpr auto kAssemblerWordList = std::to_array<std::string_view>({
+// any case), and the listing's own frame labels; sorted at compile time.
+constexpr auto kAssemblerWordList = sortedWords(std::to_array<std::string_view>({
     // data and layout
     "db", "dw", "du", "dd", "dp", "df", "dq", "dt", "rb", "rw", "rd", "rp", "rf", "rq", "rt",
     "file", "equ", "org", "label", "align", "times", "virtual", "load", "store", "from", "at", "as",
@@ -82,7 +73,7 @@ constexpr auto kAssemblerWordList = std::to_array<std::string_view>({
     "a", "b", "c", "d", "e", "h", "l", "m", "psw",
     // the listing's frame
     "begin_", "end_", "start",
-});
+}));
 
 // Register families with numbers: st0..st7, mm0..mm7, xmm0..xmm31 and so on,
 // r8..r15 with their b, w, d, l forms, k0..k7, tr0..tr7.
@@ -110,12 +101,7 @@ std::optional<std::string> nameProblem(std::string_view name) {
     const std::string lower = lowerCase(name);
     if (isMnemonicWord(lower)) return "is a mnemonic";
     if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";
-    static const auto assemblerWords = [] {
-        auto words = kAssemblerWordList;
-        std::sort(words.begin(), words.end());
-        return words;
-    }();
-    if (std::binary_search(assemblerWords.begin(), assemblerWords.end(), std::string_view(lower)) ||
+    if (std::binary_search(kAssemblerWordList.begin(), kAssemblerWordList.end(), std::string_view(lower)) ||
         isNumberedRegister(lower))
         return "is a word of the assembler";
     if (name.size() == 5 && (name[0] == 'L' || name[0] == 'l') &&

@@ -166,4 +166,46 @@ static_assert(classesAgreeWithOpcodeTable(), "the length classes must be the opc
 
 }  // namespace
 }  // namespace opcode_data
+
+namespace {
+
+constexpr bool isWordCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+constexpr ShortText<14> lowerLeadingWord(std::string_view text) {
+    ShortText<14> word;
+    for (std::size_t n = 0; n < text.size() && isWordCharacter(text[n]) && n < word.capacity(); ++n) {
+        const char c = text[n];
+        word.chars[word.length++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return word;
+}
+
+struct MnemonicWords {
+    std::array<ShortText<14>, 3 * 256> words{};
+    std::size_t count = 0;
+};
+
+constexpr MnemonicWords buildMnemonicWords() {
+    MnemonicWords all;
+    for (const OpcodeInfo& info : kOpcodeTable)
+        for (std::string_view text : {info.kr580.view(), info.tasm.view(), info.madl.view()})
+            if (const ShortText<14> word = lowerLeadingWord(text); word.length > 0) all.words[all.count++] = word;
+    auto byText = [](const ShortText<14>& x, const ShortText<14>& y) { return x.view() < y.view(); };
+    auto sameText = [](const ShortText<14>& x, const ShortText<14>& y) { return x.view() == y.view(); };
+    const auto last = all.words.begin() + static_cast<std::ptrdiff_t>(all.count);
+    std::sort(all.words.begin(), last, byText);
+    all.count = static_cast<std::size_t>(std::unique(all.words.begin(), last, sameText) - all.words.begin());
+    return all;
+}
+
+constexpr MnemonicWords kMnemonicWords = buildMnemonicWords();
+
+}  // namespace
+
+std::span<const ShortText<14>> mnemonicLeadingWords() {
+    return std::span<const ShortText<14>>(kMnemonicWords.words.data(), kMnemonicWords.count);
+}
+
 }  // namespace tapelist

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "tables/short_text.h"
 
@@ -24,5 +25,10 @@ using OpcodeTable = std::array<OpcodeInfo, 256>;
 // Built at compile time in opcode_table.cpp, the one file that includes the
 // table's contents (opcode_table_data.h) and checks them.
 extern const OpcodeTable kOpcodeTable;
+
+// The leading identifier of every mnemonic of the three notations ("lxi" of
+// "Lxi B,", "hlr" of "HLr"), in lower case, sorted and each once. Worked
+// out at compile time in opcode_table.cpp.
+std::span<const ShortText<14>> mnemonicLeadingWords();
 
 }  // namespace tapelist
