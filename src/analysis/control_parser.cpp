@@ -1,6 +1,7 @@
 #include "analysis/control_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,12 +15,18 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// The value of each hexadecimal digit character, -1 for any other byte: a
+// table, as every address of a control file is read through it.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+    for (int c = 'a'; c <= 'f'; ++c) values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    return values;
+}();
+
+int hexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
 std::string hex4(Address a) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -85,18 +92,16 @@ public:
             pos_ += 2;
         const std::size_t digitsFrom = pos_;
         std::int64_t value = 0;
-        while (pos_ < text_.size() && hexValue(text_[pos_]) >= 0) {
-            value = value * 16 + hexValue(text_[pos_]);
-            if (value > 0xFFFF) fail(join({"address '", shown(spanFrom(from)), "' is above FFFF"}));
-            ++pos_;
+        for (int digit = 0; pos_ < text_.size() && (digit = hexValue(text_[pos_])) >= 0; ++pos_) {
+            value = value * 16 + digit;
+            if (value > 0xFFFF) failAddress(from, "address '", "' is above FFFF");
         }
         if (pos_ == digitsFrom) {
-            const std::string_view found = spanFrom(from);
-            fail(found.empty() ? std::string("an address is missing")
-                               : join({"'", shown(found), "' is not a hexadecimal address"}));
+            if (spanFrom(from).empty()) fail("an address is missing");
+            failAddress(from, "'", "' is not a hexadecimal address");
         }
         if (pos_ < text_.size() && !isSpace(text_[pos_]) && text_[pos_] != '-')
-            fail(join({"'", shown(spanFrom(from)), "' is not a hexadecimal address"}));
+            failAddress(from, "'", "' is not a hexadecimal address");
         return static_cast<Address>(value);
     }
 
@@ -119,6 +124,11 @@ public:
     }
 
 private:
+    // The message about the address token that starts at from.
+    [[noreturn]] void failAddress(std::size_t from, std::string_view before, std::string_view after) const {
+        fail(join({before, shown(spanFrom(from)), after}));
+    }
+
     // From `from` up to the next space: the token being read, for messages.
     std::string_view spanFrom(std::size_t from) const {
         std::size_t to = from;

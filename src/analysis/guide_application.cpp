@@ -1,5 +1,7 @@
 #include "analysis/guide_application.h"
 
+#include <algorithm>
+
 #include "analysis/instruction_decoder.h"
 #include "analysis/tracer.h"
 
@@ -17,6 +19,13 @@ bool coveredByInstruction(Address a, const MemoryImage& memory, const AttributeT
         if (from >= 0 && attributes.at(from).isDecoded == 1 && lengthAt(memory, from) > back) return true;
     }
     return false;
+}
+
+// The first address from a on that no decoded instruction starts at, or
+// one past last: a run of decoded instructions is stepped over whole.
+Address pastDecoded(Address a, Address last, const MemoryImage& memory, const AttributeTable& attributes) {
+    while (a <= last && attributes.at(a).isDecoded == 1) a += lengthAt(memory, a);
+    return a;
 }
 
 }  // namespace
@@ -56,12 +65,13 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
 
     for (const GuideRange& range : layout.ranges()) {
         if (range.kind != RangeKind::code) continue;
-        for (Address a = range.first; a <= range.last && a <= header.end;) {
-            if (attributes.at(a).isDecoded == 0 && layout.rangeAt(a) == &range &&
-                !coveredByInstruction(a, memory, attributes))
-                follow(a);
-            // Past the instruction decoded here, if any: its operand bytes are covered.
-            a += attributes.at(a).isDecoded == 1 ? lengthAt(memory, a) : 1;
+        const Address last = std::min(range.last, header.end);
+        for (Address a = range.first; a <= last;) {
+            // Past the instructions decoded from here: their operand bytes are covered.
+            a = pastDecoded(a, last, memory, attributes);
+            if (a > last) break;
+            if (layout.rangeAt(a) == &range && !coveredByInstruction(a, memory, attributes)) follow(a);
+            if (attributes.at(a).isDecoded == 0) ++a;
         }
     }
 }

@@ -18,7 +18,7 @@ std::uint8_t isDataKind(RangeKind kind) { return kind != RangeKind::code ? 1 : 0
 void paintOwners(const std::vector<GuideRange>& ranges, std::vector<std::int32_t>& owner,
                  std::vector<std::uint8_t>& data) {
     owner.assign(kAddressSpace, -1);
-    data.assign(kAddressSpace, 0);
+    data.assign(kAddressSpace + 2, 0);
     // Ranges that cover little more than the space between them are painted
     // in order, each over the earlier ones.
     std::int64_t covered = 0;

@@ -48,6 +48,12 @@ public:
     // Whether any of the length bytes from a lies in a data range.
     bool touchesData(Address a, std::int32_t length) const {
         if (data_.empty()) return false;
+        // An instruction's one to three bytes, read at once: two zero bytes
+        // pad the map past the last address.
+        if (a >= 0 && a < kAddressSpace && length >= 1 && length <= 3) {
+            const std::uint8_t* at = data_.data() + a;
+            return (at[0] | (length > 1 ? at[1] : 0) | (length > 2 ? at[2] : 0)) != 0;
+        }
         for (std::int32_t i = 0; i < length; ++i)
             if (isData(a + i)) return true;
         return false;
@@ -69,7 +75,7 @@ public:
 private:
     const Guide* guide_ = nullptr;
     std::vector<std::int32_t> owner_;    // per address: index of the deciding range, or -1
-    std::vector<std::uint8_t> data_;     // per address: 1 where a data range decides
+    std::vector<std::uint8_t> data_;     // per address: 1 where a data range decides; 2 bytes of 0 after
     std::vector<Named> names_;           // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<const GuideComment*> comments_;  // sorted by address, stable
