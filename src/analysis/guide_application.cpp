@@ -9,7 +9,7 @@ namespace tapelist {
 namespace {
 
 std::int32_t lengthAt(const MemoryImage& memory, Address a) {
-    return kOpcodeClasses[memory.byteAt(a)].length();
+    return kOpcodeLengths[memory.byteAt(a)];
 }
 
 // Whether a decoded instruction starts at a or has a among its operand bytes.

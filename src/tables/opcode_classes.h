@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -54,5 +55,13 @@ constexpr std::array<OpcodeClass, 256> buildOpcodeClasses() {
 }
 
 inline constexpr std::array<OpcodeClass, 256> kOpcodeClasses = buildOpcodeClasses();
+
+// The length of each opcode's instruction, one byte each: for the loops
+// that step over instructions and need nothing else.
+inline constexpr std::array<std::uint8_t, 256> kOpcodeLengths = [] {
+    std::array<std::uint8_t, 256> lengths{};
+    for (std::size_t op = 0; op < 256; ++op) lengths[op] = static_cast<std::uint8_t>(kOpcodeClasses[op].length());
+    return lengths;
+}();
 
 }  // namespace tapelist
