@@ -8,17 +8,18 @@ namespace {
 
 Address clampToSpace(Address a) { return std::clamp<Address>(a, 0, kAddressSpace - 1); }
 
-std::uint8_t isDataKind(RangeKind kind) { return kind != RangeKind::code ? 1 : 0; }
+std::uint8_t marksOf(RangeKind kind) {
+    return kind != RangeKind::code ? GuideLayout::kDecided | GuideLayout::kData : GuideLayout::kDecided;
+}
 
 // Paints each address with the last range that covers it, in owner (the
-// range's index) and in data (1 for a data range). The ranges are taken
+// range's index) and in marks (kDecided, and kData for a data range); owner
+// is left as it is where no range decides. The ranges are taken
 // from the last to the first and each paints only what is still
 // unpainted; "next" links every painted address to the next unpainted one,
 // so the work is linear in the ranges and the address space.
-void paintOwners(const std::vector<GuideRange>& ranges, std::vector<std::int32_t>& owner,
-                 std::vector<std::uint8_t>& data) {
-    owner.assign(kAddressSpace, -1);
-    data.assign(kAddressSpace + 2, 0);
+void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std::vector<std::uint8_t>& marks) {
+    marks.assign(kAddressSpace + 2, 0);
     // Ranges that cover little more than the space between them are painted
     // in order, each over the earlier ones.
     std::int64_t covered = 0;
@@ -30,8 +31,8 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::vector<std::int32_t
             if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
             const auto first = static_cast<std::ptrdiff_t>(clampToSpace(range.first));
             const auto end = static_cast<std::ptrdiff_t>(clampToSpace(range.last)) + 1;
-            std::fill(owner.begin() + first, owner.begin() + end, static_cast<std::int32_t>(i));
-            std::fill(data.begin() + first, data.begin() + end, isDataKind(range.kind));
+            std::fill(owner + first, owner + end, static_cast<std::int32_t>(i));
+            std::fill(marks.begin() + first, marks.begin() + end, marksOf(range.kind));
         }
         return;
     }
@@ -53,7 +54,7 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::vector<std::int32_t
         const Address last = clampToSpace(range.last);
         for (std::int32_t a = find(clampToSpace(range.first)); a <= last; a = find(a)) {
             owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
-            data[static_cast<std::size_t>(a)] = isDataKind(range.kind);
+            marks[static_cast<std::size_t>(a)] = marksOf(range.kind);
             next[static_cast<std::size_t>(a)] = a + 1;
         }
     }
@@ -62,7 +63,12 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::vector<std::int32_t
 }  // namespace
 
 GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
-    if (!guide.ranges.empty()) paintOwners(guide.ranges, owner_, data_);
+    if (!guide.ranges.empty()) {
+        // Only the addresses some range decides are written and read: the
+        // owners need no first filling.
+        owner_ = std::make_unique_for_overwrite<std::int32_t[]>(kAddressSpace);
+        paintOwners(guide.ranges, owner_.get(), marks_);
+    }
 
     std::map<Address, const std::string*> byAddress;
     for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;

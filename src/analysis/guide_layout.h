@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,12 +15,16 @@ namespace tapelist {
 
 class GuideLayout {
 public:
+    // What the marks of an address say: a range decides it, a data range does.
+    static constexpr std::uint8_t kDecided = 1;
+    static constexpr std::uint8_t kData = 2;
+
     // A layout of an empty guide: no ranges, names or comments.
     GuideLayout() = default;
     // The guide must outlive the layout.
     explicit GuideLayout(const Guide& guide);
 
-    bool hasRanges() const { return !owner_.empty(); }
+    bool hasRanges() const { return !marks_.empty(); }
     // The guide's ranges in the order given (empty for the empty layout).
     std::span<const GuideRange> ranges() const {
         return guide_ == nullptr ? std::span<const GuideRange>{} : std::span<const GuideRange>(guide_->ranges);
@@ -28,9 +33,9 @@ public:
 
     // The range that decides how a is listed, or null.
     const GuideRange* rangeAt(Address a) const {
-        if (owner_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
-        const std::int32_t index = owner_[static_cast<std::size_t>(a)];
-        return index < 0 ? nullptr : &guide_->ranges[static_cast<std::size_t>(index)];
+        if (marks_.empty() || a < 0 || a >= kAddressSpace || (marks_[static_cast<std::size_t>(a)] & kDecided) == 0)
+            return nullptr;
+        return &guide_->ranges[static_cast<std::size_t>(owner_[static_cast<std::size_t>(a)])];
     }
     // The last address of the run from a that the same range decides (a
     // itself when no range does). Data lines and words are laid out per run.
@@ -43,16 +48,16 @@ public:
     }
     // Whether a lies in a data range (bytes, text, words or pointers).
     bool isData(Address a) const {
-        return !data_.empty() && a >= 0 && a < kAddressSpace && data_[static_cast<std::size_t>(a)] != 0;
+        return !marks_.empty() && a >= 0 && a < kAddressSpace && (marks_[static_cast<std::size_t>(a)] & kData) != 0;
     }
     // Whether any of the length bytes from a lies in a data range.
     bool touchesData(Address a, std::int32_t length) const {
-        if (data_.empty()) return false;
+        if (marks_.empty()) return false;
         // An instruction's one to three bytes, read at once: two zero bytes
-        // pad the map past the last address.
+        // pad the marks past the last address.
         if (a >= 0 && a < kAddressSpace && length >= 1 && length <= 3) {
-            const std::uint8_t* at = data_.data() + a;
-            return (at[0] | (length > 1 ? at[1] : 0) | (length > 2 ? at[2] : 0)) != 0;
+            const std::uint8_t* at = marks_.data() + a;
+            return ((at[0] | (length > 1 ? at[1] : 0) | (length > 2 ? at[2] : 0)) & kData) != 0;
         }
         for (std::int32_t i = 0; i < length; ++i)
             if (isData(a + i)) return true;
@@ -74,8 +79,9 @@ public:
 
 private:
     const Guide* guide_ = nullptr;
-    std::vector<std::int32_t> owner_;    // per address: index of the deciding range, or -1
-    std::vector<std::uint8_t> data_;     // per address: 1 where a data range decides; 2 bytes of 0 after
+    // Per address: the index of the deciding range, where marks_ has kDecided.
+    std::unique_ptr<std::int32_t[]> owner_;
+    std::vector<std::uint8_t> marks_;  // per address: kDecided, kData; 2 bytes of 0 after
     std::vector<Named> names_;           // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<const GuideComment*> comments_;  // sorted by address, stable
