@@ -53,10 +53,11 @@ std::string shown(std::string_view text) {
 // The words and addresses of one directive line, read left to right.
 class LineCursor {
 public:
-    LineCursor(std::string_view text, const GuideOrigin& origin) : text_(text), origin_(origin) {}
+    LineCursor(std::string_view text, std::string_view file, const GuideOrigin& origin)
+        : text_(text), file_(file), origin_(origin) {}
 
     [[noreturn]] void fail(std::string_view problem) const {
-        throw ControlError(placedMessage(origin_, problem));
+        throw ControlError(placedMessage(file_, origin_.line, problem));
     }
 
     void skipSpaces() {
@@ -137,6 +138,7 @@ private:
     }
 
     std::string_view text_;
+    std::string_view file_;
     const GuideOrigin& origin_;
     std::size_t pos_ = 0;
 };
@@ -189,7 +191,7 @@ std::optional<RangeKind> rangeKind(std::string_view directive) {
 }
 
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
-    LineCursor cursor(line, origin);
+    LineCursor cursor(line, guide.fileOf(origin), origin);
     if (!isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
     const std::string_view directive = cursor.word();
     if (const std::optional<RangeKind> kind = rangeKind(directive)) {
@@ -221,17 +223,21 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
 
 }  // namespace
 
-std::string placedMessage(const GuideOrigin& origin, std::string_view problem) {
-    std::string file = origin.file;  // the message stays one line
-    for (char& c : file)
+std::string placedMessage(std::string_view file, int line, std::string_view problem) {
+    std::string shownFile(file);  // the message stays one line
+    for (char& c : shownFile)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return join({file, ":", std::to_string(origin.line), ": ", problem});
+    return join({shownFile, ":", std::to_string(line), ": ", problem});
+}
+
+std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::string_view problem) {
+    return placedMessage(guide.fileOf(origin), origin.line, problem);
 }
 
 void parseControlText(std::string_view text, const std::string& fileName, Guide& guide,
                       IncludeReader* includes) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
-    GuideOrigin origin{fileName, 0};
+    GuideOrigin origin = guide.startOfFile(fileName);
     while (!text.empty() || origin.line == 0) {
         ++origin.line;
         const std::size_t lineEnd = text.find('\n');
@@ -254,7 +260,7 @@ void checkGuideNames(const Guide& guide) {
     for (const GuideName& entry : guide.names) {
         const auto holder = addressOf.find(entry.name);
         if (holder != addressOf.end() && holder->second != entry.address)
-            throw ControlError(placedMessage(entry.origin, join({"'", entry.name, "' already names ", hex4(holder->second)})));
+            throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder->second)})));
         const auto previous = nameOf.find(entry.address);
         if (previous != nameOf.end()) addressOf.erase(*previous->second);
         nameOf[entry.address] = &entry.name;
@@ -267,11 +273,11 @@ void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
     for (const GuideRange& range : guide.ranges)
         if (!inside(range.first) || !inside(range.last))
-            throw ControlError(placedMessage(range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
+            throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
                                                                      " is not inside the tape ", tape})));
     for (const GuideComment& comment : guide.comments)
         if (!inside(comment.address))
-            throw ControlError(placedMessage(comment.origin, join({"the comment's address ", hex4(comment.address),
+            throw ControlError(placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
                                                                        " is not inside the tape ", tape})));
 }
 

@@ -51,7 +51,8 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
 void checkGuideNames(const Guide& guide);
 
 // "game.ctl:12: " and the problem.
-std::string placedMessage(const GuideOrigin& origin, std::string_view problem);
+std::string placedMessage(std::string_view file, int line, std::string_view problem);
+std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::string_view problem);
 
 // The first entry of the guide that needs an address inside the tape and
 // has one outside it (every entry but names); throws its ControlError.

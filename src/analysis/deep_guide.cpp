@@ -4,6 +4,7 @@ namespace tapelist {
 
 Guide guideWithFindings(const Guide& given, const DeepFindings& findings) {
     Guide guide = given;
+    const GuideOrigin found = guide.startOfFile("deep analysis");
     std::vector<GuideRange> ranges;
     ranges.reserve(findings.wordTables.size() + given.ranges.size());
     for (const AddressSpan& table : findings.wordTables) {
@@ -11,7 +12,7 @@ Guide guideWithFindings(const Guide& given, const DeepFindings& findings) {
         range.kind = RangeKind::words;
         range.first = table.first;
         range.last = table.last;
-        range.origin = {"deep analysis", 0};
+        range.origin = found;
         ranges.push_back(range);
     }
     ranges.insert(ranges.end(), given.ranges.begin(), given.ranges.end());

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tape/memory_image.h"
@@ -20,9 +22,10 @@ enum class RangeKind : std::uint8_t {
     pointers,  // as words, and every word inside the tape is code, traced
 };
 
-// Where an entry came from, for error messages: "game.ctl:12".
+// Where an entry came from, for error messages: "game.ctl:12". The file is
+// an index into Guide::files, so that the entries of one file share its name.
 struct GuideOrigin {
-    std::string file;
+    std::uint32_t file = 0;
     int line = 0;
 };
 
@@ -50,6 +53,9 @@ struct GuideComment {
 };
 
 struct Guide {
+    // The names the origins of the entries refer to; a deque, so that a name
+    // stays where it is while included files add theirs.
+    std::deque<std::string> files;
     std::vector<GuideRange> ranges;
     std::vector<GuideName> names;  // a later name for the same address replaces the earlier
     std::vector<GuideComment> comments;
@@ -57,6 +63,16 @@ struct Guide {
     bool text = false;  // the "text" directive: text runs in every data byte
 
     bool empty() const { return ranges.empty() && names.empty() && comments.empty(); }
+
+    // The origin of the first line of a file read into the guide.
+    GuideOrigin startOfFile(std::string name) {
+        files.push_back(std::move(name));
+        return {static_cast<std::uint32_t>(files.size() - 1), 0};
+    }
+    // The file name of an origin; empty for an entry made without one.
+    std::string_view fileOf(const GuideOrigin& origin) const {
+        return origin.file < files.size() ? std::string_view(files[origin.file]) : std::string_view();
+    }
 };
 
 }  // namespace tapelist

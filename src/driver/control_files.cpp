@@ -34,13 +34,13 @@ public:
 
     void include(std::string_view fileName, const GuideOrigin& from, Guide& guide) override {
         if (depth_ >= kDeepestInclude)
-            throw ControlError(placedMessage(from, "includes nest deeper than 16 files (does a file include itself?)"));
+            throw ControlError(placedMessage(guide, from, "includes nest deeper than 16 files (does a file include itself?)"));
         const std::string name(fileName);
-        const std::optional<std::string> path = locate(name, platform::folderOfPath(from.file));
-        if (!path) throw ControlError(placedMessage(from, "there is no control file " + quoted(name)));
+        const std::optional<std::string> path = locate(name, platform::folderOfPath(guide.fileOf(from)));
+        if (!path) throw ControlError(placedMessage(guide, from, "there is no control file " + quoted(name)));
         ++depth_;
         read(*path, guide, [&](std::string_view problem) {
-            return placedMessage(from, quoted(name) + ": " + std::string(problem));
+            return placedMessage(guide, from, quoted(name) + ": " + std::string(problem));
         });
         --depth_;
     }

@@ -20,7 +20,7 @@ class SameTextIncludes final : public IncludeReader {
 public:
     explicit SameTextIncludes(std::string_view text) : text_(text) {}
     void include(std::string_view, const GuideOrigin& from, Guide& guide) override {
-        if (depth_ >= kDeepestInclude) throw ControlError(placedMessage(from, "includes nest too deep"));
+        if (depth_ >= kDeepestInclude) throw ControlError(placedMessage(guide, from, "includes nest too deep"));
         ++depth_;
         parseControlText(text_, kFileName, guide, this);
         --depth_;
