@@ -30,6 +30,7 @@ CommandLine readCommandLine(const std::vector<std::string>& allArguments,
                             bool (*canOpen)(const std::string&)) {
     CommandLine line;
     const std::size_t taken = readLeadingOptions(allArguments, line.leading);
+    line.leadingArguments = taken;
     const std::vector<std::string> arguments(allArguments.begin() + static_cast<std::ptrdiff_t>(taken),
                                              allArguments.end());
     switch (arguments.size()) {

@@ -24,8 +24,9 @@ struct CommandLine {
     RunOptions options;
     // Set when no argument was given and the default input cannot be opened.
     bool missingDefaultInput = false;
-    // The options before the tape name.
+    // The options before the tape name, and how many arguments they took.
     LeadingOptions leading;
+    std::size_t leadingArguments = 0;
 };
 
 // Reads the arguments after the program name: the leading options, then the

@@ -1,6 +1,7 @@
 #include "driver/run.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "analysis/attribute_table.h"
@@ -39,12 +40,10 @@ int controlError(const Program& program, const ControlError& error) {
     return kExitInputError;
 }
 
-int runStages(const Program& program, const std::vector<std::string>& arguments) {
+int runStages(const Program& program, CommandLine line) {
     static RunState state;
     static TapeHeader header;
 
-    CommandLine line =
-        readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
     if (line.leading.help || line.leading.version) {
         platform::writeStandardOutput(line.leading.help ? usageText(program.name, program.dialect)
                                                         : versionText(program.name));
@@ -128,25 +127,18 @@ int runStages(const Program& program, const std::vector<std::string>& arguments)
 
 int runProgram(const Program& program, int argc, char** argv) {
     try {
-        std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-        // Only as the sole argument; a file of that name is ./--help.
-        if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "--version")) {
-            platform::writeStandardOutput(arguments[0] == "--help" ? usageText(program.name, program.dialect)
-                                                                   : versionText(program.name));
-            return kExitListed;
-        }
+        const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+        CommandLine line = readCommandLine(arguments, platform::isRegularFile, platform::canOpenReadWrite);
         // The warnings follow what the run itself says, so that an input
-        // error's sentence stays the first line.
-        // They are about the tape name and option word, after the options.
-        LeadingOptions leading;
-        const std::size_t taken = readLeadingOptions(arguments, leading);
-        const std::vector<std::string> afterOptions(arguments.begin() + static_cast<std::ptrdiff_t>(taken),
-                                                    arguments.end());
+        // error's sentence stays the first line. They are about the tape
+        // name and option word, after the leading options.
+        const std::vector<std::string> afterOptions(
+            arguments.begin() + static_cast<std::ptrdiff_t>(line.leadingArguments), arguments.end());
         const std::vector<std::string> warnings =
             argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
         int status = kExitFailure;
         try {
-            status = runStages(program, arguments);
+            status = runStages(program, std::move(line));
         } catch (const std::exception& failure) {
             platform::reportFailure(program.name, failure.what());
         }

@@ -45,15 +45,10 @@ TEST_P(DeepRoundTrip, AssemblesBackIntoTheTape) {
         SCOPED_TRACE("option word '" + word + "'");
         TempDir dir;
         writeBytes(dir.file("tape.lvt"), tape.bytes);
-        std::vector<std::string> arguments = switches.options;
-        arguments.push_back("tape.lvt");
-        if (!word.empty()) arguments.push_back(word);
-        const RunResult listed = runProgram(program.path(), arguments, dir.path());
-        ASSERT_EQ(listed.exitStatus, 0) << listed.standardError;
-        copyFile(macroFile(program.macroFileName), dir.file(program.macroFileName));
-        const Assembly assembly = assemble(dir.path(), "Project.asm");
-        ASSERT_TRUE(assembly.succeeded) << assembly.messages;
-        EXPECT_TRUE(sameBytes(assembly.bytes, tapeImage(tape.bytes)));
+        const ListedAssembly result = listAndAssemble(dir.path(), program, switches.options, word);
+        ASSERT_EQ(result.listed.exitStatus, 0) << result.listed.standardError;
+        ASSERT_TRUE(result.assembly.succeeded) << result.assembly.messages;
+        EXPECT_TRUE(sameBytes(result.assembly.bytes, tapeImage(tape.bytes)));
     }
 }
 

@@ -51,14 +51,10 @@ TEST_P(GuidedRoundTrip, AssemblesBackIntoTheTape) {
             writeBytes(dir.file("tape.lvt"), tape.bytes);
             writeText(dir.file("game.ctl"), control.main);
             writeText(dir.file("part.ctl"), control.included);
-            std::vector<std::string> arguments{"-c", "game.ctl", "tape.lvt"};
-            if (!word.empty()) arguments.push_back(word);
-            const RunResult listed = runProgram(program.path(), arguments, dir.path());
-            ASSERT_EQ(listed.exitStatus, 0) << listed.standardError;
-            copyFile(macroFile(program.macroFileName), dir.file(program.macroFileName));
-            const Assembly assembly = assemble(dir.path(), "Project.asm");
-            ASSERT_TRUE(assembly.succeeded) << assembly.messages;
-            EXPECT_TRUE(sameBytes(assembly.bytes, tapeImage(tape.bytes)));
+            const ListedAssembly result = listAndAssemble(dir.path(), program, {"-c", "game.ctl"}, word);
+            ASSERT_EQ(result.listed.exitStatus, 0) << result.listed.standardError;
+            ASSERT_TRUE(result.assembly.succeeded) << result.assembly.messages;
+            EXPECT_TRUE(sameBytes(result.assembly.bytes, tapeImage(tape.bytes)));
         }
     }
 }

@@ -37,6 +37,18 @@ void copyFile(const std::string& from, const std::string& to) {
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
 }
 
+ListedAssembly listAndAssemble(const std::string& directory, const ListingProgram& program,
+                               const std::vector<std::string>& leadingOptions, const std::string& optionWord) {
+    std::vector<std::string> arguments = leadingOptions;
+    arguments.push_back("tape.lvt");
+    if (!optionWord.empty()) arguments.push_back(optionWord);
+    ListedAssembly result;
+    result.listed = runProgram(program.path(), arguments, directory);
+    copyFile(macroFile(program.macroFileName), directory + "/" + program.macroFileName);
+    result.assembly = assemble(directory, "Project.asm");
+    return result;
+}
+
 Assembly assemble(const std::string& directory, const std::string& source) {
     const std::string output = directory + "/assembled.bin";
     std::filesystem::remove(output);

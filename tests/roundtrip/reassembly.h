@@ -46,6 +46,17 @@ struct Assembly {
 // Runs fasm -m 262144 on source in directory, into "assembled.bin".
 Assembly assemble(const std::string& directory, const std::string& source);
 
+// Lists tape.lvt in directory with the program (the leading options, the
+// tape's name, then the option word unless it is empty), puts the program's
+// macro file beside the listing and assembles Project.asm. The listing run
+// and the assembly, for the caller to check.
+struct ListedAssembly {
+    RunResult listed;
+    Assembly assembly;
+};
+ListedAssembly listAndAssemble(const std::string& directory, const ListingProgram& program,
+                               const std::vector<std::string>& leadingOptions, const std::string& optionWord);
+
 // Success when the bytes are the same; otherwise the first differing offset
 // with both bytes, or where one of them ends.
 ::testing::AssertionResult sameBytes(const std::vector<std::uint8_t>& actual,

@@ -46,12 +46,9 @@ TEST_P(EditedListing, AssemblesToTheBytesOfTheListingAsWritten) {
         SCOPED_TRACE("option word '" + word + "'");
         TempDir dir;
         writeBytes(dir.file("tape.lvt"), tape.bytes);
-        std::vector<std::string> arguments{"tape.lvt"};
-        if (!word.empty()) arguments.push_back(word);
-        const RunResult listed = runProgram(program.path(), arguments, dir.path());
-        ASSERT_EQ(listed.exitStatus, 0) << listed.standardError;
-        copyFile(macroFile(program.macroFileName), dir.file(program.macroFileName));
-        const Assembly original = assemble(dir.path(), "Project.asm");
+        const ListedAssembly result = listAndAssemble(dir.path(), program, {}, word);
+        ASSERT_EQ(result.listed.exitStatus, 0) << result.listed.standardError;
+        const Assembly& original = result.assembly;
         ASSERT_TRUE(original.succeeded) << original.messages;
         ASSERT_TRUE(sameBytes(original.bytes, tapeImage(tape.bytes)));
 
