@@ -26,14 +26,24 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     parseControlText(controlText, "test.ctl", guide, nullptr);
     checkGuideNames(guide);
     layout = GuideLayout(guide);
-    file.bytes.fill(0);
-    file.length = std::min(tape.size(), file.bytes.size());
-    std::copy_n(tape.begin(), file.length, file.bytes.begin());
+    fillFileBuffer(tape, file);
     AnalysisOptions options = analysis;
     options.deep = analysis.deep || guide.deep;
     accepted = loadTape(file, header, memory, attributes, options, layout, &findings);
     foundGuide = guideWithFindings(guide, findings);
     found = GuideLayout(foundGuide);
+}
+
+void fillFileBuffer(const std::vector<std::uint8_t>& bytes, FileBuffer& file) {
+    file.bytes.fill(0);
+    file.length = std::min(bytes.size(), file.bytes.size());
+    std::copy_n(bytes.begin(), file.length, file.bytes.begin());
+}
+
+std::unique_ptr<FileBuffer> fileBufferOf(const std::vector<std::uint8_t>& bytes) {
+    auto file = std::make_unique<FileBuffer>();
+    fillFileBuffer(bytes, *file);
+    return file;
 }
 
 std::string Pipeline::list(const ListingDialect& dialect, const std::string& optionWord,

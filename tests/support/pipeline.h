@@ -42,6 +42,11 @@ struct Pipeline {
                      const std::string& fileName = "test.lvt");
 };
 
+// The file buffer as reading a file of these bytes would leave it: the first
+// 100,001 of them, zero past the file. fileBufferOf puts one on the heap.
+void fillFileBuffer(const std::vector<std::uint8_t>& bytes, FileBuffer& file);
+std::unique_ptr<FileBuffer> fileBufferOf(const std::vector<std::uint8_t>& bytes);
+
 // A fresh pipeline on the heap (its tables are large).
 std::unique_ptr<Pipeline> makePipeline();
 

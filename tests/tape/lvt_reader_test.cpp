@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "pipeline.h"
 #include "program_runner.h"
 #include "tape/lvt_reader.h"
 #include "tape_builder.h"
@@ -17,14 +18,6 @@ namespace tapelist::testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The buffer as reading the file would leave it: zero past the file.
-std::unique_ptr<FileBuffer> bufferOf(const Bytes& file) {
-    auto buffer = std::make_unique<FileBuffer>();
-    buffer->length = std::min(file.size(), buffer->bytes.size());
-    std::copy_n(file.begin(), buffer->length, buffer->bytes.begin());
-    return buffer;
-}
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -45,7 +38,7 @@ class HeaderCheck : public ::testing::TestWithParam<HeaderCheckCase> {};
 TEST_P(HeaderCheck, AcceptsOnlyTheSignatureFollowedByMachineCodeType) {
     const HeaderCheckCase& c = GetParam();
     TapeHeader header;
-    EXPECT_EQ(decodeHeader(*bufferOf(c.file), header), c.accepted);
+    EXPECT_EQ(decodeHeader(*fileBufferOf(c.file), header), c.accepted);
 }
 
 Bytes signatureAndType(std::uint8_t type) {
@@ -93,7 +86,7 @@ TEST_P(HeaderDecoding, SetsEveryFieldOrNone) {
     header.start = 0x1111;
     header.end = 0x2222;
     header.run = 0x3333;
-    EXPECT_EQ(decodeHeader(*bufferOf(c.file), header), c.accepted);
+    EXPECT_EQ(decodeHeader(*fileBufferOf(c.file), header), c.accepted);
     EXPECT_EQ(Bytes(header.name.begin(), header.name.end()), c.name);
     EXPECT_EQ(header.start, c.start);
     EXPECT_EQ(header.end, c.end);
@@ -181,7 +174,7 @@ TEST_P(CopyBody, PlacesTheProgramBytesAndTheOneAfterThem) {
     spec.start = c.start;
     spec.end = c.end;
     spec.body = c.body;
-    auto buffer = bufferOf(makeTape(spec));
+    auto buffer = fileBufferOf(makeTape(spec));
     TapeHeader header;
     ASSERT_TRUE(decodeHeader(*buffer, header));
 

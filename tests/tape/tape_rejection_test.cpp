@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pipeline.h"
 #include "program_runner.h"
 #include "tape/tape_rejection.h"
 #include "tape_builder.h"
@@ -16,13 +17,6 @@ namespace tapelist::testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::unique_ptr<FileBuffer> bufferOf(const Bytes& file) {
-    auto buffer = std::make_unique<FileBuffer>();
-    buffer->length = std::min(file.size(), buffer->bytes.size());
-    std::copy_n(file.begin(), buffer->length, buffer->bytes.begin());
-    return buffer;
-}
 
 Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
@@ -69,7 +63,7 @@ class TapeRejectionReason : public ::testing::TestWithParam<RejectionCase> {};
 
 TEST_P(TapeRejectionReason, IsTheOneTheHeaderCheckMeetsFirst) {
     const RejectionCase& c = GetParam();
-    const auto buffer = bufferOf(c.file);
+    const auto buffer = fileBufferOf(c.file);
     const std::optional<TapeRejection> rejection = tapeRejection(*buffer, c.openFailure);
     EXPECT_EQ(rejection, c.rejection);
     TapeHeader header;
@@ -88,7 +82,7 @@ TEST(TapeRejectionReason, AgreesWithTheHeaderCheckOnEveryTypeByteAndCut) {
         Bytes file = tape;
         file[kTypeOffset] = static_cast<std::uint8_t>(type);
         for (std::size_t length = 0; length <= file.size(); ++length) {
-            const auto buffer = bufferOf(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length)));
+            const auto buffer = fileBufferOf(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length)));
             TapeHeader header;
             EXPECT_EQ(decodeHeader(*buffer, header), !tapeRejection(*buffer, std::nullopt).has_value())
                 << "type " << type << ", " << length << " bytes";
