@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/deep_tracer.h"
+#include "analysis/deep/deep_tracer.h"
 #include "analysis/guide_application.h"
 #include "analysis/instruction_cover.h"
 #include "analysis/tracer.h"

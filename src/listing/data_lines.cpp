@@ -36,15 +36,10 @@ Address lineEnd(const ListingContext& context, Address a, Address last, std::int
     return end;
 }
 
-void writeLine(const ListingContext& context, Address a, const LineText& text) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, text.view(), &columns);
-}
-
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
     LineText text;
     appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 1;
 }
 
@@ -59,7 +54,7 @@ std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 
@@ -78,7 +73,7 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 2 * words;
 }
 
@@ -87,7 +82,7 @@ std::int32_t writeText(const ListingContext& context, Address a, std::int32_t co
     for (std::int32_t i = 0; i < count; ++i) printable[i] = static_cast<char>(context.memory.byteAt(a + i));
     LineText text;
     appendTextLine(text, context.dialect, std::string_view(printable, static_cast<std::size_t>(count)));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 

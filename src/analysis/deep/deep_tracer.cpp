@@ -1,4 +1,4 @@
-#include "analysis/deep_tracer.h"
+#include "analysis/deep/deep_tracer.h"
 
 #include <algorithm>
 #include <bitset>
@@ -7,10 +7,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "analysis/dispatch_tables.h"
+#include "analysis/deep/dispatch_tables.h"
 #include "analysis/instruction_decoder.h"
 #include "analysis/operand_marks.h"
-#include "analysis/register_tracking.h"
+#include "analysis/deep/register_tracking.h"
 
 namespace tapelist {
 
@@ -32,10 +32,15 @@ struct Lead {
     friend bool operator==(const Lead&, const Lead&) = default;
 };
 
+// The fields packed into 64 bits, then folded to the width of size_t, so
+// that no shift is wider than its type on a 32-bit build.
 struct LeadHash {
     std::size_t operator()(const Lead& lead) const {
-        return (static_cast<std::size_t>(lead.event) << 40) ^ (static_cast<std::size_t>(lead.table) << 20) ^
-               static_cast<std::size_t>(lead.storedAt) ^ (lead.single ? 1u << 19 : 0u);
+        const std::uint64_t packed = (std::uint64_t{static_cast<std::uint8_t>(lead.event)} << 33) |
+                                     (std::uint64_t{lead.single} << 32) |
+                                     (std::uint64_t{static_cast<std::uint16_t>(lead.table)} << 16) |
+                                     static_cast<std::uint16_t>(lead.storedAt);
+        return static_cast<std::size_t>(packed ^ (packed >> 32));
     }
 };
 
@@ -64,9 +69,6 @@ public:
             wordLeads_.clear();
             for (const Lead& lead : tables) followWordTable(lead);
         }
-        std::sort(findings_.rstHandlers.begin(), findings_.rstHandlers.end());
-        findings_.rstHandlers.erase(std::unique(findings_.rstHandlers.begin(), findings_.rstHandlers.end()),
-                                    findings_.rstHandlers.end());
     }
 
 private:
@@ -137,7 +139,9 @@ private:
         if (isRst(instruction.opcode)) {
             const Address handler = instruction.opcode & 0x38;
             if (tape_.contains(handler)) {
-                findings_.rstHandlers.push_back(handler);
+                // At most eight handlers: a look along the list finds one already noted.
+                std::vector<Address>& handlers = findings_.rstHandlers;
+                if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end()) handlers.push_back(handler);
                 leadToCode(handler, true);
             }
         }
@@ -156,7 +160,6 @@ private:
         for (const Lead& lead : leads) {
             switch (lead.event) {
                 case RegisterEvent::jumpToAddress:
-                    findings_.loadedTargets.push_back(lead.table);
                     leadToCode(lead.table, false);
                     break;
                 case RegisterEvent::jumpThroughJumps:
@@ -195,7 +198,6 @@ private:
     void leadThroughOperand(Address instruction, Address stored) {
         const OperandKind kind = kOpcodeClasses[memory_.byteAt(instruction)].operand;
         if (kind != OperandKind::call && kind != OperandKind::jump) return;
-        findings_.storedTargets.push_back(stored);
         leadToCode(stored, kind == OperandKind::call);
     }
 
