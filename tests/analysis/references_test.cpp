@@ -173,8 +173,8 @@ TEST_P(ReferenceTable, EachLabelHasItsExactReferences) {
         EXPECT_EQ(got, refs) << "references to " << name;
     }
     for (Address a = pipeline->header.start; a <= pipeline->header.end; ++a) {
-        if (pipeline->attributes.at(a).isLabel == 1)
-            EXPECT_TRUE(expected.count(a) == 1) << "the label at " << a << " is missing from the table";
+        if (pipeline->attributes.at(a).isLabel == 0) continue;
+        EXPECT_TRUE(expected.count(a) == 1) << "the label at " << a << " is missing from the table";
     }
 }
 
