@@ -60,6 +60,7 @@ struct Guide {
     std::vector<GuideName> names;  // a later name for the same address replaces the earlier
     std::vector<GuideComment> comments;
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
+    bool gaps = false;  // the "gaps" directive: AnalysisOptions::gaps
     bool text = false;  // the "text" directive: text runs in every data byte
 
     // The origin of the first line of a file read into the guide.

@@ -208,11 +208,11 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
         if (fileName.empty()) cursor.fail("a file name is missing after include");
         if (includes == nullptr) cursor.fail("include is not available here");
         includes->include(fileName, origin, guide);
-    } else if (directive == "deep" || directive == "text") {
+    } else if (directive == "deep" || directive == "gaps" || directive == "text") {
         cursor.expectEnd();
-        (directive == "deep" ? guide.deep : guide.text) = true;
+        (directive == "deep" ? guide.deep : directive == "gaps" ? guide.gaps : guide.text) = true;
     } else {
-        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}));
+        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, l, ;, include, deep, gaps, text)"}));
     }
 }
 

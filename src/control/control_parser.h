@@ -8,7 +8,7 @@
 //   l A NAME          a name for A (any address)
 //   ; A TEXT          a comment line before the line of A
 //   include FILE      another control file
-//   deep | text       switch on the deeper analysis / text runs everywhere
+//   deep | gaps | text  switch on the deeper analysis / gap routines / text runs everywhere
 //
 // "#" starts a comment line, blank lines are ignored, addresses are
 // hexadecimal (4010, $4010 or 0x4010) and a range A-B includes both ends.

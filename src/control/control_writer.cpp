@@ -66,6 +66,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
                          hex4(header.end) + ", run address " + hex4(header.run));
     appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
     if (switches.deep) appendLine(text, "deep");
+    if (switches.gaps) appendLine(text, "gaps");
     if (switches.text) appendLine(text, "text");
 
     // The body as the listing cuts it: runs of instructions and runs of data

@@ -15,6 +15,7 @@ namespace tapelist {
 struct ControlSwitches {
     bool deep = false;
     bool text = false;
+    bool gaps = false;
 };
 
 // Listing the same tape again with the text as its only control file gives

@@ -50,9 +50,13 @@ std::size_t readLeadingOptions(const std::vector<std::string>& arguments, Leadin
         } else if (const std::size_t n = takeFile(kWriteControl, arguments, i, file)) {
             options.writeControlName = file;
             i += n;
-        } else if (argument == "--deep" || argument == "--text" || argument == "--help" || argument == "--version") {
-            (argument == "--deep" ? options.deep : argument == "--text" ? options.text
-             : argument == "--help" ? options.help : options.version) = true;
+        } else if (argument == "--deep" || argument == "--gaps" || argument == "--text" || argument == "--help" ||
+                   argument == "--version") {
+            (argument == "--deep"   ? options.deep
+             : argument == "--gaps" ? options.gaps
+             : argument == "--text" ? options.text
+             : argument == "--help" ? options.help
+                                    : options.version) = true;
             ++i;
         } else {
             break;

@@ -1,5 +1,5 @@
 // The options before the tape name: control files, where the listing goes,
-// the control file to write, the deeper analysis and text runs, help and
+// the control file to write, the deeper analysis, gap routines and text runs, help and
 // version. Only these are options, and only before the tape name; "--"
 // ends them. Anything else keeps the meaning it has always had.
 #pragma once
@@ -18,6 +18,7 @@ struct LeadingOptions {
     std::optional<std::string> outputName;         // -o, --output: "-" is standard output
     std::optional<std::string> writeControlName;   // --write-control
     bool deep = false;                             // --deep
+    bool gaps = false;                             // --gaps
     bool text = false;                             // --text
     bool help = false;                             // --help
     bool version = false;                          // --version

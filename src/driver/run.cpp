@@ -62,7 +62,9 @@ int runStages(const Program& program, CommandLine line) {
     }
     AnalysisOptions analysis;
     analysis.deep = line.leading.deep || guide.deep;
+    analysis.gaps = line.leading.gaps || guide.gaps;
     line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+    analysis.textRuns = line.options.textRuns == 1;
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -85,9 +87,9 @@ int runStages(const Program& program, CommandLine line) {
         return controlError(program, error);
     }
     // The tables of code addresses the deep analysis found list as words.
-    const Guide foundGuide = findings.wordTables.empty() ? Guide{} : guideWithFindings(guide, findings);
-    const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
-    const GuideLayout& layout = findings.wordTables.empty() ? given : found;
+    const Guide foundGuide = findings.changesGuide() ? guideWithFindings(guide, findings) : Guide{};
+    const GuideLayout found = findings.changesGuide() ? GuideLayout(foundGuide) : GuideLayout{};
+    const GuideLayout& layout = findings.changesGuide() ? found : given;
 
     const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
     // The tape itself is never the file replaced.
@@ -115,7 +117,7 @@ int runStages(const Program& program, CommandLine line) {
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1},
+                                                 layout, {analysis.deep, line.options.textRuns == 1, analysis.gaps},
                                                  &state.references);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);

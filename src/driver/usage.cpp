@@ -74,6 +74,8 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "  -o, --output FILE         write the listing to FILE; - is standard output\n"
         "      --write-control FILE  also write a control file of what this run found\n"
         "      --deep                look further for code\n"
+        "      --gaps                also list as code the small routines between code\n"
+        "                            that nothing refers to\n"
         "      --text                list printable runs in data as DB 'text'\n"
         "\n"
         "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"

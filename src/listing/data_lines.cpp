@@ -4,16 +4,13 @@
 
 #include "analysis/body_walk.h"
 #include "listing/line_composer.h"
+#include "tables/printable_text.h"
 
 namespace tapelist {
 namespace {
 
 constexpr std::int32_t kWordsPerLine = 4;
 constexpr std::int32_t kTextPerLine = 32;
-// Outside text ranges, the text switch takes runs of at least this many.
-constexpr std::int32_t kShortestTextRun = 4;
-
-bool isPrintable(std::uint8_t b) { return b >= 0x20 && b <= 0x7E; }
 
 bool annotated(const RunOptions& options) {
     return options.showAddress == 1 || options.showBytes == 1 || options.showXref == 1;

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace tapelist::testing {
 
-inline constexpr std::array<const char*, 7> kDeepFixtures = {
-    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics", "game",
+inline constexpr std::array<const char*, 13> kDeepFixtures = {
+    "jump_table", "word_table", "rst_handlers", "self_modified", "strings",  "graphics", "game",
+    "callbacks",  "patched_return", "unreached", "shld_data",     "sta_data", "gap_data",
 };
+
+// The fixtures with code that nothing refers to: only --gaps lists all of it.
+inline bool hasUnreachedCode(std::string_view name) { return name == "unreached"; }
 
 }  // namespace tapelist::testing

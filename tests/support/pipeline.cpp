@@ -29,6 +29,8 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     fillFileBuffer(tape, file);
     AnalysisOptions options = analysis;
     options.deep = analysis.deep || guide.deep;
+    options.gaps = analysis.gaps || guide.gaps;
+    options.textRuns = analysis.textRuns || guide.text;
     accepted = loadTape(file, header, memory, attributes, options, layout, &findings, &references);
     foundGuide = guideWithFindings(guide, findings);
     found = GuideLayout(foundGuide);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/deep/dispatch_tables.h"
+#include "analysis/deep/hand_over.h"
 #include "analysis/instruction_decoder.h"
 #include "analysis/operand_marks.h"
 #include "analysis/deep/register_tracking.h"
@@ -107,6 +108,7 @@ private:
             if (!decoded && layout_.touchesData(a, instruction.length())) break;
             if (!decoded) decode(a, instruction);
             if (references_ != nullptr && !decoded) noteIndirectReference(a, instruction);
+            noteHandedValues(instruction);
             const RegisterOutcome outcome = registers_.apply(instruction, tape_);
             if (outcome.event != RegisterEvent::none) {
                 if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps) noteTableJumps(a, outcome.table);
@@ -115,6 +117,49 @@ private:
             if (instruction.kind.endsWalk || instruction.opcode == kPchl || a > header_.end) break;
             a += instruction.length();
         }
+    }
+
+    // What the registers hand on before the instruction runs: HL into the
+    // routine a CALL or JMP enters, A into the byte STA writes.
+    void noteHandedValues(const DecodedInstruction& instruction) {
+        const OperandKind kind = instruction.kind.operand;
+        if (kind == OperandKind::jump || kind == OperandKind::call) {
+            if (const std::optional<Address> hl = registers_.addressIn(kPairHL)) enterWithHl(instruction.operand, *hl);
+        } else if (kind == OperandKind::sta) {
+            if (const std::optional<std::uint8_t> a = registers_.constantInA()) storeOpcode(instruction.operand, *a);
+        }
+    }
+
+    // A routine entered with the address value in HL: when it stores HL
+    // into an instruction at once, the value is a jump target stored there
+    // (the SHLD rule); the routines it passes HL on to get the same value.
+    void enterWithHl(Address routine, Address value) {
+        const std::uint32_t key = static_cast<std::uint32_t>(routine) << 16 | static_cast<std::uint32_t>(value);
+        if (!entered_.insert(key).second) return;
+        auto known = handOvers_.find(routine);
+        if (known == handOvers_.end())
+            known = handOvers_.emplace(routine, handOverAt(memory_, tape_, layout_, routine)).first;
+        const HandOver over = known->second;  // a copy: the calls below may add to the map
+        if (over.storedAt) addLead({RegisterEvent::storeAddress, value, *over.storedAt});
+        for (Address next : over.passedTo) enterWithHl(next, value);
+    }
+
+    // STA of a one-byte opcode that does not end a walk over a RET, JMP or
+    // PCHL that does: the bytes after it run when the patch is in place.
+    void storeOpcode(Address target, std::uint8_t opcode) {
+        const OpcodeClass stored = kOpcodeClasses[opcode];
+        if (stored.length() != 1 || stored.endsWalk || opcode == kPchl) return;
+        if (!tape_.contains(target) || !tape_.contains(target + 1)) return;
+        if (attributes_.at(target).isDecoded == 1)
+            openAfter(target);
+        else
+            opened_[static_cast<std::size_t>(target)] = true;
+    }
+    void openAfter(Address a) {
+        const std::uint8_t opcode = memory_.byteAt(a);
+        if (!kOpcodeClasses[opcode].endsWalk && opcode != kPchl) return;
+        attributes_.markCode(a + 1);
+        notePending(a + 1);
     }
 
     // STAX and LDAX through a pair that holds an address LXI loaded.
@@ -146,6 +191,10 @@ private:
             }
         }
         if (waiting_[static_cast<std::size_t>(a)]) storedInto(a);
+        if (opened_[static_cast<std::size_t>(a)]) {
+            opened_[static_cast<std::size_t>(a)] = false;
+            openAfter(a);
+        }
     }
 
     void addLead(const RegisterOutcome& outcome) {
@@ -227,6 +276,9 @@ private:
     std::unordered_set<Lead, LeadHash> seen_;
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
     std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
+    std::bitset<kAddressSpace> opened_;   // a one-byte opcode is stored over the instruction here, not yet decoded
+    std::unordered_set<std::uint32_t> entered_;          // routine << 16 | HL it was entered with
+    std::unordered_map<Address, HandOver> handOvers_;  // what each routine entered with a known HL does with it
 };
 
 DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
