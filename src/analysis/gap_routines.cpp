@@ -12,19 +12,6 @@ constexpr std::uint8_t kPchl = 0xE9;
 
 bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
 
-// Whether an instruction, table or the run address names a byte as data.
-bool namedAsData(const References& references, Address a) {
-    for (const Reference& reference : references.to(a))
-        switch (reference.kind) {
-            case ReferenceKind::value:
-            case ReferenceKind::read:
-            case ReferenceKind::write:
-            case ReferenceKind::word: return true;
-            default: break;
-        }
-    return false;
-}
-
 bool holdsText(const MemoryImage& memory, AddressSpan span) {
     std::int32_t run = 0;
     for (Address a = span.first; a <= span.last; ++a) {
@@ -36,9 +23,20 @@ bool holdsText(const MemoryImage& memory, AddressSpan span) {
 
 }  // namespace
 
+void markNamedAsData(const References& references, ByteSet& named) {
+    references.forEach([&](Address target, Address, ReferenceKind kind) {
+        if (namesAsData(kind)) named.set(static_cast<std::size_t>(target));
+    });
+}
+
+void markNamedAsData(const References& references, std::size_t mark, ByteSet& named) {
+    references.forEachAddedSince(mark, [&](Address target, Address, ReferenceKind kind) {
+        if (namesAsData(kind)) named.set(static_cast<std::size_t>(target));
+    });
+}
+
 bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,
-                       const GuideLayout& layout, const References& references, AddressSpan span,
-                       bool textRuns) {
+                       const GuideLayout& layout, const ByteSet& named, AddressSpan span, bool textRuns) {
     const std::int32_t length = span.last - span.first + 1;
     if (length < 1 || length > kLongestGapRoutine) return false;
     if (layout.touchesData(span.first, length)) return false;
@@ -66,36 +64,39 @@ bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const Attribu
         if (!inside && tape.contains(target) && attributes.at(target).isDecoded == 0) return false;
     }
     for (Address a = span.first; a <= span.last; ++a)
-        if (namedAsData(references, a)) return false;
+        if (named.test(static_cast<std::size_t>(a))) return false;
     return true;
 }
 
 std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,
-                                     const GuideLayout& layout, const References& references, bool textRuns) {
+                                     const GuideLayout& layout, const ByteSet& named, bool textRuns) {
     std::vector<AddressSpan> found;
-    Address coveredTo = tape.start;  // the first address no decoded instruction before it covers
-    Address lastEnd = -1;            // the decoded instruction that reaches coveredTo
-    for (Address a = tape.start; a <= tape.end; ++a) {
+    Address a = tape.start;
+    Address last = -1;  // the decoded instruction that covers the bytes up to a
+    while (a <= tape.end) {
         if (attributes.at(a).isDecoded == 1) {
-            const Address end = a + kOpcodeLengths[memory.byteAt(a)];
-            if (end >= coveredTo) {
-                coveredTo = end;
-                lastEnd = a;
-            }
+            // Over the instruction, and over any decoded inside its operand
+            // that reaches further.
+            Address end = a + kOpcodeLengths[memory.byteAt(a)];
+            last = a;
+            for (Address inside = a + 1; inside < end; ++inside)
+                if (attributes.at(inside).isDecoded == 1 && inside + kOpcodeLengths[memory.byteAt(inside)] > end) {
+                    end = inside + kOpcodeLengths[memory.byteAt(inside)];
+                    last = inside;
+                }
+            a = end;
             continue;
         }
-        if (a < coveredTo) continue;
         // A gap from a to the next decoded instruction.
         Address next = a;
-        while (next <= tape.end && next - a <= kLongestGapRoutine && attributes.at(next).isDecoded == 0) ++next;
-        const bool afterJumpOrReturn = lastEnd >= 0 && kOpcodeClasses[memory.byteAt(lastEnd)].endsWalk;
-        const AddressSpan gap{a, next - 1};
-        if (afterJumpOrReturn && next <= tape.end && attributes.at(next).isDecoded == 1 &&
-            readsAsGapRoutine(memory, tape, attributes, layout, references, gap, textRuns))
-            found.push_back(gap);
         while (next <= tape.end && attributes.at(next).isDecoded == 0) ++next;
-        a = next - 1;
-        lastEnd = -1;
+        const AddressSpan gap{a, next - 1};
+        const bool afterJumpOrReturn = last >= 0 && kOpcodeClasses[memory.byteAt(last)].endsWalk;
+        if (afterJumpOrReturn && next <= tape.end && next - a <= kLongestGapRoutine &&
+            readsAsGapRoutine(memory, tape, attributes, layout, named, gap, textRuns))
+            found.push_back(gap);
+        a = next;
+        last = -1;
     }
     return found;
 }

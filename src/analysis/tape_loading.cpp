@@ -1,6 +1,7 @@
 #include "analysis/tape_loading.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,7 +19,8 @@ namespace {
 // STA into its byte, SHLD into its byte or the next.
 void notePatches(const MemoryImage& memory, const AttributeTable& attributes, References& references) {
     std::vector<std::pair<Address, Address>> patches;  // instruction, writer
-    references.forEachNoted(ReferenceKind::write, [&](Address target, Address from) {
+    references.forEach([&](Address target, Address from, ReferenceKind kind) {
+        if (kind != ReferenceKind::write) return;
         const bool word = memory.byteAt(from) == 0x22;  // SHLD
         for (Address byte = target; byte <= target + (word ? 1 : 0); ++byte) {
             const Address instruction = decodedInstructionCovering(byte, memory, attributes);
@@ -34,11 +36,15 @@ void listGapRoutines(const MemoryImage& memory, const TapeHeader& header, Attrib
                      const GuideLayout& guide, const References& references, const AnalysisOptions& options,
                      const std::function<void(Address)>& follow, DeepFindings& found) {
     const LabelRange tape{header.start, header.end};
-    for (const AddressSpan& gap : gapRoutines(memory, tape, attributes, guide, references, options.textRuns)) {
+    auto named = std::make_unique<ByteSet>();
+    markNamedAsData(references, *named);
+    for (const AddressSpan& gap : gapRoutines(memory, tape, attributes, guide, *named, options.textRuns)) {
         // An earlier routine may name a byte of this one.
-        if (!readsAsGapRoutine(memory, tape, attributes, guide, references, gap, options.textRuns)) continue;
+        if (!readsAsGapRoutine(memory, tape, attributes, guide, *named, gap, options.textRuns)) continue;
+        const std::size_t mark = references.added();
         for (Address a = gap.first; a <= gap.last; a += kOpcodeLengths[memory.byteAt(a)])
             if (attributes.at(a).isDecoded == 0) follow(a);
+        markNamedAsData(references, mark, *named);
         found.gapRoutines.push_back(gap);
     }
 }

@@ -14,13 +14,14 @@ bool noFile(const std::string&) { return false; }
 bool opens(const std::string&) { return true; }
 
 // The options and the rest of the line in one text:
-// "c=a.ctl c=b.ctl o=- w=x.ctl deep text help version | in=game.lvt flags=AL".
+// "c=a.ctl c=b.ctl o=- w=x.ctl deep gaps text help version | in=game.lvt flags=AL".
 std::string described(const CommandLine& line) {
     std::string text;
     for (const std::string& c : line.leading.controlFiles) text += "c=" + c + " ";
     if (line.leading.outputName) text += "o=" + *line.leading.outputName + " ";
     if (line.leading.writeControlName) text += "w=" + *line.leading.writeControlName + " ";
     if (line.leading.deep) text += "deep ";
+    if (line.leading.gaps) text += "gaps ";
     if (line.leading.text) text += "text ";
     if (line.leading.help) text += "help ";
     if (line.leading.version) text += "version ";
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"OutputToStandardOutput", {"-o", "-", "game.lvt", "/W"}, "o=- | in=game.lvt flags=W"},
         OptionCase{"WriteControl", {"--write-control", "g.ctl", "game.lvt"}, "w=g.ctl | in=game.lvt flags="},
         OptionCase{"Switches", {"--deep", "--text", "game.lvt"}, "deep text | in=game.lvt flags="},
+        OptionCase{"GapsSwitch", {"--gaps", "--deep", "game.lvt", "/L"}, "deep gaps | in=game.lvt flags=L"},
         OptionCase{"HelpAndVersion", {"--version", "--help"}, "help version | in=_res.LVT flags="},
         OptionCase{"OptionsOnlyThenDefaultInput", {"-c", "a.ctl"}, "c=a.ctl | in=_res.LVT flags="},
         OptionCase{"OnlyBeforeTheTape", {"game.lvt", "--deep"}, "| in=game.lvt flags="},

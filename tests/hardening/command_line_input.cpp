@@ -108,6 +108,9 @@ std::size_t expectedLeading(const std::vector<std::string>& arguments, LeadingOp
         } else if (a == "--deep") {
             leading.deep = true;
             ++i;
+        } else if (a == "--gaps") {
+            leading.gaps = true;
+            ++i;
         } else if (a == "--text") {
             leading.text = true;
             ++i;
@@ -126,7 +129,7 @@ std::size_t expectedLeading(const std::vector<std::string>& arguments, LeadingOp
 
 bool sameLeading(const LeadingOptions& a, const LeadingOptions& b) {
     return a.controlFiles == b.controlFiles && a.outputName == b.outputName &&
-           a.writeControlName == b.writeControlName && a.deep == b.deep && a.text == b.text && a.help == b.help &&
+           a.writeControlName == b.writeControlName && a.deep == b.deep && a.gaps == b.gaps && a.text == b.text && a.help == b.help &&
            a.version == b.version;
 }
 

@@ -134,6 +134,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         options.textRuns = guide.text ? 1 : 0;
         AnalysisOptions analysis;
         analysis.deep = guide.deep;
+        analysis.gaps = guide.gaps;
         run.load(input.tape, analysis, &guide);
         const GuideLayout& layout = run.found;
         if (std::string fault = checkAttributes(*run.attributes, run.header, true); !fault.empty()) return fault;
@@ -145,7 +146,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
 
         // The control file the run writes gives the same listing again.
         const std::string written = controlFileText(input.fileName, run.header, *run.memory, *run.attributes, layout,
-                                                    {guide.deep, guide.text});
+                                                    {guide.deep, guide.text, guide.gaps});
         Guide again;
         try {
             parseControlText(written, "written.ctl", again, nullptr);
@@ -154,6 +155,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
             return std::string("the written control file does not read: ") + error.what();
         }
         analysis.deep = again.deep;
+        analysis.gaps = again.gaps;
         run.load(input.tape, analysis, &again);
         if (std::string(run.list(*input.dialect, options, input.fileName)) != listing)
             return "the written control file gives another listing";

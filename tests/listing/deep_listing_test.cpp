@@ -1,7 +1,9 @@
-// Whole listings of fixture programs under --deep and --text, by the real
-// programs, against golden files: jump-table entries as code, tables of
-// code addresses as DW lines of labels, texts as DB 'text' lines with
-// FASM's doubled quote, in both dialects.
+// Whole listings of fixture programs under --deep, --gaps and --text, by
+// the real programs, against golden files: jump-table entries as code,
+// tables of code addresses as DW lines of labels, routines passed in HL and
+// the bytes after a patched RET as code, routines nothing refers to as code
+// after a comment line, texts as DB 'text' lines with FASM's doubled quote,
+// in both dialects.
 #include <gtest/gtest.h>
 
 #include "golden.h"
@@ -40,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         DeepListingCase{"WordTableStd", false, "word_table", {"--deep", "--text"}, "deep/word_table-std-deep-text.golden"},
         DeepListingCase{"WordTableAlg", true, "word_table", {"--deep", "--text"}, "deep/word_table-alg-deep-text.golden"},
         DeepListingCase{"JumpTableStd", false, "jump_table", {"--deep"}, "deep/jump_table-std-deep.golden"},
-        DeepListingCase{"StringsAlg", true, "strings", {"--text"}, "deep/strings-alg-text.golden"}),
+        DeepListingCase{"StringsAlg", true, "strings", {"--text"}, "deep/strings-alg-text.golden"},
+        DeepListingCase{"CallbacksStd", false, "callbacks", {"--deep"}, "deep/callbacks-std-deep.golden"},
+        DeepListingCase{"PatchedReturnAlg", true, "patched_return", {"--deep"}, "deep/patched_return-alg-deep.golden"},
+        DeepListingCase{"UnreachedStd", false, "unreached", {"--deep", "--gaps"}, "deep/unreached-std-deep-gaps.golden"},
+        DeepListingCase{"UnreachedAlg", true, "unreached", {"--gaps"}, "deep/unreached-alg-gaps.golden"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -72,7 +72,7 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
                 break;
             }
             case 8: *out += "; " + hex(a, form()) + " " + kComments[below(7)] + "\n"; break;
-            default: *out += below(2) == 0 ? "text\n" : "# a remark\n\ndeep\n"; break;
+            default: *out += below(3) == 0 ? "text\n" : below(2) == 0 ? "# a remark\n\ndeep\n" : "gaps\n"; break;
         }
     }
     return files;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,6 +21,10 @@ namespace {
 constexpr std::uint8_t kPchl = 0xE9;
 
 bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
+
+// How many routines a value in HL is carried through, each entered with it
+// from the one before, to a routine that stores it.
+constexpr int kCarriedEntries = 2;
 
 // A rule's finding, followed once: at once for most, but a table of code
 // addresses only when nothing else is left to trace, so that everything
@@ -65,6 +70,10 @@ public:
                 followLeads();
                 continue;
             }
+            if (!handed_.empty()) {
+                followHandedHl();
+                continue;
+            }
             if (wordLeads_.empty()) break;
             const std::vector<Lead> tables = std::move(wordLeads_);
             wordLeads_.clear();
@@ -103,7 +112,8 @@ private:
         std::int32_t replayed = 0;
         while (a < kAddressSpace) {
             const bool decoded = attributes_.at(a).isDecoded == 1;
-            if (decoded && (registers_.empty() || ++replayed > kTrackedSteps)) break;
+            // A constant in A matters only to a STA the same walk decodes.
+            if (decoded && (registers_.holdsNoAddress() || ++replayed > kTrackedSteps)) break;
             const DecodedInstruction instruction = decodeAt(memory_, a);
             if (!decoded && layout_.touchesData(a, instruction.length())) break;
             if (!decoded) decode(a, instruction);
@@ -122,26 +132,48 @@ private:
     // What the registers hand on before the instruction runs: HL into the
     // routine a CALL or JMP enters, A into the byte STA writes.
     void noteHandedValues(const DecodedInstruction& instruction) {
+        if (registers_.empty()) return;
         const OperandKind kind = instruction.kind.operand;
         if (kind == OperandKind::jump || kind == OperandKind::call) {
-            if (const std::optional<Address> hl = registers_.addressIn(kPairHL)) enterWithHl(instruction.operand, *hl);
+            if (const std::optional<Address> hl = registers_.addressIn(kPairHL))
+                handed_.push_back(static_cast<std::uint32_t>(instruction.operand) << 16 | static_cast<std::uint32_t>(*hl));
         } else if (kind == OperandKind::sta) {
             if (const std::optional<std::uint8_t> a = registers_.constantInA()) storeOpcode(instruction.operand, *a);
         }
     }
 
-    // A routine entered with the address value in HL: when it stores HL
+    // Each routine entered with an address value in HL: when it stores HL
     // into an instruction at once, the value is a jump target stored there
     // (the SHLD rule); the routines it passes HL on to get the same value.
-    void enterWithHl(Address routine, Address value) {
-        const std::uint32_t key = static_cast<std::uint32_t>(routine) << 16 | static_cast<std::uint32_t>(value);
-        if (!entered_.insert(key).second) return;
-        auto known = handOvers_.find(routine);
-        if (known == handOvers_.end())
-            known = handOvers_.emplace(routine, handOverAt(memory_, tape_, layout_, routine)).first;
-        const HandOver over = known->second;  // a copy: the calls below may add to the map
-        if (over.storedAt) addLead({RegisterEvent::storeAddress, value, *over.storedAt});
-        for (Address next : over.passedTo) enterWithHl(next, value);
+    // In waves: the new entries, sorted, once each, then those they pass HL
+    // on to, at most kCarriedEntries routines deep.
+    void followHandedHl() {
+        std::vector<std::uint32_t> wave = std::move(handed_);  // routine << 16 | value
+        handed_.clear();
+        std::vector<std::uint32_t> fresh;
+        for (int depth = 0; depth <= kCarriedEntries && !wave.empty(); ++depth) {
+            std::sort(wave.begin(), wave.end());
+            wave.erase(std::unique(wave.begin(), wave.end()), wave.end());
+            fresh.clear();
+            std::set_difference(wave.begin(), wave.end(), entered_.begin(), entered_.end(), std::back_inserter(fresh));
+            const auto middle = static_cast<std::ptrdiff_t>(entered_.size());
+            entered_.insert(entered_.end(), fresh.begin(), fresh.end());
+            std::inplace_merge(entered_.begin(), entered_.begin() + middle, entered_.end());
+            wave.clear();
+            Address looked = -1;  // the routine of over: the entries of one routine come together
+            HandOver over;
+            for (const std::uint32_t key : fresh) {
+                const auto routine = static_cast<Address>(key >> 16);
+                const auto value = static_cast<Address>(key & 0xFFFF);
+                if (routine != looked) {
+                    over = handOverAt(memory_, tape_, layout_, routine);
+                    looked = routine;
+                }
+                if (over.storedAt) addLead({RegisterEvent::storeAddress, value, *over.storedAt});
+                for (Address next : over.passedTo())
+                    wave.push_back(static_cast<std::uint32_t>(next) << 16 | static_cast<std::uint32_t>(value));
+            }
+        }
     }
 
     // STA of a one-byte opcode that does not end a walk over a RET, JMP or
@@ -277,8 +309,8 @@ private:
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
     std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
     std::bitset<kAddressSpace> opened_;   // a one-byte opcode is stored over the instruction here, not yet decoded
-    std::unordered_set<std::uint32_t> entered_;          // routine << 16 | HL it was entered with
-    std::unordered_map<Address, HandOver> handOvers_;  // what each routine entered with a known HL does with it
+    std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed
+    std::vector<std::uint32_t> entered_;  // the same, followed, sorted
 };
 
 DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,

@@ -27,7 +27,7 @@ HandOver handOverAt(const MemoryImage& memory, LabelRange tape, const GuideLayou
             break;
         }
         if (kind == OperandKind::jump || kind == OperandKind::call) {
-            result.passedTo.push_back(instruction.operand);
+            result.targets[static_cast<std::size_t>(result.passed++)] = instruction.operand;
             // Past a call HL may hold anything; past a JMP nothing follows.
             if (kind == OperandKind::call || instruction.kind.endsWalk) break;
             branched = true;

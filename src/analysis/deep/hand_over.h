@@ -3,14 +3,17 @@
 // callback from the LXI H before a CALL to the JMP it is stored into.
 #pragma once
 
+#include <array>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
+
+inline constexpr int kHandOverSteps = 16;
 
 // What a routine entered at some address does with the HL it was given,
 // read straight along its first instructions (at most kHandOverSteps).
@@ -21,10 +24,10 @@ struct HandOver {
     std::optional<Address> storedAt;
     // The targets of the calls and jumps reached while HL still holds what
     // it was entered with: each is entered with the same HL.
-    std::vector<Address> passedTo;
+    std::array<Address, kHandOverSteps> targets{};
+    int passed = 0;
+    std::span<const Address> passedTo() const { return {targets.data(), static_cast<std::size_t>(passed)}; }
 };
-
-inline constexpr int kHandOverSteps = 16;
 
 // An instruction with a byte in a data range of the layout ends the look.
 HandOver handOverAt(const MemoryImage& memory, LabelRange tape, const GuideLayout& layout, Address entry);

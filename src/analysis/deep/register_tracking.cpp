@@ -50,12 +50,15 @@ std::optional<Address> RegisterState::addressIn(int pair) const {
 
 void RegisterState::writeByte(int reg, Tracked value) {
     if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
+    if (value.holding != Holding::unknown && value.holding != Holding::constant && value.born > lastAddress_)
+        lastAddress_ = value.born;
     bytes_[static_cast<std::size_t>(reg)] = value;
     if (reg < kMemory) pairs_[static_cast<std::size_t>(reg / 2)] = {};
 }
 
 void RegisterState::writePair(int pair, Tracked value) {
     if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
+    if (value.holding != Holding::unknown && value.born > lastAddress_) lastAddress_ = value.born;
     pairs_[static_cast<std::size_t>(pair)] = value;
     bytes_[static_cast<std::size_t>(2 * pair)] = {};
     bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};

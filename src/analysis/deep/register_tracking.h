@@ -74,6 +74,9 @@ public:
     void forget() { step_ += kTrackedSteps + 1; }
     // Whether nothing made in the last kTrackedSteps steps may still be held.
     bool empty() const { return step_ - lastMade_ > kTrackedSteps; }
+    // Whether no address, entry or word read from a table may still be held
+    // (a constant in A at most): a walk that reaches decoded code stops then.
+    bool holdsNoAddress() const { return step_ - lastAddress_ > kTrackedSteps; }
 
     // Applies the next instruction of the walk. Only addresses inside range
     // are tracked.
@@ -103,7 +106,8 @@ public:
 
 private:
     std::int32_t step_ = 0;
-    std::int32_t lastMade_ = -(kTrackedSteps + 1);  // the step of the newest value held
+    std::int32_t lastMade_ = -(kTrackedSteps + 1);     // the step of the newest value held
+    std::int32_t lastAddress_ = -(kTrackedSteps + 1);  // the same without the constants in A
 
     // B C D E H L and A, in the 8080's register numbering (6, memory, unused).
     std::array<Tracked, 8> bytes_{};
