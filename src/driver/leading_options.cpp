@@ -33,6 +33,16 @@ std::size_t takeFile(const FileOption& option, const std::vector<std::string>& a
     return 0;
 }
 
+// The flag of a switch, or nullptr when the argument is none.
+bool* switchOf(std::string_view argument, LeadingOptions& options) {
+    if (argument == "--deep") return &options.deep;
+    if (argument == "--text") return &options.text;
+    if (argument == "--basic") return &options.basic;
+    if (argument == "--help") return &options.help;
+    if (argument == "--version") return &options.version;
+    return nullptr;
+}
+
 }  // namespace
 
 std::size_t readLeadingOptions(const std::vector<std::string>& arguments, LeadingOptions& options) {
@@ -50,9 +60,8 @@ std::size_t readLeadingOptions(const std::vector<std::string>& arguments, Leadin
         } else if (const std::size_t n = takeFile(kWriteControl, arguments, i, file)) {
             options.writeControlName = file;
             i += n;
-        } else if (argument == "--deep" || argument == "--text" || argument == "--help" || argument == "--version") {
-            (argument == "--deep" ? options.deep : argument == "--text" ? options.text
-             : argument == "--help" ? options.help : options.version) = true;
+        } else if (bool* flag = switchOf(argument, options)) {
+            *flag = true;
             ++i;
         } else {
             break;

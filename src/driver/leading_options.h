@@ -1,6 +1,6 @@
 // The options before the tape name: control files, where the listing goes,
-// the control file to write, the deeper analysis and text runs, help and
-// version. Only these are options, and only before the tape name; "--"
+// the control file to write, the deeper analysis and text runs, BASIC
+// tapes, help and version. Only these are options, and only before the tape name; "--"
 // ends them. Anything else keeps the meaning it has always had.
 #pragma once
 
@@ -19,6 +19,7 @@ struct LeadingOptions {
     std::optional<std::string> writeControlName;   // --write-control
     bool deep = false;                             // --deep
     bool text = false;                             // --text
+    bool basic = false;                            // --basic: list BASIC tapes too
     bool help = false;                             // --help
     bool version = false;                          // --version
 };

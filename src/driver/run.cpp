@@ -11,6 +11,7 @@
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
 #include "driver/argument_warnings.h"
+#include "driver/basic_run.h"
 #include "driver/command_line.h"
 #include "control/control_files.h"
 #include "driver/input_causes.h"
@@ -18,6 +19,7 @@
 #include "driver/usage.h"
 #include "platform/cp1251.h"
 #include "listing/listing_frame.h"
+#include "tape/basic_tape.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -40,6 +42,33 @@ int controlError(const Program& program, const ControlError& error) {
     return kExitInputError;
 }
 
+// The tape itself is never the file replaced.
+void checkOutputsAreNotTheTape(const CommandLine& line) {
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
+            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
+}
+
+// Writes the listing through write(out) to its output.
+template <class Write>
+void writeListing(const CommandLine& line, Write write) {
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    if (outputName == kStandardOutputName) {
+        StandardOutputSink sink;
+        OutputBuffer out(sink);
+        write(out);
+    } else {
+        // The listing goes to the new file as it grows, in blocks, and
+        // replaces the old file only when it is complete.
+        platform::ReplacementFile listing{outputName};
+        FileSink sink(listing);
+        OutputBuffer out(sink);
+        write(out);
+        listing.commit();
+    }
+}
+
 int runStages(const Program& program, CommandLine line) {
     static RunState state;
     static TapeHeader header;
@@ -48,6 +77,13 @@ int runStages(const Program& program, CommandLine line) {
         platform::writeStandardOutput(line.leading.help ? usageText(program.name, program.dialect)
                                                         : versionText(program.name));
         return kExitListed;
+    }
+
+    // A control file describes machine code; a BASIC listing has none to describe.
+    if (line.leading.basic && line.leading.writeControlName) {
+        platform::reportFailure(program.name, "--write-control cannot be used with --basic: a control file "
+                                              "describes machine code, not BASIC lines");
+        return kExitInputError;
     }
 
     Guide guide;
@@ -68,6 +104,15 @@ int runStages(const Program& program, CommandLine line) {
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
+    if (const std::optional<BasicTapeKind> kind = line.leading.basic ? basicTapeKind(state.file) : std::nullopt) {
+        checkOutputsAreNotTheTape(line);
+        std::vector<std::string> warnings;
+        writeListing(line, [&](OutputBuffer& out) {
+            warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, state.file, *kind, out);
+        });
+        for (const std::string& warning : warnings) platform::writeStandardError(warning);
+        return kExitListed;
+    }
     const GuideLayout given(guide);
     DeepFindings findings;
     if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
@@ -85,29 +130,12 @@ int runStages(const Program& program, CommandLine line) {
     const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
     const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
-    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
-    // The tape itself is never the file replaced.
-    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
-        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
-            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
-
-    if (outputName == kStandardOutputName) {
-        StandardOutputSink sink;
-        OutputBuffer out(sink);
+    checkOutputsAreNotTheTape(line);
+    writeListing(line, [&](OutputBuffer& out) {
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
                                      state.memory,    state.attributes, out, layout};
         generateListing(context);
-    } else {
-        // The listing goes to the new file as it grows, in blocks, and
-        // replaces the old file only when it is complete.
-        platform::ReplacementFile listing{outputName};
-        FileSink sink(listing);
-        OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
-        generateListing(context);
-        listing.commit();
-    }
+    });
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,

@@ -22,6 +22,9 @@ const ListingDialect kKr580Dialect{
     .listTail = "",
     .textHead = "DB '",
     .textTail = "'",
+    .itemOpen = "",
+    .itemClose = "",
+    .statementTail = "",
 };
 
 const ListingDialect kMadlDialect{
@@ -42,6 +45,9 @@ const ListingDialect kMadlDialect{
     .listTail = ");",
     .textHead = "DB '",
     .textTail = "';",
+    .itemOpen = "(",
+    .itemClose = ")",
+    .statementTail = ";",
 };
 
 void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode) {
