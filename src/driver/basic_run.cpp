@@ -47,15 +47,18 @@ std::string warningHead(const BasicRun& run) {
     return std::string(run.programName) + ": '" + platform::shownName(run.inputFileName) + "': ";
 }
 
-void addProgramWarnings(const BasicRun& run, const basic::ProgramReading& reading, std::size_t programSize,
-                        std::vector<std::string>& warnings) {
+void addProgramWarnings(const BasicRun& run, const basic::ProgramReading& reading,
+                        std::span<const std::uint8_t> program, std::vector<std::string>& warnings) {
     if (reading.stop != basic::Stop::endLink)
         warnings.push_back(warningHead(run) + "from " + hexAddress(addressOf(reading.stopOffset)) +
-                           " on listed as bytes: " + stopReason(reading, programSize));
-    if (reading.unknownTokens > 0)
-        warnings.push_back(warningHead(run) + "the byte at " + hexAddress(addressOf(reading.firstUnknownToken)) +
-                           " is a token with no keyword; " + std::to_string(reading.unknownTokens) +
-                           (reading.unknownTokens == 1 ? " such byte is" : " such bytes are") + " listed as bytes");
+                           " on listed as bytes: " + stopReason(reading, program.size()));
+    if (reading.unknownTokens > 0) {
+        const std::string byte = "$" + hexAddress(program[reading.firstUnknownToken]).substr(3);
+        warnings.push_back(warningHead(run) + "the token " + byte + " at " +
+                           hexAddress(addressOf(reading.firstUnknownToken)) + " names no keyword and is listed as " +
+                           byte + " (" + std::to_string(reading.unknownTokens) +
+                           (reading.unknownTokens == 1 ? " such byte)" : " such bytes)"));
+    }
 }
 
 // The file buffer holds the start of a longer file only.
@@ -81,7 +84,7 @@ std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& fi
         basic::ProgramReading reading;
         basic::readProgram(program, reading);
         basic::generateBasicListing(input, reading, out);
-        addProgramWarnings(run, reading, program.size(), warnings);
+        addProgramWarnings(run, reading, program, warnings);
     }
     addLengthWarning(run, file.length, warnings);
     return warnings;

@@ -16,7 +16,10 @@ namespace {
 
 using cp1251::text;
 
+// Where the last line's link points: the end link, or the bytes that are
+// no line.
 constexpr std::string_view kEndLabel = "ProgramEnd";
+constexpr std::string_view kUnreadLabel = "NotLines";
 
 void appendDecimalTo(std::string& line, std::uint16_t value) {
     char digits[5];
@@ -67,7 +70,8 @@ void writeBytes(OutputBuffer& out, const ListingDialect& dialect, std::span<cons
 // "Line10", or "Line10_1730" for a number an earlier line has too.
 class LineLabels {
 public:
-    explicit LineLabels(const std::vector<ProgramLine>& lines) : repeated_(lines.size()) {
+    LineLabels(const std::vector<ProgramLine>& lines, std::string_view endLabel)
+        : repeated_(lines.size()), endLabel_(endLabel) {
         std::vector<bool> seen(65536);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             repeated_[i] = seen[lines[i].number];
@@ -76,7 +80,7 @@ public:
     }
     void append(std::string& label, const std::vector<ProgramLine>& lines, std::size_t i) const {
         if (i == lines.size()) {
-            label.append(kEndLabel);
+            label.append(endLabel_);
             return;
         }
         label.append("Line");
@@ -88,7 +92,12 @@ public:
 
 private:
     std::vector<bool> repeated_;
+    std::string_view endLabel_;
 };
+
+std::string_view endLabelOf(const ProgramReading& reading) {
+    return reading.stop == Stop::endLink ? kEndLabel : kUnreadLabel;
+}
 
 // The text of a line as DB items: tokens by name (an unknown one as its
 // byte), characters 20..7E as quoted text, any other byte as itself, then
@@ -109,7 +118,7 @@ void writeLineText(OutputBuffer& out, const ListingDialect& dialect, std::span<c
 void writeLines(const BasicListingInput& input, std::span<const std::uint8_t> program,
                 const ProgramReading& reading, OutputBuffer& out) {
     const std::vector<ProgramLine>& lines = reading.lines;
-    const LineLabels labels(lines);
+    const LineLabels labels(lines, endLabelOf(reading));
     std::string line;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::span<const std::uint8_t> lineText =
@@ -149,16 +158,16 @@ void generateBasicListing(const BasicListingInput& input, const ProgramReading& 
     writeLines(input, program, reading, out);
 
     out.append("\r\n");
+    if (reading.stop != Stop::endLink && reading.stopOffset < program.size())
+        out.append(text<u8"; Далі байти, що не читаються як рядки BASIC\r\n">);
     if (!reading.lines.empty()) {
-        std::string label(kEndLabel);
+        std::string label(endLabelOf(reading));
         label.append(":\r\n");
         out.append(label);
     }
     if (reading.stop == Stop::endLink) {
         ItemStatements endLink(out, input.dialect, "DW");
         endLink.item("0");
-    } else if (reading.stopOffset < program.size()) {
-        out.append(text<u8"; Далі байти, що не читаються як рядки BASIC\r\n">);
     }
     writeBytes(out, input.dialect, program.subspan(std::min(reading.bytesFrom(), program.size())));
     out.flush();

@@ -5,15 +5,16 @@
 namespace tapelist::basic {
 namespace {
 
-// A statement longer than this takes no further item; a text item is
-// ended at this length and goes on in the next.
+// A statement longer than this takes no further item; a text item goes on
+// to the next statement only when the line reaches kLongestLine.
 constexpr std::size_t kLongStatement = 72;
+constexpr std::size_t kLongestLine = 120;
 
 }  // namespace
 
 ItemStatements::ItemStatements(OutputBuffer& out, const ListingDialect& dialect, std::string_view keyword)
     : out_(out), dialect_(dialect), keyword_(keyword) {
-    line_.reserve(2 * kLongStatement);
+    line_.reserve(2 * kLongestLine);
 }
 
 void ItemStatements::startItem(bool quoted) {
@@ -48,7 +49,7 @@ void ItemStatements::byte(std::uint8_t value) {
 }
 
 void ItemStatements::character(std::uint8_t value) {
-    if (inText_ && line_.size() >= kLongStatement) closeText();
+    if (inText_ && line_.size() >= kLongestLine) closeText();
     if (!inText_) {
         startItem(true);
         line_.push_back('\'');
