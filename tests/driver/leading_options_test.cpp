@@ -14,7 +14,7 @@ bool noFile(const std::string&) { return false; }
 bool opens(const std::string&) { return true; }
 
 // The options and the rest of the line in one text:
-// "c=a.ctl c=b.ctl o=- w=x.ctl deep text help version | in=game.lvt flags=AL".
+// "c=a.ctl c=b.ctl o=- w=x.ctl deep text basic help version | in=game.lvt flags=AL".
 std::string described(const CommandLine& line) {
     std::string text;
     for (const std::string& c : line.leading.controlFiles) text += "c=" + c + " ";
@@ -22,6 +22,7 @@ std::string described(const CommandLine& line) {
     if (line.leading.writeControlName) text += "w=" + *line.leading.writeControlName + " ";
     if (line.leading.deep) text += "deep ";
     if (line.leading.text) text += "text ";
+    if (line.leading.basic) text += "basic ";
     if (line.leading.help) text += "help ";
     if (line.leading.version) text += "version ";
     text += "| in=" + line.inputFileName + " flags=";
@@ -57,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"OutputToStandardOutput", {"-o", "-", "game.lvt", "/W"}, "o=- | in=game.lvt flags=W"},
         OptionCase{"WriteControl", {"--write-control", "g.ctl", "game.lvt"}, "w=g.ctl | in=game.lvt flags="},
         OptionCase{"Switches", {"--deep", "--text", "game.lvt"}, "deep text | in=game.lvt flags="},
+        OptionCase{"Basic", {"--basic", "prog.lvt", "/A"}, "basic | in=prog.lvt flags=A"},
+        OptionCase{"BasicOnlyBeforeTheTape", {"prog.lvt", "--basic"}, "| in=prog.lvt flags="},
         OptionCase{"HelpAndVersion", {"--version", "--help"}, "help version | in=_res.LVT flags="},
         OptionCase{"OptionsOnlyThenDefaultInput", {"-c", "a.ctl"}, "c=a.ctl | in=_res.LVT flags="},
         OptionCase{"OnlyBeforeTheTape", {"game.lvt", "--deep"}, "| in=game.lvt flags="},

@@ -111,6 +111,9 @@ std::size_t expectedLeading(const std::vector<std::string>& arguments, LeadingOp
         } else if (a == "--text") {
             leading.text = true;
             ++i;
+        } else if (a == "--basic") {
+            leading.basic = true;
+            ++i;
         } else if (a == "--help") {
             leading.help = true;
             ++i;
@@ -126,7 +129,8 @@ std::size_t expectedLeading(const std::vector<std::string>& arguments, LeadingOp
 
 bool sameLeading(const LeadingOptions& a, const LeadingOptions& b) {
     return a.controlFiles == b.controlFiles && a.outputName == b.outputName &&
-           a.writeControlName == b.writeControlName && a.deep == b.deep && a.text == b.text && a.help == b.help &&
+           a.writeControlName == b.writeControlName && a.deep == b.deep && a.text == b.text && a.basic == b.basic &&
+           a.help == b.help &&
            a.version == b.version;
 }
 
