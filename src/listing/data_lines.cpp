@@ -36,21 +36,13 @@ Address lineEnd(const ListingContext& context, Address a, Address last, std::int
     return end;
 }
 
-void writeLine(const ListingContext& context, Address a, const LineText& text) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, text.view(), &columns);
-}
-
-std::int32_t writeSingleByte(const ListingContext& context, Address a) {
-    LineText text;
+std::int32_t singleByte(LineText& text, const ListingContext& context, Address a) {
     appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeLine(context, a, text);
     return 1;
 }
 
-std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_t count) {
-    if (count == 1) return writeSingleByte(context, a);
-    LineText text;
+std::int32_t byteList(LineText& text, const ListingContext& context, Address a, std::int32_t count) {
+    if (count == 1) return singleByte(text, context, a);
     text.append(context.dialect.byteListHead);
     for (std::int32_t i = 0; i < count; ++i) {
         LineText item;
@@ -59,12 +51,11 @@ std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
     return count;
 }
 
-std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_t words) {
-    LineText text;
+std::int32_t wordList(LineText& text, const ListingContext& context, Address a, std::int32_t words,
+                      LineReferences* references) {
     text.append(context.dialect.wordListHead);
     for (std::int32_t i = 0; i < words; ++i) {
         const Address value = context.memory.word(a + 2 * i);
@@ -76,18 +67,16 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
             appendHex4(item, static_cast<std::uint16_t>(value));
         }
         appendListItem(text, context.dialect, i == 0, item.view());
+        if (references != nullptr) references->add(text.length - item.length, item.length, value);
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
     return 2 * words;
 }
 
-std::int32_t writeText(const ListingContext& context, Address a, std::int32_t count) {
+std::int32_t textLine(LineText& text, const ListingContext& context, Address a, std::int32_t count) {
     char printable[kTextPerLine];
     for (std::int32_t i = 0; i < count; ++i) printable[i] = static_cast<char>(context.memory.byteAt(a + i));
-    LineText text;
     appendTextLine(text, context.dialect, std::string_view(printable, static_cast<std::size_t>(count)));
-    writeLine(context, a, text);
     return count;
 }
 
@@ -117,40 +106,49 @@ void appendLabelReference(LineText& text, const ListingContext& context, Address
 }
 
 std::int32_t writeDataLines(const ListingContext& context, Address a) {
+    LineText text;
+    const std::int32_t count = appendDataLineText(text, context, a);
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, text.view(), &columns);
+    return count;
+}
+
+std::int32_t appendDataLineText(LineText& text, const ListingContext& context, Address a,
+                                LineReferences* references) {
     if (annotated(context.options) || (!context.guide.hasRanges() && context.options.textRuns == 0))
-        return writeSingleByte(context, a);
+        return singleByte(text, context, a);
 
     const GuideRange* range = context.guide.rangeAt(a);
     // One byte to a line, as without a guide (the ranges a written control file holds).
     if (range != nullptr && range->kind == RangeKind::bytes && range->bytesPerLine == 1)
-        return writeSingleByte(context, a);
+        return singleByte(text, context, a);
     if (range != nullptr && range->kind != RangeKind::code) {
         auto available = [&](std::int32_t most) { return lineEnd(context, a, context.header.end, most) - a + 1; };
         switch (range->kind) {
             case RangeKind::bytes:
-                return writeByteList(context, a, available(range->bytesPerLine));
+                return byteList(text, context, a, available(range->bytesPerLine));
             case RangeKind::words:
             case RangeKind::pointers: {
                 const std::int32_t bytes = available(2 * kWordsPerLine);
-                if (bytes < 2) return writeSingleByte(context, a);
-                return writeWordList(context, a, bytes / 2);
+                if (bytes < 2) return singleByte(text, context, a);
+                return wordList(text, context, a, bytes / 2, references);
             }
             case RangeKind::text: {
                 const Address last = lineEnd(context, a, context.header.end, kTextPerLine + 1);
                 const std::int32_t run = printableRun(context, a, last);
-                if (run == 0) return writeSingleByte(context, a);
-                return writeText(context, a, textTake(run, 1));
+                if (run == 0) return singleByte(text, context, a);
+                return textLine(text, context, a, textTake(run, 1));
             }
             case RangeKind::code: break;
         }
     }
     if (context.options.textRuns == 1) {
-        if (!isPrintable(context.memory.byteAt(a))) return writeSingleByte(context, a);
+        if (!isPrintable(context.memory.byteAt(a))) return singleByte(text, context, a);
         const Address last = lineEnd(context, a, context.header.end, kTextPerLine + kShortestTextRun);
         const std::int32_t run = printableRun(context, a, last);
-        if (run >= kShortestTextRun) return writeText(context, a, textTake(run, kShortestTextRun));
+        if (run >= kShortestTextRun) return textLine(text, context, a, textTake(run, kShortestTextRun));
     }
-    return writeSingleByte(context, a);
+    return singleByte(text, context, a);
 }
 
 }  // namespace tapelist

@@ -3,6 +3,7 @@
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
+#include "listing/line_references.h"
 #include "listing/listing_context.h"
 
 namespace tapelist {
@@ -11,6 +12,11 @@ namespace tapelist {
 // data) and returns how many bytes it covers. A line never runs past a
 // label, a comment, the run address or an instruction.
 std::int32_t writeDataLines(const ListingContext& context, Address a);
+
+// The text of that data line, without columns; returns how many bytes it
+// covers. The places of the words that name addresses go to references.
+std::int32_t appendDataLineText(LineText& text, const ListingContext& context, Address a,
+                                LineReferences* references = nullptr);
 
 // The text of an operand or word that refers to a: its name, or L and four
 // digits. Only for a that carries a label or a name.

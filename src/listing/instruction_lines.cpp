@@ -1,5 +1,7 @@
 #include "listing/instruction_lines.h"
 
+#include <algorithm>
+
 #include "analysis/instruction_decoder.h"
 #include "listing/data_lines.h"
 #include "listing/line_composer.h"
@@ -25,15 +27,10 @@ void writeLine(const ListingContext& context, Address a, std::string_view instru
 
 }  // namespace
 
-std::int32_t writeInstruction(const ListingContext& context, Address a) {
+std::int32_t appendInstructionText(LineText& text, const ListingContext& context, Address a,
+                                   LineReferences* references) {
     const DecodedInstruction instruction = decodeAt(context.memory, a);
     const std::int32_t length = instruction.length();
-    const AttributeTable& attributes = context.attributes;
-
-    for (int offset = 1; offset < length; ++offset)
-        if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, a + offset, offset);
-
-    LineText text;
     switch (length) {
         case 1:
             appendOneByteInstruction(text, context.dialect, instruction.opcode);
@@ -45,16 +42,35 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
         default: {
             const Address operand = instruction.operand;
             const std::string* name = context.guide.hasNames() ? context.guide.nameAt(operand) : nullptr;
-            const bool asLabel = name != nullptr || attributes.at(operand).isLabel == 1;
+            const bool asLabel = name != nullptr || context.attributes.at(operand).isLabel == 1;
             const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
             if (name != nullptr)
                 appendNamedThreeByteInstruction(text, context.dialect, instruction.opcode, *name, suffixed);
             else
                 appendThreeByteInstruction(text, context.dialect, instruction.opcode,
                                            static_cast<std::uint16_t>(operand), asLabel, suffixed);
+            if (references != nullptr) {
+                // The operand ends where the dialect's tail begins: a name,
+                // or "L" or "$" and four digits.
+                const std::size_t operandLength = name != nullptr ? name->size() : 5;
+                const std::size_t end = text.length - std::min<std::size_t>(text.length, context.dialect.operandTail.size());
+                if (end >= operandLength) references->add(end - operandLength, operandLength, operand);
+            }
             break;
         }
     }
+    return length;
+}
+
+std::int32_t writeInstruction(const ListingContext& context, Address a) {
+    const std::int32_t length = kOpcodeClasses[context.memory.byteAt(a)].length();
+    const AttributeTable& attributes = context.attributes;
+
+    for (int offset = 1; offset < length; ++offset)
+        if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, a + offset, offset);
+
+    LineText text;
+    appendInstructionText(text, context, a);
     writeLine(context, a, text.view());
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)

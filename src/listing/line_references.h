@@ -1,0 +1,28 @@
+// Where a line's text names addresses: the operand of a three-byte
+// instruction, the items of a word line. The site makes them links.
+#pragma once
+
+#include <cstdint>
+
+#include "tape/memory_image.h"
+
+namespace tapelist {
+
+struct ReferenceSpan {
+    std::uint8_t from = 0;    // offset in the line's text
+    std::uint8_t length = 0;  // of "L4010", a name or "$4010"
+    Address target = 0;
+};
+
+struct LineReferences {
+    static constexpr int kMost = 4;  // the words of one DW line
+    int count = 0;
+    ReferenceSpan spans[kMost];
+
+    void add(std::size_t from, std::size_t length, Address target) {
+        if (count < kMost)
+            spans[count++] = {static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(length), target};
+    }
+};
+
+}  // namespace tapelist
