@@ -21,6 +21,7 @@ char directiveOf(RangeKind kind) {
         case RangeKind::text: return 't';
         case RangeKind::words: return 'w';
         case RangeKind::pointers: return 'p';
+        case RangeKind::graphics: return 'g';
     }
     return 'b';
 }
@@ -49,7 +50,7 @@ void appendLine(std::string& text, std::string_view line) {
     text.push_back('\n');
 }
 
-void appendRange(std::string& text, char directive, Address first, Address last, int perLine) {
+void appendRange(std::string& text, char directive, Address first, Address last, int perLine, int palette = -1) {
     std::string line(1, directive);
     line += ' ';
     line += hex4(first);
@@ -57,7 +58,8 @@ void appendRange(std::string& text, char directive, Address first, Address last,
         line += '-';
         line += hex4(last);
     }
-    if (directive == 'b') line += ' ' + std::to_string(perLine);
+    if (directive == 'b' || directive == 'g') line += ' ' + std::to_string(perLine);
+    if (directive == 'g' && palette >= 0) line += ' ' + hex4(palette).substr(2);
     appendLine(text, line);
 }
 
@@ -109,7 +111,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
         if (d.range != nullptr)
-            appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
+            appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine, d.range->palette);
         else if (d.plain) {
             // Under the text switch a b range would keep text lines out of
             // these bytes, so the line is only a remark then.

@@ -14,6 +14,7 @@ struct FileOption {
 constexpr FileOption kControl{"-c", "--control"};
 constexpr FileOption kOutput{"-o", "--output"};
 constexpr FileOption kWriteControl{"", "--write-control"};
+constexpr FileOption kHtml{"", "--html"};
 
 // The file of a file option at arguments[i], as "-c FILE", "--control FILE"
 // or "--control=FILE"; how many arguments it took, 0 when it is not this option.
@@ -49,6 +50,9 @@ std::size_t readLeadingOptions(const std::vector<std::string>& arguments, Leadin
             i += n;
         } else if (const std::size_t n = takeFile(kWriteControl, arguments, i, file)) {
             options.writeControlName = file;
+            i += n;
+        } else if (const std::size_t n = takeFile(kHtml, arguments, i, file)) {
+            options.htmlFolder = file;
             i += n;
         } else if (argument == "--deep" || argument == "--text" || argument == "--help" || argument == "--version") {
             (argument == "--deep" ? options.deep : argument == "--text" ? options.text

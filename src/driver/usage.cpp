@@ -62,6 +62,7 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "                            e.g. -c lvov-pk01.ctl for the ROM names\n"
         "  -o, --output FILE         write the listing to FILE; - is standard output\n"
         "      --write-control FILE  also write a control file of what this run found\n"
+        "      --html DIR            also write a browsable site of the tape to DIR\n"
         "      --deep                look further for code\n"
         "      --text                list printable runs in data as DB 'text'\n"
         "\n"

@@ -120,12 +120,14 @@ std::int32_t appendDataLineText(LineText& text, const ListingContext& context, A
 
     const GuideRange* range = context.guide.rangeAt(a);
     // One byte to a line, as without a guide (the ranges a written control file holds).
-    if (range != nullptr && range->kind == RangeKind::bytes && range->bytesPerLine == 1)
+    if (range != nullptr && (range->kind == RangeKind::bytes || range->kind == RangeKind::graphics) &&
+        range->bytesPerLine == 1)
         return singleByte(text, context, a);
     if (range != nullptr && range->kind != RangeKind::code) {
         auto available = [&](std::int32_t most) { return lineEnd(context, a, context.header.end, most) - a + 1; };
         switch (range->kind) {
             case RangeKind::bytes:
+            case RangeKind::graphics:
                 return byteList(text, context, a, available(range->bytesPerLine));
             case RangeKind::words:
             case RangeKind::pointers: {
