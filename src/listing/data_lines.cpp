@@ -108,8 +108,7 @@ void appendLabelReference(LineText& text, const ListingContext& context, Address
 std::int32_t writeDataLines(const ListingContext& context, Address a) {
     LineText text;
     const std::int32_t count = appendDataLineText(text, context, a);
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, text.view(), &columns);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 

@@ -3,6 +3,9 @@
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
+#include <string_view>
+
+#include "listing/line_composer.h"
 #include "listing/line_references.h"
 #include "listing/listing_context.h"
 
@@ -17,6 +20,13 @@ std::int32_t writeDataLines(const ListingContext& context, Address a);
 // covers. The places of the words that name addresses go to references.
 std::int32_t appendDataLineText(LineText& text, const ListingContext& context, Address a,
                                 LineReferences* references = nullptr);
+
+// One body line about the address a: text in the columns the options show,
+// filled from a. Instruction and data lines alike are written through it.
+inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text) {
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, text, &columns);
+}
 
 // The text of an operand or word that refers to a: its name, or L and four
 // digits. Only for a that carries a label or a name.
