@@ -38,4 +38,15 @@ void putText(OutputBuffer& out, std::string_view text) {
     flush(text.size());
 }
 
+void putReadableByte(OutputBuffer& out, std::uint8_t b) {
+    if (b >= 0x20 && b < 0x7F) {
+        const char c = static_cast<char>(b);
+        putText(out, std::string_view(&c, 1));
+        return;
+    }
+    out.append("<span class=\"by\">$");
+    putHex2(out, b);
+    out.append("</span>");
+}
+
 }  // namespace tapelist::html

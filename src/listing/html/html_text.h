@@ -15,6 +15,10 @@ namespace tapelist::html {
 // UTF-8 become "?".
 void putText(OutputBuffer& out, std::string_view text);
 
+// A byte of a text as the tape holds it: printable ASCII as it is, any
+// other byte as <span class="by">$0D</span>.
+void putReadableByte(OutputBuffer& out, std::uint8_t b);
+
 // "4010"
 inline void putHex4(OutputBuffer& out, Address a) {
     char* p = out.reserve(4);

@@ -13,7 +13,7 @@ table.list th { border-bottom: 1px solid #999; }
 table.list tr:nth-child(even) td { background: #f4f4f4; }
 .mono, table.code { font-family: monospace; }
 table.code td { padding: 0 0.6em; white-space: pre; }
-table.code td.by { color: #777; }
+table.code td.by, span.by { color: #777; }
 table.code tr.lb td { padding-top: 0.6em; font-weight: bold; }
 table.code tr.cm td, .meaning { color: #2a6b2a; }
 table.code .used { font-weight: normal; color: #555; font-size: 0.9em; }

@@ -20,6 +20,7 @@ using html::putAnchorName;
 using html::putDecimal;
 using html::putHex2;
 using html::putHex4;
+using html::putReadableByte;
 using html::putText;
 
 // A page's bytes go to its file in the new folder as they are made.
@@ -247,15 +248,7 @@ void putFacts(OutputBuffer& out, const Site& site) {
     out.append("<table class=\"facts\">\n<tr><th>tape</th><td>");
     putText(out, site.listing.inputFileName);
     out.append("</td></tr>\n<tr><th>name</th><td class=\"mono\">");
-    for (const std::uint8_t b : header.name) {
-        if (b >= 0x20 && b < 0x7F) {
-            const char c = static_cast<char>(b);
-            putText(out, std::string_view(&c, 1));
-        } else {
-            out.append("$");
-            putHex2(out, b);
-        }
-    }
+    for (const std::uint8_t b : header.name) putReadableByte(out, b);
     out.append("</td></tr>\n");
     putFactRow(out, "start", header.start, true, site);
     putFactRow(out, "end", header.end, true, site);
@@ -435,15 +428,7 @@ void putDataBlocks(OutputBuffer& out, const Site& site) {
 // A string's bytes: printable ones as they are, others as $0D.
 void putStringReading(OutputBuffer& out, const Site& site, const Stretch& stretch) {
     for (Address a = stretch.first; a <= stretch.last; ++a) {
-        const std::uint8_t b = site.listing.memory.byteAt(a);
-        if (b >= 0x20 && b < 0x7F) {
-            const char c = static_cast<char>(b);
-            putText(out, std::string_view(&c, 1));
-        } else {
-            out.append("<span class=\"by\">$");
-            putHex2(out, b);
-            out.append("</span>");
-        }
+        putReadableByte(out, site.listing.memory.byteAt(a));
     }
 }
 
