@@ -6,6 +6,7 @@
 
 #include "analysis/attribute_table.h"
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "control/control_writer.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
@@ -56,9 +57,10 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    const ControlSwitches switches = switchesInForce(guide, {line.leading.deep, line.leading.text});
     AnalysisOptions analysis;
-    analysis.deep = line.leading.deep || guide.deep;
-    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+    analysis.deep = switches.deep;
+    line.options.textRuns = switches.text ? 1 : 0;
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -111,7 +113,7 @@ int runStages(const Program& program, CommandLine line) {
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1});
+                                                 layout, switches);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
