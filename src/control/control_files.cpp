@@ -89,7 +89,11 @@ private:
 
 std::vector<std::string> dataFolders(const std::string& programFolder) {
     if (programFolder.empty()) return {};
-    return {platform::joinPath(platform::joinPath(platform::joinPath(programFolder, ".."), "share"), "tapelist"),
+    // The parent is named as such, so that a folder shown to the user reads
+    // /usr/share/tapelist rather than /usr/bin/../share/tapelist.
+    std::string parent = platform::folderOfPath(programFolder);
+    if (parent.empty()) parent = platform::joinPath(programFolder, "..");
+    return {platform::joinPath(platform::joinPath(parent, "share"), "tapelist"),
             platform::joinPath(platform::joinPath(programFolder, "share"), "tapelist"), programFolder};
 }
 
