@@ -32,6 +32,7 @@ struct RunState {
     FileBuffer file;
     MemoryImage memory;
     AttributeTable attributes;
+    References references;
 };
 
 // A control file that cannot be read or breaks a rule: one line, exit 2,
@@ -75,7 +76,7 @@ int runStages(const Program& program, CommandLine line) {
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     const GuideLayout given(guide);
     DeepFindings findings;
-    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
+    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
@@ -100,7 +101,7 @@ int runStages(const Program& program, CommandLine line) {
         StandardOutputSink sink;
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
+                                     state.memory,    state.attributes, out, layout, &state.references};
         generateListing(context);
     } else {
         // The listing goes to the new file as it grows, in blocks, and
@@ -109,14 +110,14 @@ int runStages(const Program& program, CommandLine line) {
         FileSink sink(listing);
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
+                                     state.memory,    state.attributes, out, layout, &state.references};
         generateListing(context);
         listing.commit();
     }
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, switches);
+                                                 layout, switches, &state.references);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
