@@ -50,6 +50,11 @@ int runStages(const Program& program, CommandLine line) {
         return kExitListed;
     }
 
+    if (!line.leading.error.empty()) {
+        platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
+    }
+
     Guide guide;
     try {
         readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
@@ -59,6 +64,10 @@ int runStages(const Program& program, CommandLine line) {
     AnalysisOptions analysis;
     analysis.deep = line.leading.deep || guide.deep;
     line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+    const int bytesPerLine = askedBytesPerLine(line.leading);
+    line.options.bytesPerLine = static_cast<std::uint8_t>(bytesPerLine != 0 ? bytesPerLine : 1);
+    line.options.screenReading = line.leading.koi7 ? 1 : 0;
+    line.options.referenceComments = line.leading.xref ? 1 : 0;
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);

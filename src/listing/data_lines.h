@@ -1,5 +1,5 @@
 // The lines of data bytes: one DB line per byte as always, and, where the
-// guide or the text switch asks for it and no annotation column is shown,
+// guide, the text switch or --bytes asks for it and no annotation column is shown,
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
@@ -7,10 +7,11 @@
 
 namespace tapelist {
 
-// Appends the data line that starts at a (a byte the body walk lists as
-// data) and returns how many bytes it covers. A line never runs past a
-// label, a comment, the run address or an instruction.
-std::int32_t writeDataLines(const ListingContext& context, Address a);
+// Appends the data lines that start at a (a byte the body walk lists as
+// data) and returns how many bytes they cover; afterData says that the
+// body walk listed a - 1 as data too. A line never runs past a label, a
+// comment, the run address or an instruction.
+std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData);
 
 // The text of an operand or word that refers to a: its name, or L and four
 // digits. Only for a that carries a label or a name.

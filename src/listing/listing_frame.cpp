@@ -110,6 +110,7 @@ bool writeBody(const ListingContext& context) {
     const AttributeTable& attributes = context.attributes;
     bool wroteStart = false;
     Address i = header.start;
+    bool afterData = false;  // the walk listed i - 1 as data
     do {
         if (i == header.run) {
             context.out.append("\r\nSTART:\r\n");
@@ -123,8 +124,10 @@ bool writeBody(const ListingContext& context) {
         // listed as data, so that the body is exactly the tape's bytes.
         if (listsAsInstruction(i, context.memory, header, attributes, context.guide)) {
             i += writeInstruction(context, i);
+            afterData = false;
         } else {
-            i += writeDataLines(context, i);
+            i += writeDataLines(context, i, afterData);
+            afterData = true;
         }
     } while (i <= header.end);
     return wroteStart;
