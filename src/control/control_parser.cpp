@@ -213,11 +213,16 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
         if (fileName.empty()) cursor.fail("a file name is missing after include");
         if (includes == nullptr) cursor.fail("include is not available here");
         includes->include(fileName, origin, guide);
-    } else if (directive == "deep" || directive == "text") {
+    } else if (directive == "deep" || directive == "text" || directive == "xref" || directive == "koi7") {
         cursor.expectEnd();
-        (directive == "deep" ? guide.deep : guide.text) = true;
+        (directive == "deep" ? guide.deep : directive == "text" ? guide.text : directive == "xref" ? guide.xref
+                                                                                                 : guide.koi7) = true;
+    } else if (directive == "bytes") {
+        guide.bytesPerLine = bytesPerLine(cursor);
+        cursor.expectEnd();
     } else {
-        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}));
+        cursor.fail(join({"'", shown(directive),
+                          "' is not a directive (c, b, t, w, p, l, ;, include, deep, text, xref, koi7, bytes)"}));
     }
 }
 

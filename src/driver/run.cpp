@@ -7,6 +7,7 @@
 #include "analysis/attribute_table.h"
 #include "control/control_parser.h"
 #include "control/control_writer.h"
+#include "control/listing_directives.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
@@ -63,11 +64,12 @@ int runStages(const Program& program, CommandLine line) {
     }
     AnalysisOptions analysis;
     analysis.deep = line.leading.deep || guide.deep;
-    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
-    const int bytesPerLine = askedBytesPerLine(line.leading);
-    line.options.bytesPerLine = static_cast<std::uint8_t>(bytesPerLine != 0 ? bytesPerLine : 1);
+    line.options.textRuns = line.leading.text ? 1 : 0;
     line.options.screenReading = line.leading.koi7 ? 1 : 0;
     line.options.referenceComments = line.leading.xref ? 1 : 0;
+    const int askedBytes = askedBytesPerLine(line.leading);
+    if (askedBytes != 0) line.options.bytesPerLine = static_cast<std::uint8_t>(askedBytes);
+    applyListingDirectives(guide, line.options, askedBytes != 0);
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);

@@ -37,7 +37,7 @@ bool looksLikeWords(std::string_view printable) {
         space = space || b == ' ';
         if (letter || b == ' ' || (b >= '0' && b <= '9')) ++wordlike;
     }
-    return 4 * wordlike >= 3 * printable.size() && longest >= kLettersInARow &&
+    return 3 * wordlike >= 2 * printable.size() && longest >= kLettersInARow &&
            (space || printable.size() >= kShortestWithoutSpace);
 }
 

@@ -22,8 +22,8 @@ inline bool isScreenLetter(std::uint8_t b) { return (b >= 0x41 && b <= 0x5A) || 
 // reading: whether one of them lies in 0x60..0x7E.
 bool hasCyrillic(std::string_view printable);
 
-// Whether a run of printable bytes looks like words: at least three
-// quarters of it letters, digits and spaces, three letters in a row
+// Whether a run of printable bytes looks like words: at least two thirds
+// of it letters, digits and spaces, three letters in a row
 // somewhere, and, without a space, at least six bytes long.
 bool looksLikeWords(std::string_view printable);
 
