@@ -65,8 +65,6 @@ struct Guide {
     bool koi7 = false;  // the "koi7" directive: text lines end with the screen's reading
     int bytesPerLine = 0;  // "bytes N": data no range decides, N to a line; 0 when not given
 
-    bool empty() const { return ranges.empty() && names.empty() && comments.empty(); }
-
     // The origin of the first line of a file read into the guide.
     GuideOrigin startOfFile(std::string name) {
         files.push_back(std::move(name));

@@ -1,18 +1,13 @@
 #include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
+#include "control/address_text.h"
+#include "platform/shown_name.h"
 
 #include <algorithm>
 
 namespace tapelist {
 namespace {
-
-std::string hex4(Address a) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i, a >>= 4) text[static_cast<std::size_t>(i)] = kDigits[a & 0xF];
-    return text;
-}
 
 char directiveOf(RangeKind kind) {
     switch (kind) {
@@ -61,19 +56,13 @@ void appendRange(std::string& text, char directive, Address first, Address last,
     appendLine(text, line);
 }
 
-std::string shownName(const std::string& name) {
-    std::string shown;
-    for (char c : name) shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-    return shown;
-}
-
 }  // namespace
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
                             const AttributeTable& attributes, const GuideLayout& guide,
                             const ControlSwitches& switches) {
     std::string text;
-    appendLine(text, "# tapelist control file for '" + shownName(tapeName) + "': " + hex4(header.start) + ".." +
+    appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) + ".." +
                          hex4(header.end) + ", run address " + hex4(header.run));
     appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
     if (switches.deep) appendLine(text, "deep");

@@ -47,15 +47,10 @@ std::string_view bytesAt(const ListingContext& context, Address a, std::int32_t 
     return {reinterpret_cast<const char*>(context.memory.bytes.data() + a), static_cast<std::size_t>(count)};
 }
 
-void writeLine(const ListingContext& context, Address a, const LineText& text) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, text.view(), &columns);
-}
-
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
     LineText text;
     appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 1;
 }
 
@@ -70,7 +65,7 @@ std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 
@@ -89,7 +84,7 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 2 * words;
 }
 
@@ -103,7 +98,7 @@ std::int32_t writeText(const ListingContext& context, Address a, std::int32_t co
         text.append(" ; ");
         appendScreenReading(text, printable);
     }
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 
