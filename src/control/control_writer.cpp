@@ -67,6 +67,9 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
     if (switches.deep) appendLine(text, "deep");
     if (switches.text) appendLine(text, "text");
+    if (switches.xref) appendLine(text, "xref");
+    if (switches.koi7) appendLine(text, "koi7");
+    if (switches.bytesPerLine > 1) appendLine(text, "bytes " + std::to_string(switches.bytesPerLine));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description.
@@ -100,9 +103,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         if (d.range != nullptr)
             appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
         else if (d.plain) {
-            // Under the text switch a b range would keep text lines out of
-            // these bytes, so the line is only a remark then.
-            if (switches.text) text += "# ";
+            // Under the text switch or bytes N a b range would keep text
+            // lines or rows out of these bytes, so the line is only a
+            // remark then.
+            if (switches.text || switches.bytesPerLine > 1) text += "# ";
             appendRange(text, 'b', first, i - 1, 1);
         }
     }

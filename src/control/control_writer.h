@@ -14,6 +14,9 @@ namespace tapelist {
 struct ControlSwitches {
     bool deep = false;
     bool text = false;
+    bool xref = false;
+    bool koi7 = false;
+    int bytesPerLine = 1;  // above 1: the "bytes N" directive
 };
 
 // Listing the same tape again with the text as its only control file gives

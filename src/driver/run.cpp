@@ -125,7 +125,8 @@ int runStages(const Program& program, CommandLine line) {
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1});
+                                                 layout, {analysis.deep, line.options.textRuns == 1, line.options.referenceComments == 1,
+                                                  line.options.screenReading == 1, line.options.bytesPerLine});
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
