@@ -60,7 +60,7 @@ void appendRange(std::string& text, char directive, Address first, Address last,
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
                             const AttributeTable& attributes, const GuideLayout& guide,
-                            const ControlSwitches& switches) {
+                            const ControlSwitches& switches, const References* /*references*/) {
     std::string text;
     appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) + ".." +
                          hex4(header.end) + ", run address " + hex4(header.run));

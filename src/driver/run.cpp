@@ -32,6 +32,7 @@ struct RunState {
     FileBuffer file;
     MemoryImage memory;
     AttributeTable attributes;
+    References references;
 };
 
 // A control file that cannot be read or breaks a rule: one line, exit 2,
@@ -84,7 +85,7 @@ int runStages(const Program& program, CommandLine line) {
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     const GuideLayout given(guide);
     DeepFindings findings;
-    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
+    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
@@ -109,7 +110,7 @@ int runStages(const Program& program, CommandLine line) {
         StandardOutputSink sink;
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
+                                     state.memory,    state.attributes, out, layout, &state.references};
         generateListing(context);
     } else {
         // The listing goes to the new file as it grows, in blocks, and
@@ -118,15 +119,18 @@ int runStages(const Program& program, CommandLine line) {
         FileSink sink(listing);
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
+                                     state.memory,    state.attributes, out, layout, &state.references};
         generateListing(context);
         listing.commit();
     }
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1, line.options.referenceComments == 1,
-                                                  line.options.screenReading == 1, line.options.bytesPerLine});
+                                                 layout,
+                                                 {analysis.deep, line.options.textRuns == 1,
+                                                  line.options.referenceComments == 1,
+                                                  line.options.screenReading == 1, line.options.bytesPerLine},
+                                                 &state.references);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
