@@ -8,17 +8,10 @@
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
 #include "analysis/references.h"
+#include "control/control_switches.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
-
-struct ControlSwitches {
-    bool deep = false;
-    bool text = false;
-    bool xref = false;
-    bool koi7 = false;
-    int bytesPerLine = 1;  // above 1: the "bytes N" directive
-};
 
 // Listing the same tape again with the text as its only control file gives
 // the same listing, byte for byte. references, when given, is who refers

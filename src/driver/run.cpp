@@ -6,8 +6,8 @@
 
 #include "analysis/attribute_table.h"
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "control/control_writer.h"
-#include "control/listing_directives.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
@@ -66,14 +66,12 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    const ControlSwitches switches =
+        switchesInForce(guide, {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                                askedBytesPerLine(line.leading)});
     AnalysisOptions analysis;
-    analysis.deep = line.leading.deep || guide.deep;
-    line.options.textRuns = line.leading.text ? 1 : 0;
-    line.options.screenReading = line.leading.koi7 ? 1 : 0;
-    line.options.referenceComments = line.leading.xref ? 1 : 0;
-    const int askedBytes = askedBytesPerLine(line.leading);
-    if (askedBytes != 0) line.options.bytesPerLine = static_cast<std::uint8_t>(askedBytes);
-    applyListingDirectives(guide, line.options, askedBytes != 0);
+    analysis.deep = switches.deep;
+    setListingSwitches(switches, line.options);
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -126,11 +124,7 @@ int runStages(const Program& program, CommandLine line) {
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout,
-                                                 {analysis.deep, line.options.textRuns == 1,
-                                                  line.options.referenceComments == 1,
-                                                  line.options.screenReading == 1, line.options.bytesPerLine},
-                                                 &state.references);
+                                                 layout, switches, &state.references);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
