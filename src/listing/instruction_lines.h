@@ -3,18 +3,15 @@
 // line for each operand byte.
 #pragma once
 
-#include "listing/line_references.h"
 #include "listing/listing_context.h"
 
 namespace tapelist {
 
-// Appends the lines of the instruction at a and returns its length.
-std::int32_t writeInstruction(const ListingContext& context, Address a);
+class PlaceNames;
 
-// The text of the instruction at a as its line shows it ("Call L4010"),
-// without columns; returns its length. The operand's place in the text goes
-// to references when given.
-std::int32_t appendInstructionText(LineText& text, const ListingContext& context, Address a,
-                                   LineReferences* references = nullptr);
+// Appends the lines of the instruction at a and returns its length. With
+// places (under --xref) a marker of a label inside the instruction follows
+// the comment lines that name who refers to that label.
+std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places = nullptr);
 
 }  // namespace tapelist

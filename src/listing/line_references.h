@@ -2,6 +2,7 @@
 // instruction, the items of a word line. The site makes them links.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "tape/memory_image.h"

@@ -1,5 +1,6 @@
 #include "listing/html/html_text.h"
 
+#include "listing/screen_text.h"
 #include "platform/cp1251.h"
 
 namespace tapelist::html {
@@ -38,8 +39,40 @@ void putText(OutputBuffer& out, std::string_view text) {
     flush(text.size());
 }
 
-void putReadableByte(OutputBuffer& out, std::uint8_t b) {
-    if (b >= 0x20 && b < 0x7F) {
+void putListingText(OutputBuffer& out, std::string_view cp1251Text) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < cp1251Text.size(); ++i) {
+        const std::uint8_t b = static_cast<std::uint8_t>(cp1251Text[i]);
+        if (b < 0x80) continue;
+        putText(out, cp1251Text.substr(plain, i - plain));
+        const char32_t cp = cp1251::toUnicode(b);
+        char utf8[3];
+        std::size_t n = 0;
+        if (cp == 0) {
+            utf8[n++] = '?';
+        } else if (cp < 0x800) {
+            utf8[n++] = static_cast<char>(0xC0 | (cp >> 6));
+            utf8[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            utf8[n++] = static_cast<char>(0xE0 | (cp >> 12));
+            utf8[n++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8[n++] = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        out.append(std::string_view(utf8, n));
+        plain = i + 1;
+    }
+    putText(out, cp1251Text.substr(plain));
+}
+
+void putReadableByte(OutputBuffer& out, std::uint8_t b, bool screen) {
+    if (screen && b >= 0x60 && b < 0x7F) {
+        const char c = static_cast<char>(b);
+        LineText reading;  // in Windows-1251
+        appendScreenReading(reading, std::string_view(&c, 1));
+        putListingText(out, reading.view());
+        return;
+    }
+    if (isPrintable(b)) {
         const char c = static_cast<char>(b);
         putText(out, std::string_view(&c, 1));
         return;

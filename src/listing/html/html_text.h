@@ -15,9 +15,13 @@ namespace tapelist::html {
 // UTF-8 become "?".
 void putText(OutputBuffer& out, std::string_view text);
 
-// A byte of a text as the tape holds it: printable ASCII as it is, any
-// other byte as <span class="by">$0D</span>.
-void putReadableByte(OutputBuffer& out, std::uint8_t b);
+// A byte of a text: printable ASCII as it is (60..7E as the Cyrillic
+// capitals the screen shows there when screen is set), any other byte as
+// <span class="by">$0D</span>.
+void putReadableByte(OutputBuffer& out, std::uint8_t b, bool screen = false);
+
+// A text of the listing (Windows-1251) as putText puts UTF-8.
+void putListingText(OutputBuffer& out, std::string_view cp1251Text);
 
 // "4010"
 inline void putHex4(OutputBuffer& out, Address a) {

@@ -13,10 +13,15 @@ namespace tapelist {
 
 enum class StretchKind : std::uint8_t { code, data, text, words, graphics, unreached };
 
+// One line of the body. The listing writes a step of the body walk (an
+// instruction, or the data lines from one address) at once; a page starts
+// only at a step.
 struct SiteLine {
     Address first = 0;
     std::int32_t length = 1;
     StretchKind kind = StretchKind::unreached;
+    bool startsStep = false;
+    bool afterData = false;  // of a step: the walk listed the address before it as data
 };
 
 // Consecutive lines of one kind; a labelled data line starts a new one.

@@ -20,6 +20,7 @@ using html::putAnchorName;
 using html::putDecimal;
 using html::putHex2;
 using html::putHex4;
+using html::putListingText;
 using html::putReadableByte;
 using html::putText;
 
@@ -42,6 +43,7 @@ public:
 struct Site {
     const ListingContext& listing;
     const SiteLayout& layout;
+    const References* references;
 };
 
 bool inTape(const Site& site, Address a) { return site.layout.shown(a); }
@@ -106,16 +108,16 @@ void putLineText(OutputBuffer& out, const Site& site, const LineText& text, cons
         const ReferenceSpan& span = references.spans[i];
         const bool linked = inTape(site, span.target) || isOutsideName(site, span.target);
         if (!linked || span.from < at || span.from + span.length > view.size()) continue;
-        putText(out, view.substr(at, span.from - at));
+        putListingText(out, view.substr(at, span.from - at));
         if (inTape(site, span.target))
             putLink(out, site, span.target);
         else
             putOutsideLink(out, site, span.target);
-        putText(out, view.substr(span.from, span.length));
+        putListingText(out, view.substr(span.from, span.length));
         out.append("</a>");
         at = span.from + span.length;
     }
-    putText(out, view.substr(at));
+    putListingText(out, view.substr(at));
 }
 
 void putCommentRows(OutputBuffer& out, const Site& site, Address a) {
@@ -124,12 +126,6 @@ void putCommentRows(OutputBuffer& out, const Site& site, Address a) {
         putText(out, comment->text);
         out.append("</td></tr>\n");
     }
-}
-
-void putLabelRow(OutputBuffer& out, const Site& site, Address a) {
-    out.append("<tr class=\"lb\"><td></td><td></td><td>");
-    putLabel(out, site, a);
-    out.append(":</td></tr>\n");
 }
 
 void putPictureRow(OutputBuffer& out, const GuideRange& range) {
@@ -147,15 +143,30 @@ void putPictureRow(OutputBuffer& out, const GuideRange& range) {
 
 constexpr std::int32_t kBytesShown = 8;
 
-void putLineRow(OutputBuffer& out, const Site& site, const SiteLine& line) {
-    const ListingContext& context = site.listing;
-    LineText text;
-    LineReferences references;
-    if (line.kind == StretchKind::code)
-        appendInstructionText(text, context, line.first, &references);
-    else
-        appendDataLineText(text, context, line.first, &references);
+// The lines of one step of the body walk, as the listing writes them.
+class CapturedLines final : public LineCapture {
+public:
+    struct Line {
+        LineText text;
+        LineReferences references;
+    };
+    void line(Address, std::string_view text, const LineReferences& references) override {
+        if (count_ == lines_.size()) lines_.emplace_back();
+        lines_[count_].text.length = 0;
+        lines_[count_].text.append(text);
+        lines_[count_].references = references;
+        ++count_;
+    }
+    void clear() { count_ = 0; }
+    const Line& operator[](std::size_t i) const { return lines_[i]; }
 
+private:
+    std::vector<Line> lines_;
+    std::size_t count_ = 0;
+};
+
+void putLineRow(OutputBuffer& out, const Site& site, const SiteLine& line, const CapturedLines::Line& captured) {
+    const ListingContext& context = site.listing;
     out.append("<tr id=\"");
     putAnchorName(out, line.first);
     out.append("\"><td class=\"ad\">");
@@ -172,10 +183,37 @@ void putLineRow(OutputBuffer& out, const Site& site, const SiteLine& line) {
         putHex2(out, context.memory.byteAt(line.first + i));
     }
     if (line.length > kBytesShown) out.append(" \xE2\x80\xA6");
-    out.append("</td><td class=\"k-");
-    out.append(stretchKindName(line.kind));
-    out.append("-t\">    ");
-    putLineText(out, site, text, references);
+    out.append("</td><td>    ");
+    putLineText(out, site, captured.text, captured.references);
+    out.append("</td></tr>\n");
+}
+
+constexpr const char* kReferenceWords[] = {"call", "jump", "conditional jump", "rst", "table jump",
+                                           "word", "value", "read", "write", "patch"};
+
+// "used by 0103 call, 0120 jump": every place that refers to a.
+void putUsedBy(OutputBuffer& out, const Site& site, Address a) {
+    if (site.references == nullptr) return;
+    const std::span<const Reference> references = site.references->to(a);
+    if (references.empty()) return;
+    out.append(" <span class=\"used\">used by ");
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        if (i > 0) out.append(", ");
+        if (inTape(site, references[i].from))
+            putAddressLink(out, site, references[i].from);
+        else
+            putHex4(out, references[i].from);
+        out.append(" ");
+        out.append(kReferenceWords[static_cast<std::size_t>(references[i].kind)]);
+    }
+    out.append("</span>");
+}
+
+void putLabelRow(OutputBuffer& out, const Site& site, Address a) {
+    out.append("<tr class=\"lb\"><td></td><td></td><td>");
+    putLabel(out, site, a);
+    out.append(":");
+    putUsedBy(out, site, a);
     out.append("</td></tr>\n");
 }
 
@@ -194,6 +232,21 @@ void putPageNavigation(OutputBuffer& out, const Site& site, std::size_t page) {
     out.append("</nav>\n");
 }
 
+// The rows before a line: START, the comments, the label with who uses it,
+// and the picture at the start of a graphics range.
+void putRowsBefore(OutputBuffer& out, const Site& site, const SiteLine& line) {
+    const GuideLayout& guide = site.listing.guide;
+    const Address a = line.first;
+    if (a == site.listing.header.run) out.append("<tr class=\"lb\"><td></td><td></td><td>START:</td></tr>\n");
+    putCommentRows(out, site, a);
+    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a) != nullptr))
+        putLabelRow(out, site, a);
+    if (line.kind == StretchKind::graphics) {
+        const GuideRange* range = guide.rangeAt(a);
+        if (range != nullptr && range->first == a) putPictureRow(out, *range);
+    }
+}
+
 void writeCodePage(OutputBuffer& out, const Site& site, std::size_t page) {
     const std::vector<SiteLine>& lines = site.layout.lines();
     const std::size_t from = site.layout.pageStarts()[page], to = site.layout.pageStarts()[page + 1];
@@ -210,19 +263,23 @@ void writeCodePage(OutputBuffer& out, const Site& site, std::size_t page) {
     out.append("</h1>\n");
     putPageNavigation(out, site, page);
     out.append("<table class=\"code\">\n");
-    const GuideLayout& guide = site.listing.guide;
+    // The listing's own lines, a step of its walk at a time.
+    CapturedLines captured;
+    ListingContext context = site.listing;
+    context.capture = &captured;
+    std::size_t inStep = 0;
     for (std::size_t i = from; i < to; ++i) {
         const SiteLine& line = lines[i];
-        const Address a = line.first;
-        if (a == site.listing.header.run) out.append("<tr class=\"lb\"><td></td><td></td><td>START:</td></tr>\n");
-        putCommentRows(out, site, a);
-        if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a) != nullptr))
-            putLabelRow(out, site, a);
-        if (line.kind == StretchKind::graphics) {
-            const GuideRange* range = guide.rangeAt(a);
-            if (range != nullptr && range->first == a) putPictureRow(out, *range);
+        if (line.startsStep) {
+            captured.clear();
+            inStep = 0;
+            if (line.kind == StretchKind::code)
+                writeInstruction(context, line.first, nullptr);
+            else
+                writeDataLines(context, line.first, line.afterData);
         }
-        putLineRow(out, site, line);
+        putRowsBefore(out, site, line);
+        putLineRow(out, site, line, captured[inStep++]);
     }
     out.append("</table>\n");
     putPageNavigation(out, site, page);
@@ -428,7 +485,7 @@ void putDataBlocks(OutputBuffer& out, const Site& site) {
 // A string's bytes: printable ones as they are, others as $0D.
 void putStringReading(OutputBuffer& out, const Site& site, const Stretch& stretch) {
     for (Address a = stretch.first; a <= stretch.last; ++a) {
-        putReadableByte(out, site.listing.memory.byteAt(a));
+        putReadableByte(out, site.listing.memory.byteAt(a), site.listing.options.screenReading == 1);
     }
 }
 
@@ -513,9 +570,9 @@ void writeSite(const SiteSources& sources, platform::ReplacementFolder& folder) 
     DiscardSink discard;
     OutputBuffer unused(discard);
     const ListingContext plain{sources.dialect, options, sources.inputFileName, sources.header,
-                               sources.memory,  sources.attributes, unused, sources.guide};
+                               sources.memory,  sources.attributes, unused, sources.guide, sources.references};
     const SiteLayout layout(plain);
-    const Site site{plain, layout};
+    const Site site{plain, layout, sources.references};
 
     folder.writeFile("style.css", kSiteStyle);
     writePage(folder, "index.html", [&](OutputBuffer& out) { writeIndexPage(out, site); });

@@ -22,6 +22,7 @@ struct SiteSources {
     const MemoryImage& memory;
     const AttributeTable& attributes;
     const GuideLayout& guide;
+    const References* references;  // for "used by"; none when null
 };
 
 // Writes the site into the new folder.
