@@ -37,9 +37,7 @@ Address lineEnd(const ListingContext& context, Address a, Address last, std::int
 }
 
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
-    LineText text;
-    appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeBodyLine(context, a, text.view());
+    writeBodyLine(context, a, dataByteText(context.dialect, context.memory.byteAt(a)));
     return 1;
 }
 

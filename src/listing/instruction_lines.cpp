@@ -29,9 +29,11 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
         if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, a + offset, offset);
 
     LineText text;
+    std::string_view line;
     switch (length) {
         case 1:
-            appendOneByteInstruction(text, context.dialect, instruction.opcode);
+            // The commonest line, whole from the dialect's table.
+            line = oneByteInstructionText(context.dialect, instruction.opcode);
             break;
         case 2:
             appendTwoByteInstruction(text, context.dialect, instruction.opcode,
@@ -50,7 +52,7 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
             break;
         }
     }
-    writeBodyLine(context, a, text.view());
+    writeBodyLine(context, a, length == 1 ? line : text.view());
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
         for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {});
