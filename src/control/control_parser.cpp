@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/address_text.h"
+#include "control/directives.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
 #include "platform/shown_name.h"
@@ -173,46 +174,55 @@ void addName(Guide& guide, Address address, std::string_view name, const GuideOr
     guide.names.push_back({address, std::string(name), origin});
 }
 
-std::optional<RangeKind> rangeKind(std::string_view directive) {
-    if (directive.size() != 1) return std::nullopt;
-    switch (directive[0]) {
-        case 'c': return RangeKind::code;
-        case 'b': return RangeKind::bytes;
-        case 't': return RangeKind::text;
-        case 'w': return RangeKind::words;
-        case 'p': return RangeKind::pointers;
-        default: return std::nullopt;
-    }
-}
-
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
     LineCursor cursor(line, guide.fileOf(origin), origin);
     if (!isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
-    const std::string_view directive = cursor.word();
-    if (const std::optional<RangeKind> kind = rangeKind(directive)) {
-        const auto [first, last] = cursor.range(*kind == RangeKind::code);
-        GuideRange range{*kind, first, last, kDefaultBytesPerLine, origin};
-        if (*kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
-        cursor.expectEnd();
-        guide.ranges.push_back(std::move(range));
-    } else if (directive == "l") {
-        const Address address = cursor.address();
-        const std::string_view name = cursor.word();
-        cursor.expectEnd();
-        addName(guide, address, name, origin, cursor);
-    } else if (directive == ";") {
-        const Address address = cursor.address();
-        guide.comments.push_back({address, std::string(cursor.rest()), origin});
-    } else if (directive == "include") {
-        const std::string_view fileName = cursor.rest();
-        if (fileName.empty()) cursor.fail("a file name is missing after include");
-        if (includes == nullptr) cursor.fail("include is not available here");
-        includes->include(fileName, origin, guide);
-    } else if (directive == "deep" || directive == "text") {
-        cursor.expectEnd();
-        (directive == "deep" ? guide.deep : guide.text) = true;
-    } else {
-        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}));
+    const std::string_view word = cursor.word();
+    const DirectiveWord* directive = directiveNamed(word);
+    if (directive == nullptr) cursor.fail(join({"'", shown(word), "' is not a directive (", directiveWordList(), ")"}));
+    switch (directive->directive) {
+        case Directive::range: {
+            const RangeKind kind = directive->range;
+            const auto [first, last] = cursor.range(kind == RangeKind::code);
+            GuideRange range{kind, first, last, kDefaultBytesPerLine, origin};
+            if (kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
+            cursor.expectEnd();
+            guide.ranges.push_back(std::move(range));
+            break;
+        }
+        case Directive::name: {
+            const Address address = cursor.address();
+            const std::string_view name = cursor.word();
+            cursor.expectEnd();
+            addName(guide, address, name, origin, cursor);
+            break;
+        }
+        case Directive::comment: {
+            const Address address = cursor.address();
+            guide.comments.push_back({address, std::string(cursor.rest()), origin});
+            break;
+        }
+        case Directive::include: {
+            const std::string_view fileName = cursor.rest();
+            if (fileName.empty()) cursor.fail("a file name is missing after include");
+            if (includes == nullptr) cursor.fail("include is not available here");
+            includes->include(fileName, origin, guide);
+            break;
+        }
+        case Directive::deep:
+        case Directive::text:
+        case Directive::xref:
+        case Directive::koi7:
+            cursor.expectEnd();
+            (directive->directive == Directive::deep   ? guide.deep
+             : directive->directive == Directive::text ? guide.text
+             : directive->directive == Directive::xref ? guide.xref
+                                                       : guide.koi7) = true;
+            break;
+        case Directive::bytes:
+            guide.bytesPerLine = bytesPerLine(cursor);
+            cursor.expectEnd();
+            break;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/attribute_table.h"
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "control/control_writer.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
@@ -54,15 +55,23 @@ int runStages(const Program& program, CommandLine line) {
         return kExitListed;
     }
 
+    if (!line.leading.error.empty()) {
+        platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
+    }
+
     Guide guide;
     try {
         readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    const ControlSwitches switches =
+        switchesInForce(guide, {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                                askedBytesPerLine(line.leading)});
     AnalysisOptions analysis;
-    analysis.deep = line.leading.deep || guide.deep;
-    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+    analysis.deep = switches.deep;
+    setListingSwitches(switches, line.options);
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -115,8 +124,7 @@ int runStages(const Program& program, CommandLine line) {
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1},
-                                                 &state.references);
+                                                 layout, switches, &state.references);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
