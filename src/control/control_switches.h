@@ -13,8 +13,8 @@ struct ControlSwitches {
 
 // The switches in force: each is on when the command line asks for it or a
 // control file read into the guide holds its directive.
-inline ControlSwitches switchesInForce(const Guide& guide, ControlSwitches asked) {
-    return {asked.deep || guide.deep, asked.text || guide.text};
+inline ControlSwitches switchesInForce(const ControlSwitches& commandLine, const Guide& guide) {
+    return {commandLine.deep || guide.deep, commandLine.text || guide.text};
 }
 
 }  // namespace tapelist

@@ -61,7 +61,7 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    const ControlSwitches switches = switchesInForce(guide, {line.leading.deep, line.leading.text});
+    const ControlSwitches switches = switchesInForce({line.leading.deep, line.leading.text}, guide);
     AnalysisOptions analysis;
     analysis.deep = switches.deep;
     line.options.textRuns = switches.text ? 1 : 0;
