@@ -46,6 +46,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     appendLine(text, "# " + directiveKey() + " (see man tapelist)");
     if (switches.deep) appendLine(text, wordOf(Directive::deep));
     if (switches.text) appendLine(text, wordOf(Directive::text));
+    if (switches.xref) appendLine(text, wordOf(Directive::xref));
+    if (switches.koi7) appendLine(text, wordOf(Directive::koi7));
+    if (switches.bytesPerLine > 1)
+        appendLine(text, std::string(wordOf(Directive::bytes)) + " " + std::to_string(switches.bytesPerLine));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description.
@@ -82,9 +86,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         if (d.range != nullptr)
             appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine);
         else if (d.plain) {
-            // Under the text switch a b range would keep text lines out of
-            // these bytes, so the line is only a remark then.
-            if (switches.text) text += "# ";
+            // Under the text switch or bytes N a b range would keep text
+            // lines or rows out of these bytes, so the line is only a
+            // remark then.
+            if (switches.text || switches.bytesPerLine > 1) text += "# ";
             appendRange(text, RangeKind::bytes, first, i - 1, 1);
         }
     }
