@@ -35,9 +35,11 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
 
     LineText text;
     LineReferences references;
+    std::string_view line;
     switch (length) {
         case 1:
-            appendOneByteInstruction(text, context.dialect, instruction.opcode);
+            // The commonest line, whole from the dialect's table.
+            line = oneByteInstructionText(context.dialect, instruction.opcode);
             break;
         case 2:
             appendTwoByteInstruction(text, context.dialect, instruction.opcode,
@@ -63,7 +65,7 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
             break;
         }
     }
-    writeBodyLine(context, a, text.view(), references);
+    writeBodyLine(context, a, length == 1 ? line : text.view(), references);
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
         for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {});
