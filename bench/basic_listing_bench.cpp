@@ -2,8 +2,8 @@
 // tape listed as always, each a whole run in process from the file's bytes
 // to the listing's last byte (into a sink that only counts):
 //
-//   MachineCode40KiB   a realistic program of 40 KiB at 0x4000: load,
-//                      trace, list
+//   MachineCode40KiB   the realistic program of 40 KiB of the end-to-end
+//                      benchmark: load, trace, list, as the programs do it
 //   Basic40KiB         a type-D3 program of 40 KiB of lines: read the
 //                      lines, list them
 //
@@ -19,6 +19,8 @@
 #include "analysis/tape_loading.h"
 #include "driver/basic_run.h"
 #include "listing/listing_frame.h"
+#include "bench_tapes.h"
+#include "pipeline.h"
 #include "realistic_program.h"
 #include "tape/basic_tape.h"
 #include "tape_builder.h"
@@ -33,12 +35,7 @@ struct CountingSink final : OutputSink {
     void write(std::string_view text) override { bytes += text.size(); }
 };
 
-std::unique_ptr<FileBuffer> bufferOf(const std::vector<std::uint8_t>& file) {
-    auto buffer = std::make_unique<FileBuffer>();
-    std::copy(file.begin(), file.end(), buffer->bytes.begin());
-    buffer->length = file.size();
-    return buffer;
-}
+std::unique_ptr<FileBuffer> bufferOf(const std::vector<std::uint8_t>& file) { return testing::fileBufferOf(file); }
 
 // Lines of everyday BASIC, tokens and KOI-7 text mixed, numbered by tens.
 std::vector<std::uint8_t> basicProgram(std::int32_t size) {
@@ -66,20 +63,19 @@ std::vector<std::uint8_t> basicProgram(std::int32_t size) {
 }
 
 void machineCode40KiB(benchmark::State& state) {
-    testing::TapeSpec spec;
-    spec.name = "BENCH ";
-    spec.body = makeRealisticProgram(spec.start, kSize, 0x1080 + kSize);
-    const auto file = bufferOf(testing::makeTape(spec));
+    const auto file = bufferOf(testing::makeTape(realisticTape(kSize)));
     auto memory = std::make_unique<MemoryImage>();
     auto attributes = std::make_unique<AttributeTable>();
+    auto references = std::make_unique<References>();
+    DeepFindings findings;
     const RunOptions options;
     const std::string name = "realistic-40k.lvt";
     CountingSink sink;
     for (auto _ : state) {
         TapeHeader header;
-        loadTape(*file, header, *memory, *attributes);
+        loadTape(*file, header, *memory, *attributes, {}, {}, &findings, references.get());
         OutputBuffer out(sink);
-        generateListing({kKr580Dialect, options, name, header, *memory, *attributes, out});
+        generateListing({kKr580Dialect, options, name, header, *memory, *attributes, out, kNoGuide, references.get()});
     }
     state.counters["listing_bytes"] = static_cast<double>(sink.bytes) / static_cast<double>(state.iterations());
 }

@@ -6,6 +6,7 @@
 
 #include "analysis/attribute_table.h"
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "control/control_writer.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
@@ -15,6 +16,9 @@
 #include "driver/command_line.h"
 #include "control/control_files.h"
 #include "driver/input_causes.h"
+#include "driver/site_folder_checks.h"
+#include "listing/html/site_writer.h"
+#include "platform/replacement_folder.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
@@ -33,6 +37,7 @@ struct RunState {
     FileBuffer file;
     MemoryImage memory;
     AttributeTable attributes;
+    References references;
 };
 
 // A control file that cannot be read or breaks a rule: one line, exit 2,
@@ -43,17 +48,15 @@ int controlError(const Program& program, const ControlError& error) {
 }
 
 // The tape itself is never the file replaced.
-void checkOutputsAreNotTheTape(const CommandLine& line) {
-    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+void checkOutputsAreNotTheTape(const CommandLine& line, const std::string& outputName) {
     for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
         if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
             throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
 }
 
-// Writes the listing through write(out) to its output.
+// Writes the listing through write(out) to the named output.
 template <class Write>
-void writeListing(const CommandLine& line, Write write) {
-    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+void writeListing(const std::string& outputName, Write write) {
     if (outputName == kStandardOutputName) {
         StandardOutputSink sink;
         OutputBuffer out(sink);
@@ -69,14 +72,39 @@ void writeListing(const CommandLine& line, Write write) {
     }
 }
 
+// A BASIC tape under --basic: its lines, or its text, and warnings where
+// they stop making sense.
+int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind) {
+    if (line.leading.htmlFolder) {
+        platform::reportFailure(program.name, "--html cannot show a BASIC tape");
+        return kExitInputError;
+    }
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    checkOutputsAreNotTheTape(line, outputName);
+    std::vector<std::string> warnings;
+    writeListing(outputName, [&](OutputBuffer& out) {
+        warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
+    });
+    for (const std::string& warning : warnings) platform::writeStandardError(warning);
+    return kExitListed;
+}
+
 int runStages(const Program& program, CommandLine line) {
     static RunState state;
     static TapeHeader header;
 
     if (line.leading.help || line.leading.version) {
-        platform::writeStandardOutput(line.leading.help ? usageText(program.name, program.dialect)
-                                                        : versionText(program.name));
+        platform::writeStandardOutput(
+            line.leading.help
+                ? usageText(program.name, program.dialect,
+                            macroFolderOf(dataFolders(platform::programFolder()), program.dialect))
+                : versionText(program.name));
         return kExitListed;
+    }
+
+    if (!line.leading.error.empty()) {
+        platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
     }
 
     // A control file describes machine code; a BASIC listing has none to describe.
@@ -92,9 +120,12 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    const ControlSwitches switches =
+        switchesInForce(guide, {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                                askedBytesPerLine(line.leading)});
     AnalysisOptions analysis;
-    analysis.deep = line.leading.deep || guide.deep;
-    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+    analysis.deep = switches.deep;
+    setListingSwitches(switches, line.options);
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -104,18 +135,12 @@ int runStages(const Program& program, CommandLine line) {
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
-    if (const std::optional<BasicTapeKind> kind = line.leading.basic ? basicTapeKind(state.file) : std::nullopt) {
-        checkOutputsAreNotTheTape(line);
-        std::vector<std::string> warnings;
-        writeListing(line, [&](OutputBuffer& out) {
-            warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, state.file, *kind, out);
-        });
-        for (const std::string& warning : warnings) platform::writeStandardError(warning);
-        return kExitListed;
-    }
+    if (line.leading.basic)
+        if (const std::optional<BasicTapeKind> kind = basicTapeKind(state.file))
+            return listBasic(program, line, state.file, *kind);
     const GuideLayout given(guide);
     DeepFindings findings;
-    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
+    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
@@ -130,16 +155,33 @@ int runStages(const Program& program, CommandLine line) {
     const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
     const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
-    checkOutputsAreNotTheTape(line);
-    writeListing(line, [&](OutputBuffer& out) {
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    checkOutputsAreNotTheTape(line, outputName);
+
+    // The site is made in a new folder first and takes its name after the
+    // listing and the control file are written.
+    std::optional<platform::ReplacementFolder> site;
+    if (line.leading.htmlFolder) {
+        std::vector<std::string> outputs;
+        for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+            if (written && *written != kStandardOutputName) outputs.push_back(*written);
+        checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
+                        std::vector<std::string>(guide.files.begin(), guide.files.end()), outputs);
+        site.emplace(*line.leading.htmlFolder);
+        writeSite({program.dialect, line.options, line.inputFileName, header, state.memory, state.attributes, layout,
+                   &state.references},
+                  *site);
+    }
+
+    writeListing(outputName, [&](OutputBuffer& out) {
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
+                                     state.memory,    state.attributes, out, layout, &state.references};
         generateListing(context);
     });
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1});
+                                                 layout, switches, &state.references);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
@@ -148,6 +190,7 @@ int runStages(const Program& program, CommandLine line) {
             control.commit();
         }
     }
+    if (site) site->commit();
     return kExitListed;
 }
 
@@ -160,10 +203,7 @@ int runProgram(const Program& program, int argc, char** argv) {
         // The warnings follow what the run itself says, so that an input
         // error's sentence stays the first line. They are about the tape
         // name and option word, after the leading options.
-        const std::vector<std::string> afterOptions(
-            arguments.begin() + static_cast<std::ptrdiff_t>(line.leadingArguments), arguments.end());
-        const std::vector<std::string> warnings =
-            argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
+        const std::vector<std::string> warnings = argumentWarnings(program.name, line, platform::isDirectory);
         int status = kExitFailure;
         try {
             status = runStages(program, std::move(line));

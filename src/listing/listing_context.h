@@ -5,8 +5,10 @@
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
+#include "listing/line_capture.h"
 #include "listing/output_buffer.h"
 #include "tape/lvt_reader.h"
 
@@ -22,6 +24,10 @@ struct ListingContext {
     OutputBuffer& out;
     // Names, comments and data ranges; the empty guide lists as always.
     const GuideLayout& guide = kNoGuide;
+    // Who refers to each address, when the run kept it.
+    const References* references = nullptr;
+    // Takes the body lines as texts, when given, instead of the buffer.
+    LineCapture* capture = nullptr;
 };
 
 }  // namespace tapelist

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
@@ -29,7 +30,7 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     fillFileBuffer(tape, file);
     AnalysisOptions options = analysis;
     options.deep = analysis.deep || guide.deep;
-    accepted = loadTape(file, header, memory, attributes, options, layout, &findings);
+    accepted = loadTape(file, header, memory, attributes, options, layout, &findings, &references);
     foundGuide = guideWithFindings(guide, findings);
     found = GuideLayout(foundGuide);
 }
@@ -50,10 +51,10 @@ std::string Pipeline::list(const ListingDialect& dialect, const std::string& opt
                            const std::string& fileName) {
     RunOptions options;
     parseOptionWord(optionWord, options);
-    options.textRuns = guide.text ? 1 : 0;
+    setListingSwitches(switchesInForce(guide, {}), options);
     StringSink sink;
     OutputBuffer out(sink);
-    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found};
+    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found, &references};
     generateListing(context);
     return std::move(sink.text);
 }
