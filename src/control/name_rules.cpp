@@ -69,7 +69,7 @@ bool isAssemblerWord(std::string_view lower) {
 
 std::optional<std::string> nameProblem(std::string_view name) {
     if (name.empty()) return "is empty";
-    if (name.size() > kLongestName) return "is longer than 64 characters";
+    if (name.size() > kLongestName) return "is longer than " + std::to_string(kLongestName) + " characters";
     if (isDigit(name[0])) return "starts with a digit";
     if (!std::all_of(name.begin(), name.end(), isNameCharacter))
         return "is not a name (letters, digits and _ only)";

@@ -38,15 +38,10 @@ Address lineEnd(const ListingContext& context, Address a, Address last, std::int
     return end;
 }
 
-void writeLine(const ListingContext& context, Address a, const LineText& text) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, text.view(), &columns);
-}
-
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
     LineText text;
     appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 1;
 }
 
@@ -86,12 +81,13 @@ void writeListLines(const ListingContext& context, Address a, std::string_view h
     const std::size_t share = (items.size() + lines - 1) / lines;
     for (std::size_t from = 0; from < items.size();) {
         const std::size_t n = itemsThatFit(dialect, head, items.subspan(from), share, room);
-        writeLine(context, a + static_cast<std::int32_t>(from) * step, listLine(dialect, head, items.subspan(from, n)));
+        writeBodyLine(context, a + static_cast<std::int32_t>(from) * step, listLine(dialect, head, items.subspan(from, n)).view());
         from += n;
     }
 }
 
 std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_t count) {
+    count = std::min<std::int32_t>(count, kMostBytesPerLine);
     if (count == 1) return writeSingleByte(context, a);
     std::array<LineText, kMostBytesPerLine> items;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -126,7 +122,7 @@ std::int32_t writeText(const ListingContext& context, Address a, std::int32_t co
     for (std::int32_t i = 0; i < count; ++i) printable[i] = static_cast<char>(context.memory.byteAt(a + i));
     LineText text;
     appendTextLine(text, context.dialect, std::string_view(printable, static_cast<std::size_t>(count)));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 

@@ -3,6 +3,9 @@
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
+#include <string_view>
+
+#include "listing/line_composer.h"
 #include "listing/listing_context.h"
 
 namespace tapelist {
@@ -11,6 +14,13 @@ namespace tapelist {
 // data) and returns how many bytes it covers. A line never runs past a
 // label, a comment, the run address or an instruction.
 std::int32_t writeDataLines(const ListingContext& context, Address a);
+
+// One body line about the address a: text in the columns the options show,
+// filled from a. Instruction and data lines alike are written through it.
+inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text) {
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, text, &columns);
+}
 
 // The text of an operand or word that refers to a: its name, or L and four
 // digits. Only for a that carries a label or a name.

@@ -18,11 +18,6 @@ void writeInnerLabelMarker(const ListingContext& context, Address inner, int off
     composeLine(context.out, context.options, marker.view());
 }
 
-void writeLine(const ListingContext& context, Address a, std::string_view instruction) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, instruction, &columns);
-}
-
 }  // namespace
 
 std::int32_t writeInstruction(const ListingContext& context, Address a) {
@@ -55,10 +50,10 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
             break;
         }
     }
-    writeLine(context, a, text.view());
+    writeBodyLine(context, a, text.view());
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
-        for (int offset = 1; offset < length; ++offset) writeLine(context, a + offset, {});
+        for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {});
     return length;
 }
 
