@@ -1,6 +1,7 @@
 #include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
+#include "analysis/instruction_cover.h"
 #include "control/address_text.h"
 #include "control/directives.h"
 #include "platform/shown_name.h"
@@ -9,18 +10,6 @@
 
 namespace tapelist {
 namespace {
-
-// Whether a decoded instruction other than one the listing shows covers a:
-// such a byte stays without a directive, so that the tracer may decode
-// that instruction again.
-bool coveredByDecodedInstruction(Address a, const MemoryImage& memory, const AttributeTable& attributes) {
-    for (std::int32_t back = 0; back <= 2; ++back) {
-        const Address from = a - back;
-        if (from >= 0 && attributes.at(from).isDecoded == 1 && kOpcodeClasses[memory.byteAt(from)].length() > back)
-            return true;
-    }
-    return false;
-}
 
 // How one data byte is described: by its guide range, as a plain byte, or not at all.
 struct DataDescription {
@@ -57,6 +46,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     appendLine(text, "# " + directiveKey() + " (see man tapelist)");
     if (switches.deep) appendLine(text, wordOf(Directive::deep));
     if (switches.text) appendLine(text, wordOf(Directive::text));
+    if (switches.xref) appendLine(text, wordOf(Directive::xref));
+    if (switches.koi7) appendLine(text, wordOf(Directive::koi7));
+    if (switches.bytesPerLine > 1)
+        appendLine(text, std::string(wordOf(Directive::bytes)) + " " + std::to_string(switches.bytesPerLine));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description.
@@ -79,7 +72,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
             if (range != nullptr && range->kind != RangeKind::code)
                 d.range = range;
             else
-                d.plain = !coveredByDecodedInstruction(a, memory, attributes);
+                // A byte of a decoded instruction that the listing does not
+                // show stays without a directive, so that the tracer may
+                // decode that instruction again.
+                d.plain = decodedInstructionCovering(a, memory, attributes) == kNoInstruction;
             return d;
         };
         const DataDescription d = describe(i);
@@ -90,9 +86,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         if (d.range != nullptr)
             appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine);
         else if (d.plain) {
-            // Under the text switch a b range would keep text lines out of
-            // these bytes, so the line is only a remark then.
-            if (switches.text) text += "# ";
+            // Under the text switch or bytes N a b range would keep text
+            // lines or rows out of these bytes, so the line is only a
+            // remark then.
+            if (switches.text || switches.bytesPerLine > 1) text += "# ";
             appendRange(text, RangeKind::bytes, first, i - 1, 1);
         }
     }

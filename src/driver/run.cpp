@@ -55,16 +55,23 @@ int runStages(const Program& program, CommandLine line) {
         return kExitListed;
     }
 
+    if (!line.leading.error.empty()) {
+        platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
+    }
+
     Guide guide;
     try {
         readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    const ControlSwitches switches = switchesInForce(guide, {line.leading.deep, line.leading.text});
+    const ControlSwitches switches =
+        switchesInForce(guide, {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                                askedBytesPerLine(line.leading)});
     AnalysisOptions analysis;
     analysis.deep = switches.deep;
-    line.options.textRuns = switches.text ? 1 : 0;
+    setListingSwitches(switches, line.options);
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -138,10 +145,7 @@ int runProgram(const Program& program, int argc, char** argv) {
         // The warnings follow what the run itself says, so that an input
         // error's sentence stays the first line. They are about the tape
         // name and option word, after the leading options.
-        const std::vector<std::string> afterOptions(
-            arguments.begin() + static_cast<std::ptrdiff_t>(line.leadingArguments), arguments.end());
-        const std::vector<std::string> warnings =
-            argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
+        const std::vector<std::string> warnings = argumentWarnings(program.name, line, platform::isDirectory);
         int status = kExitFailure;
         try {
             status = runStages(program, std::move(line));
