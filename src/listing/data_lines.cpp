@@ -50,17 +50,20 @@ std::string_view bytesAt(const ListingContext& context, Address a, std::int32_t 
 }
 
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
-    LineText text;
-    appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeBodyLine(context, a, text.view());
+    writeBodyLine(context, a, dataByteText(context.dialect, context.memory.byteAt(a)));
     return 1;
 }
 
-// The text of a list line: the head, the items, the tail.
-LineText listLine(const ListingDialect& dialect, std::string_view head, std::span<const LineText> items) {
+// The text of a list line: the head, the items, the tail; and, for a
+// capture, where each item names its target (word lines only).
+LineText listLine(const ListingDialect& dialect, std::string_view head, std::span<const LineText> items,
+                  std::span<const Address> targets, LineReferences& references) {
     LineText text;
     text.append(head);
-    for (std::size_t i = 0; i < items.size(); ++i) appendListItem(text, dialect, i == 0, items[i].view());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        appendListItem(text, dialect, i == 0, items[i].view());
+        if (!targets.empty()) references.add(text.length - items[i].length, items[i].length, targets[i]);
+    }
     text.append(dialect.listTail);
     return text;
 }
@@ -81,9 +84,10 @@ std::size_t itemsThatFit(const ListingDialect& dialect, std::string_view head, s
 
 // One list line of the items, each `step` bytes of the tape from a, or, if
 // that line would not fit, as few lines as hold them with the items shared
-// out evenly among them: "DB $01, $02" or "DB $01" and "DB $02".
+// out evenly among them: "DB $01, $02" or "DB $01" and "DB $02". targets
+// are the words of a word line, for a capture; empty otherwise.
 void writeListLines(const ListingContext& context, Address a, std::string_view head, std::span<const LineText> items,
-                    std::int32_t step) {
+                    std::int32_t step, std::span<const Address> targets = {}) {
     const std::size_t room = lineTextRoom(context.options, true);
     const ListingDialect& dialect = context.dialect;
     std::size_t lines = 0;
@@ -92,7 +96,10 @@ void writeListLines(const ListingContext& context, Address a, std::string_view h
     const std::size_t share = (items.size() + lines - 1) / lines;
     for (std::size_t from = 0; from < items.size();) {
         const std::size_t n = itemsThatFit(dialect, head, items.subspan(from), share, room);
-        writeBodyLine(context, a + static_cast<std::int32_t>(from) * step, listLine(dialect, head, items.subspan(from, n)).view());
+        LineReferences references;
+        const LineText line = listLine(dialect, head, items.subspan(from, n),
+                                       targets.empty() ? targets : targets.subspan(from, n), references);
+        writeBodyLine(context, a + static_cast<std::int32_t>(from) * step, line.view(), references);
         from += n;
     }
 }
@@ -113,8 +120,10 @@ std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_
 
 std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_t words) {
     std::array<LineText, kWordsPerLine> items;
+    std::array<Address, kWordsPerLine> values{};
     for (std::int32_t i = 0; i < words; ++i) {
         const Address value = context.memory.word(a + 2 * i);
+        values[static_cast<std::size_t>(i)] = value;
         LineText& item = items[static_cast<std::size_t>(i)];
         if (isReferenceByName(context, value)) {
             appendLabelReference(item, context, value);
@@ -123,8 +132,9 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
             appendHex4(item, static_cast<std::uint16_t>(value));
         }
     }
-    writeListLines(context, a, context.dialect.wordListHead,
-                   std::span<const LineText>(items.data(), static_cast<std::size_t>(words)), 2);
+    const auto n = static_cast<std::size_t>(words);
+    writeListLines(context, a, context.dialect.wordListHead, std::span<const LineText>(items.data(), n), 2,
+                   context.capture != nullptr ? std::span<const Address>(values.data(), n) : std::span<const Address>());
     return 2 * words;
 }
 
@@ -220,12 +230,14 @@ std::int32_t writeDataLines(const ListingContext& context, Address a, bool after
 
     const GuideRange* range = context.guide.rangeAt(a);
     // One byte to a line, as without a guide (the ranges a written control file holds).
-    if (range != nullptr && range->kind == RangeKind::bytes && range->bytesPerLine == 1)
+    if (range != nullptr && (range->kind == RangeKind::bytes || range->kind == RangeKind::graphics) &&
+        range->bytesPerLine == 1)
         return writeSingleByte(context, a);
     if (range != nullptr && range->kind != RangeKind::code) {
         auto available = [&](std::int32_t most) { return lineEnd(context, a, context.header.end, most) - a + 1; };
         switch (range->kind) {
             case RangeKind::bytes:
+            case RangeKind::graphics:
                 return writeByteList(context, a, available(range->bytesPerLine));
             case RangeKind::words:
             case RangeKind::pointers: {
