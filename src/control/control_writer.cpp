@@ -1,36 +1,15 @@
 #include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
+#include "analysis/instruction_cover.h"
 #include "control/address_text.h"
+#include "control/directives.h"
 #include "platform/shown_name.h"
 
 #include <algorithm>
 
 namespace tapelist {
 namespace {
-
-char directiveOf(RangeKind kind) {
-    switch (kind) {
-        case RangeKind::code: return 'c';
-        case RangeKind::bytes: return 'b';
-        case RangeKind::text: return 't';
-        case RangeKind::words: return 'w';
-        case RangeKind::pointers: return 'p';
-    }
-    return 'b';
-}
-
-// Whether a decoded instruction other than one the listing shows covers a:
-// such a byte stays without a directive, so that the tracer may decode
-// that instruction again.
-bool coveredByDecodedInstruction(Address a, const MemoryImage& memory, const AttributeTable& attributes) {
-    for (std::int32_t back = 0; back <= 2; ++back) {
-        const Address from = a - back;
-        if (from >= 0 && attributes.at(from).isDecoded == 1 && kOpcodeClasses[memory.byteAt(from)].length() > back)
-            return true;
-    }
-    return false;
-}
 
 // How one data byte is described: by its guide range, as a plain byte, or not at all.
 struct DataDescription {
@@ -44,15 +23,16 @@ void appendLine(std::string& text, std::string_view line) {
     text.push_back('\n');
 }
 
-void appendRange(std::string& text, char directive, Address first, Address last, int perLine) {
-    std::string line(1, directive);
+void appendRange(std::string& text, RangeKind kind, Address first, Address last, int perLine, int palette = -1) {
+    std::string line(wordOf(kind));
     line += ' ';
     line += hex4(first);
-    if (last != first || directive != 'c') {
+    if (last != first || kind != RangeKind::code) {
         line += '-';
         line += hex4(last);
     }
-    if (directive == 'b') line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::bytes || kind == RangeKind::graphics) line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::graphics && palette >= 0) line += ' ' + hex4(palette).substr(2);
     appendLine(text, line);
 }
 
@@ -64,10 +44,14 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     std::string text;
     appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) + ".." +
                          hex4(header.end) + ", run address " + hex4(header.run));
-    appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
-    if (switches.deep) appendLine(text, "deep");
-    if (switches.gaps) appendLine(text, "gaps");
-    if (switches.text) appendLine(text, "text");
+    appendLine(text, "# " + directiveKey() + " (see man tapelist)");
+    if (switches.deep) appendLine(text, wordOf(Directive::deep));
+    if (switches.gaps) appendLine(text, wordOf(Directive::gaps));
+    if (switches.text) appendLine(text, wordOf(Directive::text));
+    if (switches.xref) appendLine(text, wordOf(Directive::xref));
+    if (switches.koi7) appendLine(text, wordOf(Directive::koi7));
+    if (switches.bytesPerLine > 1)
+        appendLine(text, std::string(wordOf(Directive::bytes)) + " " + std::to_string(switches.bytesPerLine));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description.
@@ -81,7 +65,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
                 last = i + length - 1;
                 i += length;
             }
-            appendRange(text, 'c', first, last, 0);
+            appendRange(text, RangeKind::code, first, last, 0);
             continue;
         }
         auto describe = [&](Address a) {
@@ -90,7 +74,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
             if (range != nullptr && range->kind != RangeKind::code)
                 d.range = range;
             else
-                d.plain = !coveredByDecodedInstruction(a, memory, attributes);
+                // A byte of a decoded instruction that the listing does not
+                // show stays without a directive, so that the tracer may
+                // decode that instruction again.
+                d.plain = decodedInstructionCovering(a, memory, attributes) == kNoInstruction;
             return d;
         };
         const DataDescription d = describe(i);
@@ -99,24 +86,26 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
         if (d.range != nullptr)
-            appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
+            appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine, d.range->palette);
         else if (d.plain) {
-            // Under the text switch a b range would keep text lines out of
-            // these bytes, so the line is only a remark then.
-            if (switches.text) text += "# ";
-            appendRange(text, 'b', first, i - 1, 1);
+            // Under the text switch or bytes N a b range would keep text
+            // lines or rows out of these bytes, so the line is only a
+            // remark then.
+            if (switches.text || switches.bytesPerLine > 1) text += "# ";
+            appendRange(text, RangeKind::bytes, first, i - 1, 1);
         }
     }
 
     for (const GuideLayout::Named& named : guide.names())
-        appendLine(text, "l " + hex4(named.address) + " " + *named.name);
+        appendLine(text, std::string(wordOf(Directive::name)) + " " + hex4(named.address) + " " + *named.name);
     for (Address a = header.start; a <= header.end; ++a)
         if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)
-            appendLine(text, "# l " + hex4(a) + " L" + hex4(a));
+            appendLine(text, "# " + std::string(wordOf(Directive::name)) + " " + hex4(a) + " L" + hex4(a));
     // The body walk visits start even when start > end.
     for (Address a = header.start; a <= std::max(header.start, header.end); ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
-            appendLine(text, "; " + hex4(a) + (comment->text.empty() ? "" : " " + comment->text));
+            appendLine(text, std::string(wordOf(Directive::comment)) + " " + hex4(a) +
+                                 (comment->text.empty() ? "" : " " + comment->text));
     return text;
 }
 

@@ -8,15 +8,10 @@
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
 #include "analysis/references.h"
+#include "control/control_switches.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
-
-struct ControlSwitches {
-    bool deep = false;
-    bool text = false;
-    bool gaps = false;
-};
 
 // Listing the same tape again with the text as its only control file gives
 // the same listing, byte for byte. references, when given, is who refers

@@ -6,18 +6,24 @@
 
 #include "analysis/attribute_table.h"
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "control/control_writer.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
 #include "driver/argument_warnings.h"
+#include "driver/basic_run.h"
 #include "driver/command_line.h"
 #include "control/control_files.h"
 #include "driver/input_causes.h"
+#include "driver/site_folder_checks.h"
+#include "listing/html/site_writer.h"
+#include "platform/replacement_folder.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
 #include "listing/listing_frame.h"
+#include "tape/basic_tape.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -41,6 +47,48 @@ int controlError(const Program& program, const ControlError& error) {
     return kExitInputError;
 }
 
+// The tape itself is never the file replaced.
+void checkOutputsAreNotTheTape(const CommandLine& line, const std::string& outputName) {
+    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
+            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
+}
+
+// Writes the listing through write(out) to the named output.
+template <class Write>
+void writeListing(const std::string& outputName, Write write) {
+    if (outputName == kStandardOutputName) {
+        StandardOutputSink sink;
+        OutputBuffer out(sink);
+        write(out);
+    } else {
+        // The listing goes to the new file as it grows, in blocks, and
+        // replaces the old file only when it is complete.
+        platform::ReplacementFile listing{outputName};
+        FileSink sink(listing);
+        OutputBuffer out(sink);
+        write(out);
+        listing.commit();
+    }
+}
+
+// A BASIC tape under --basic: its lines, or its text, and warnings where
+// they stop making sense.
+int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind) {
+    if (line.leading.htmlFolder) {
+        platform::reportFailure(program.name, "--html cannot show a BASIC tape");
+        return kExitInputError;
+    }
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    checkOutputsAreNotTheTape(line, outputName);
+    std::vector<std::string> warnings;
+    writeListing(outputName, [&](OutputBuffer& out) {
+        warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
+    });
+    for (const std::string& warning : warnings) platform::writeStandardError(warning);
+    return kExitListed;
+}
+
 int runStages(const Program& program, CommandLine line) {
     static RunState state;
     static TapeHeader header;
@@ -54,17 +102,32 @@ int runStages(const Program& program, CommandLine line) {
         return kExitListed;
     }
 
+    if (!line.leading.error.empty()) {
+        platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
+    }
+
+    // A control file describes machine code; a BASIC listing has none to describe.
+    if (line.leading.basic && line.leading.writeControlName) {
+        platform::reportFailure(program.name, "--write-control cannot be used with --basic: a control file "
+                                              "describes machine code, not BASIC lines");
+        return kExitInputError;
+    }
+
     Guide guide;
     try {
         readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    const ControlSwitches switches =
+        switchesInForce(guide, {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                                askedBytesPerLine(line.leading), line.leading.gaps});
     AnalysisOptions analysis;
-    analysis.deep = line.leading.deep || guide.deep;
-    analysis.gaps = line.leading.gaps || guide.gaps;
-    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
-    analysis.textRuns = line.options.textRuns == 1;
+    analysis.deep = switches.deep;
+    analysis.gaps = switches.gaps;
+    analysis.textRuns = switches.text;
+    setListingSwitches(switches, line.options);
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -74,6 +137,9 @@ int runStages(const Program& program, CommandLine line) {
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
+    if (line.leading.basic)
+        if (const std::optional<BasicTapeKind> kind = basicTapeKind(state.file))
+            return listBasic(program, line, state.file, *kind);
     const GuideLayout given(guide);
     DeepFindings findings;
     if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
@@ -92,33 +158,32 @@ int runStages(const Program& program, CommandLine line) {
     const GuideLayout& layout = findings.changesGuide() ? found : given;
 
     const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
-    // The tape itself is never the file replaced.
-    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
-        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
-            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
+    checkOutputsAreNotTheTape(line, outputName);
 
-    if (outputName == kStandardOutputName) {
-        StandardOutputSink sink;
-        OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, &state.references};
-        generateListing(context);
-    } else {
-        // The listing goes to the new file as it grows, in blocks, and
-        // replaces the old file only when it is complete.
-        platform::ReplacementFile listing{outputName};
-        FileSink sink(listing);
-        OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, &state.references};
-        generateListing(context);
-        listing.commit();
+    // The site is made in a new folder first and takes its name after the
+    // listing and the control file are written.
+    std::optional<platform::ReplacementFolder> site;
+    if (line.leading.htmlFolder) {
+        std::vector<std::string> outputs;
+        for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+            if (written && *written != kStandardOutputName) outputs.push_back(*written);
+        checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
+                        std::vector<std::string>(guide.files.begin(), guide.files.end()), outputs);
+        site.emplace(*line.leading.htmlFolder);
+        writeSite({program.dialect, line.options, line.inputFileName, header, state.memory, state.attributes, layout,
+                   &state.references},
+                  *site);
     }
+
+    writeListing(outputName, [&](OutputBuffer& out) {
+        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
+                                     state.memory,    state.attributes, out, layout, &state.references};
+        generateListing(context);
+    });
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1, analysis.gaps},
-                                                 &state.references);
+                                                 layout, switches, &state.references);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {
@@ -127,6 +192,7 @@ int runStages(const Program& program, CommandLine line) {
             control.commit();
         }
     }
+    if (site) site->commit();
     return kExitListed;
 }
 
@@ -139,10 +205,7 @@ int runProgram(const Program& program, int argc, char** argv) {
         // The warnings follow what the run itself says, so that an input
         // error's sentence stays the first line. They are about the tape
         // name and option word, after the leading options.
-        const std::vector<std::string> afterOptions(
-            arguments.begin() + static_cast<std::ptrdiff_t>(line.leadingArguments), arguments.end());
-        const std::vector<std::string> warnings =
-            argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
+        const std::vector<std::string> warnings = argumentWarnings(program.name, line, platform::isDirectory);
         int status = kExitFailure;
         try {
             status = runStages(program, std::move(line));

@@ -1,5 +1,5 @@
 // The lines of data bytes: one DB line per byte as always, and, where the
-// guide or the text switch asks for it and no annotation column is shown,
+// guide, the text switch or --bytes asks for it and no annotation column is shown,
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
@@ -10,14 +10,22 @@
 
 namespace tapelist {
 
-// Appends the data line that starts at a (a byte the body walk lists as
-// data) and returns how many bytes it covers. A line never runs past a
-// label, a comment, the run address or an instruction.
-std::int32_t writeDataLines(const ListingContext& context, Address a);
+// Appends the data lines that start at a (a byte the body walk lists as
+// data) and returns how many bytes they cover; afterData says that the
+// body walk listed a - 1 as data too. A line never runs past a label, a
+// comment, the run address or an instruction.
+std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData);
 
 // One body line about the address a: text in the columns the options show,
-// filled from a. Instruction and data lines alike are written through it.
-inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text) {
+// filled from a, or the text to the context's capture, with the places
+// where it names addresses. Instruction and data lines alike are written
+// through it.
+inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text,
+                          const LineReferences& references = {}) {
+    if (context.capture != nullptr) {
+        context.capture->line(a, text, references);
+        return;
+    }
     const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
     composeLine(context.out, context.options, text, &columns);
 }

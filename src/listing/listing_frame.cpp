@@ -1,11 +1,14 @@
 #include "listing/listing_frame.h"
 
+#include <optional>
+
 #include "analysis/body_walk.h"
 #include "platform/cp1251.h"
 #include "listing/data_lines.h"
 #include "listing/instruction_lines.h"
 #include "listing/line_composer.h"
 #include "listing/name_echo.h"
+#include "listing/reference_comments.h"
 
 namespace tapelist {
 namespace {
@@ -84,47 +87,74 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append("Begin_:\r\n");
 }
 
-// The comment lines of the guide at a: "; TEXT" in Windows-1251.
+// Where a comment line of at most `room` characters ends in text from
+// `from`: the whole rest when it fits; else after the last space in the
+// second half of the room, which the line break then takes the place of;
+// else at the room.
+std::size_t commentPieceEnd(std::string_view text, std::size_t from, std::size_t room) {
+    if (text.size() - from <= room) return text.size();
+    const std::size_t space = text.rfind(' ', from + room);
+    return space != std::string_view::npos && space > from + room / 2 ? space : from + room;
+}
+
+// The comment lines of the guide at a: "; TEXT" in Windows-1251, a text
+// too long for one line on as many lines as it takes.
 void writeCommentLines(const ListingContext& context, Address a) {
+    const std::size_t room = lineTextRoom(context.options, false) - 2;  // after "; "
     for (const GuideComment* comment : context.guide.commentsAt(a)) {
-        LineText line;
-        line.append(comment->text.empty() ? ";" : "; ");
-        appendEchoedText(line, comment->text);
-        composeLine(context.out, context.options, line.view());
+        if (comment->text.empty()) {
+            composeLine(context.out, context.options, ";");
+            continue;
+        }
+        const std::string text = echoedText(comment->text);
+        for (std::size_t from = 0; from < text.size();) {
+            const std::size_t end = commentPieceEnd(text, from, room);
+            LineText line;
+            line.append("; ");
+            line.append(std::string_view(text).substr(from, end - from));
+            composeLine(context.out, context.options, line.view());
+            from = end < text.size() && text[end] == ' ' ? end + 1 : end;
+        }
     }
 }
 
-// An empty line, the comments at a, and "L4010:" or the name given to a.
-void writeLabelLine(const ListingContext& context, Address a) {
+// An empty line, the comments at a, under --xref who refers to a, and
+// "L4010:" or the name given to a.
+void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a) {
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
     context.out.append("\r\n");
     writeCommentLines(context, a);
+    if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());
 }
 
-// Returns whether the walk wrote the START: label.
-bool writeBody(const ListingContext& context) {
+// Returns whether the walk wrote the START: label. places names the
+// referring places under --xref, and is null without it.
+bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
     bool wroteStart = false;
     Address i = header.start;
+    bool afterData = false;  // the walk listed i - 1 as data
     do {
         if (i == header.run) {
             context.out.append("\r\nSTART:\r\n");
             wroteStart = true;
         }
         if (attributes.at(i).isLabel == 1)
-            writeLabelLine(context, i);
+            writeLabelLine(context, places, i);
         else if (context.guide.hasComments())
             writeCommentLines(context, i);
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
         if (listsAsInstruction(i, context.memory, header, attributes, context.guide)) {
-            i += writeInstruction(context, i);
+            i += writeInstruction(context, i, places);
+            afterData = false;
         } else {
-            i += writeDataLines(context, i);
+            i += writeDataLines(context, i, afterData);
+            afterData = true;
         }
     } while (i <= header.end);
     return wroteStart;
@@ -137,7 +167,9 @@ void generateListing(const ListingContext& context) {
     const TapeHeader& header = context.header;
     writeHeaderComments(context);
     writeTapeHeaderStatements(context);
-    const bool wroteStart = writeBody(context);
+    std::optional<PlaceNames> places;
+    if (context.options.referenceComments == 1 && context.references != nullptr) places.emplace(context);
+    const bool wroteStart = writeBody(context, places ? &*places : nullptr);
     out.append("end_:\r\n");
     // The header's run word needs START even when the walk never met it.
     if (!wroteStart) {

@@ -1,5 +1,6 @@
-// Printable ASCII as the text switch lists it: the bytes it takes and the
-// shortest run it lists as text outside a text range.
+// Printable ASCII as the text switch lists it: the bytes it takes, and the
+// shortest run it lists as text outside a text range (a run that looks like
+// words, see listing/screen_text.h, is never shorter).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Listings made with --deep, --gaps, --text and their pairs assemble back into the tape,
+// Listings made with --deep, --gaps, --text, --read, --koi7 and --bytes assemble back into the tape,
 // like the default ones: every corpus tape (zmejka among them) and every
 // fixture program, both programs, the option words for assembling.
 #include <gtest/gtest.h>
@@ -22,6 +22,9 @@ const Switches kSwitches[] = {
     {"deep", {"--deep"}},
     {"text", {"--text"}},
     {"deep_text", {"--deep", "--text"}},
+    {"read", {"--read"}},
+    {"read_koi7", {"--read", "--koi7"}},
+    {"bytes32_text_koi7", {"--bytes", "32", "--text", "--koi7"}},
     {"gaps", {"--gaps"}},
     {"deep_gaps", {"--deep", "--gaps"}},
     {"deep_gaps_text", {"--deep", "--gaps", "--text"}},
