@@ -147,7 +147,9 @@ TEST_P(GapRule, ListsTheRoutineAndLeavesTheData) {
         // The listing says so before the first line of each routine.
         const bool listed = !c.code.empty();
         ASSERT_EQ(pipeline->findings.gapRoutines.size(), listed ? 1u : 0u);
-        if (listed) EXPECT_EQ(pipeline->findings.gapRoutines[0].first, gap);
+        if (listed) {
+            EXPECT_EQ(pipeline->findings.gapRoutines[0].first, gap);
+        }
         const std::string listing = pipeline->list(kKr580Dialect, "");
         EXPECT_EQ(listing.find("; nothing refers to this code") != std::string::npos, listed);
     }
