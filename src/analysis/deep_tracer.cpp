@@ -112,7 +112,7 @@ private:
 
     void decode(Address a, const DecodedInstruction& instruction) {
         attributes_.markDecoded(a);
-        markOperand(instruction, tape_, attributes_);
+        markOperand(instruction, tape_, attributes_, layout_.hasNumbers() && layout_.isNumber(a));
         const OperandKind kind = instruction.kind.operand;
         if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
         if (isRst(instruction.opcode)) {

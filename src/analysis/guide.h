@@ -1,6 +1,7 @@
 // What the user (or a deeper analysis) tells the listing that tracing alone
 // cannot see: code starts and ranges, data ranges and how to list them,
-// names for addresses and comment lines. Every list keeps the order the
+// names for addresses with their meanings, comment lines, end-of-line
+// comments and operands that stay numbers. Every list keeps the order the
 // entries were given in; where two ranges overlap, the later one wins.
 #pragma once
 
@@ -20,6 +21,7 @@ enum class RangeKind : std::uint8_t {
     text,      // data: runs of printable ASCII as DB 'text', other bytes as DB $xx
     words,     // data: DW lines, words that name a labelled address written as the label
     pointers,  // as words, and every word inside the tape is code, traced
+    dataPointers,  // as words, and every word inside the tape is labelled, not traced
 };
 
 // Where an entry came from, for error messages: "game.ctl:12". The file is
@@ -44,6 +46,14 @@ struct GuideName {
     Address address = 0;
     std::string name;
     GuideOrigin origin;
+    std::string meaning;  // "l A NAME ; TEXT": the TEXT, in UTF-8 or ASCII; empty without one
+};
+
+// "n A": the operand of the instruction at A, or the word at A, is written
+// as a number and makes no label.
+struct GuideNumber {
+    Address address = 0;
+    GuideOrigin origin;
 };
 
 struct GuideComment {
@@ -59,10 +69,14 @@ struct Guide {
     std::vector<GuideRange> ranges;
     std::vector<GuideName> names;  // a later name for the same address replaces the earlier
     std::vector<GuideComment> comments;
+    std::vector<GuideNumber> numbers;
+    std::vector<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
     bool text = false;  // the "text" directive: text runs in every data byte
 
-    bool empty() const { return ranges.empty() && names.empty() && comments.empty(); }
+    bool empty() const {
+        return ranges.empty() && names.empty() && comments.empty() && numbers.empty() && lineComments.empty();
+    }
 
     // The origin of the first line of a file read into the guide.
     GuideOrigin startOfFile(std::string name) {

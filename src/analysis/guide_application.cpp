@@ -44,8 +44,9 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
     for (const GuideRange& range : layout.ranges()) {
         if (range.kind == RangeKind::code && layout.rangeAt(range.first) == &range) {
             follow(range.first);
-        } else if (range.kind == RangeKind::pointers) {
-            // The words of each run the range decides, paired from the run's start.
+        } else if (range.kind == RangeKind::pointers || range.kind == RangeKind::dataPointers) {
+            // The words of each run the range decides, paired from the run's
+            // start; a word given with "n" stays a number.
             for (Address a = range.first; a <= range.last;) {
                 if (layout.rangeAt(a) != &range) {
                     ++a;
@@ -54,9 +55,9 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
                 const Address runLast = layout.runEnd(a);
                 for (; a + 1 <= runLast; a += 2) {
                     const Address target = memory.word(a);
-                    if (!tape.contains(target)) continue;
+                    if (!tape.contains(target) || layout.isNumber(a)) continue;
                     attributes.markLabel(target, tape);
-                    follow(target);
+                    if (range.kind == RangeKind::pointers) follow(target);
                 }
                 a = runLast + 1;
             }

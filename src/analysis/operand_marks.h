@@ -1,4 +1,6 @@
-// The marks that one decoded instruction makes on its operand word.
+// The marks that one decoded instruction makes on its operand word. An
+// operand the guide keeps a number ("n A") marks nothing as data: a count
+// or size is no label; a jump or call target stays code.
 #pragma once
 
 #include "analysis/attribute_table.h"
@@ -6,8 +8,11 @@
 
 namespace tapelist {
 
-inline void markOperand(const DecodedInstruction& instruction, LabelRange range, AttributeTable& attributes) {
+inline void markOperand(const DecodedInstruction& instruction, LabelRange range, AttributeTable& attributes,
+                        bool asNumber = false) {
     const Address w = instruction.operand;
+    if (asNumber && instruction.kind.operand != OperandKind::jump && instruction.kind.operand != OperandKind::call)
+        return;
     switch (instruction.kind.operand) {
         case OperandKind::jump: attributes.markJumpTarget(w, range); break;
         case OperandKind::call: attributes.markCallTarget(w, range); break;

@@ -30,7 +30,7 @@ void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const Ta
             const DecodedInstruction instruction = decodeAt(memory, a);
             if (layout.touchesData(a, instruction.length())) break;
             attributes.markDecoded(a);
-            markOperand(instruction, range, attributes);
+            markOperand(instruction, range, attributes, layout.hasNumbers() && layout.isNumber(a));
             const OperandKind kind = instruction.kind.operand;
             if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
             if (instruction.kind.endsWalk || a > header.end) break;

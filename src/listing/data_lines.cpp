@@ -4,6 +4,7 @@
 
 #include "analysis/body_walk.h"
 #include "listing/line_composer.h"
+#include "listing/name_echo.h"
 
 namespace tapelist {
 namespace {
@@ -23,6 +24,7 @@ bool annotated(const RunOptions& options) {
 bool breaksBefore(const ListingContext& context, Address a) {
     return a == context.header.run || context.attributes.at(a).isLabel == 1 ||
            !context.guide.commentsAt(a).empty() ||
+           (context.guide.hasLineComments() && !context.guide.lineCommentsAt(a).empty()) ||
            listsAsInstruction(a, context.memory, context.header, context.attributes, context.guide);
 }
 
@@ -36,9 +38,13 @@ Address lineEnd(const ListingContext& context, Address a, Address last, std::int
     return end;
 }
 
+// The line of a, with the end-of-line comments at a.
 void writeLine(const ListingContext& context, Address a, const LineText& text) {
     const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, text.view(), &columns);
+    if (context.guide.hasLineComments())
+        composeLine(context.out, context.options, text.view(), &columns, lineComments(context, a, a));
+    else
+        composeLine(context.out, context.options, text.view(), &columns);
 }
 
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
@@ -69,7 +75,7 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
     for (std::int32_t i = 0; i < words; ++i) {
         const Address value = context.memory.word(a + 2 * i);
         LineText item;
-        if (isReferenceByName(context, value)) {
+        if (!context.guide.isNumber(a + 2 * i) && isReferenceByName(context, value)) {
             appendLabelReference(item, context, value);
         } else {
             item.append("$");
@@ -106,14 +112,33 @@ std::int32_t textTake(std::int32_t run, std::int32_t shortest) {
 
 }  // namespace
 
+const std::string* referencedName(const ListingContext& context, Address a) {
+    if (!context.guide.hasNames()) return nullptr;
+    const std::string* name = context.guide.nameAt(a);
+    if (name != nullptr && context.usedNames != nullptr)
+        (*context.usedNames)[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
+    return name;
+}
+
 void appendLabelReference(LineText& text, const ListingContext& context, Address a) {
-    if (context.guide.hasNames())
-        if (const std::string* name = context.guide.nameAt(a)) {
-            text.append(*name);
-            return;
-        }
+    if (const std::string* name = referencedName(context, a)) {
+        text.append(*name);
+        return;
+    }
     text.append("L");
     appendHex4(text, static_cast<std::uint16_t>(a));
+}
+
+std::string lineComments(const ListingContext& context, Address first, Address last) {
+    std::string joined;
+    if (!context.guide.hasLineComments()) return joined;
+    for (Address a = first; a <= last; ++a)
+        for (const GuideComment* comment : context.guide.lineCommentsAt(a)) {
+            if (!joined.empty()) joined += " ; ";
+            joined += echoedText(comment->text);
+            if (a != first && context.movedComments != nullptr) context.movedComments->push_back(comment);
+        }
+    return joined;
 }
 
 std::int32_t writeDataLines(const ListingContext& context, Address a) {
@@ -130,7 +155,8 @@ std::int32_t writeDataLines(const ListingContext& context, Address a) {
             case RangeKind::bytes:
                 return writeByteList(context, a, available(range->bytesPerLine));
             case RangeKind::words:
-            case RangeKind::pointers: {
+            case RangeKind::pointers:
+            case RangeKind::dataPointers: {
                 const std::int32_t bytes = available(2 * kWordsPerLine);
                 if (bytes < 2) return writeSingleByte(context, a);
                 return writeWordList(context, a, bytes / 2);

@@ -16,9 +16,17 @@ std::int32_t writeDataLines(const ListingContext& context, Address a);
 // digits. Only for a that carries a label or a name.
 void appendLabelReference(LineText& text, const ListingContext& context, Address a);
 
+// The name an operand or word that refers to a writes, or null; noted in
+// the context's used names.
+const std::string* referencedName(const ListingContext& context, Address a);
+
 // Whether an operand or word value a is written as a label or name.
 inline bool isReferenceByName(const ListingContext& context, Address a) {
     return context.attributes.at(a).isLabel == 1 || (context.guide.hasNames() && context.guide.nameAt(a) != nullptr);
 }
+
+// The end-of-line comments of the addresses first..last in Windows-1251,
+// joined by " ; "; empty without any.
+std::string lineComments(const ListingContext& context, Address first, Address last);
 
 }  // namespace tapelist

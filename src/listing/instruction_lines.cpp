@@ -23,6 +23,13 @@ void writeLine(const ListingContext& context, Address a, std::string_view instru
     composeLine(context.out, context.options, instruction, &columns);
 }
 
+// The instruction line of a, ended by the end-of-line comments of its bytes.
+void writeInstructionLine(const ListingContext& context, Address a, std::int32_t length,
+                          std::string_view instruction) {
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, instruction, &columns, lineComments(context, a, a + length - 1));
+}
+
 }  // namespace
 
 std::int32_t writeInstruction(const ListingContext& context, Address a) {
@@ -43,9 +50,11 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
                                      static_cast<std::uint8_t>(instruction.operand));
             break;
         default: {
+            // An operand given with "n" is a number, whatever it names.
             const Address operand = instruction.operand;
-            const std::string* name = context.guide.hasNames() ? context.guide.nameAt(operand) : nullptr;
-            const bool asLabel = name != nullptr || attributes.at(operand).isLabel == 1;
+            const bool asNumber = context.guide.isNumber(a);
+            const std::string* name = asNumber ? nullptr : referencedName(context, operand);
+            const bool asLabel = !asNumber && (name != nullptr || attributes.at(operand).isLabel == 1);
             const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
             if (name != nullptr)
                 appendNamedThreeByteInstruction(text, context.dialect, instruction.opcode, *name, suffixed);
@@ -55,7 +64,10 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
             break;
         }
     }
-    writeLine(context, a, text.view());
+    if (context.guide.hasLineComments())
+        writeInstructionLine(context, a, length, text.view());
+    else
+        writeLine(context, a, text.view());
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
         for (int offset = 1; offset < length; ++offset) writeLine(context, a + offset, {});

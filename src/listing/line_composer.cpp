@@ -87,10 +87,8 @@ constexpr std::size_t kMostLineBytes = 255;
 constexpr std::size_t kLineRoom = 17 + kByteColumnLength + kInstructionPrefix.size() + kMostLineBytes +
                                   kInstructionWidth + sizeof(ColumnSlot) + 2;
 
-}  // namespace
-
-void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
-    char* const line = out.reserve(kLineRoom);
+// Writes the line from `line` on, without its CR LF, and returns its end.
+char* composeInto(char* const line, const RunOptions& options, std::string_view text, const LineAddress* at) {
     char* p = line;
     if (options.showAddress == 1) {
         char* const from = p;
@@ -115,8 +113,77 @@ void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view 
         p = fillTo(p, textFrom, kInstructionWidth);
         if (at != nullptr) p = putSlot(p, kXrefColumns[xrefSet(at->attributes)], kXrefColumnLength);
     }
+    return p;
+}
+
+// How much of a comment goes on a line with room for `room` bytes: all of
+// it when it fits, else up to the last space that fits (or `room` bytes
+// when there is none).
+std::size_t commentPiece(std::string_view comment, std::size_t room) {
+    if (comment.size() <= room) return comment.size();
+    const std::size_t space = comment.substr(0, room + 1).rfind(' ');
+    return space != std::string_view::npos && space > 0 ? space : room;
+}
+
+// What is left of a comment after a piece: the space it was split at goes.
+std::string_view afterPiece(std::string_view comment, std::size_t piece) {
+    comment.remove_prefix(piece);
+    if (!comment.empty() && comment.front() == ' ') comment.remove_prefix(1);
+    return comment;
+}
+
+// A line of the comment column: the columns' room before a comment line's text.
+std::size_t columnsWidth(const RunOptions& options) {
+    std::size_t width = 0;
+    if (options.showAddress == 1) width += kAddressColumnWidth;
+    if (options.showBytes == 1) width += kByteColumnWidth;
+    if (options.showAddress == 1 || options.showBytes == 1) width += kInstructionPrefix.size();
+    return width;
+}
+
+// Below this much room left on a line, an end-of-line comment starts on the next line.
+constexpr std::size_t kLeastCommentRoom = 16;
+
+}  // namespace
+
+void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
+    char* const line = out.reserve(kLineRoom);
+    char* p = composeInto(line, options, text, at);
     p = put(p, "\r\n");
     out.commit(std::min(static_cast<std::size_t>(p - line), kMostLineBytes));
+}
+
+void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at,
+                 std::string_view endComment) {
+    if (endComment.empty()) return composeLine(out, options, text, at);
+    char* const line = out.reserve(kLineRoom + kMostLineBytes);
+    char* p = composeInto(line, options, text, at);
+    constexpr std::string_view kHead = " ; ";
+    const std::size_t used = std::min(static_cast<std::size_t>(p - line), kMostLineBytes - 2);
+    p = line + used;
+    const std::size_t room = kMostLineBytes - 2 - used;
+    if (room >= kHead.size() + kLeastCommentRoom || endComment.size() + kHead.size() <= room) {
+        const std::size_t piece = commentPiece(endComment, room - kHead.size());
+        p = put(p, kHead);
+        p = put(p, endComment.substr(0, piece));
+        endComment = afterPiece(endComment, piece);
+    }
+    p = put(p, "\r\n");
+    out.commit(static_cast<std::size_t>(p - line));
+    if (!endComment.empty()) composeCommentLines(out, options, endComment);
+}
+
+void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment) {
+    constexpr std::string_view kHead = "; ";
+    const std::size_t room = kMostLineBytes - 2 - columnsWidth(options) - kHead.size();
+    do {
+        const std::size_t piece = commentPiece(comment, room);
+        LineText line;
+        line.append(comment.empty() ? ";" : kHead);
+        line.append(comment.substr(0, piece));
+        composeLine(out, options, line.view());
+        comment = afterPiece(comment, piece);
+    } while (!comment.empty());
 }
 
 }  // namespace tapelist

@@ -32,4 +32,14 @@ struct LineAddress {
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text,
                  const LineAddress* at = nullptr);
 
+// The same line ended by " ; " and endComment (Windows-1251). A comment that
+// would take the line past 255 bytes goes on in comment lines after it.
+void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at,
+                 std::string_view endComment);
+
+// "; TEXT" comment lines for a comment in Windows-1251, in the columns the
+// options show, each within 255 bytes: a long comment is split at spaces
+// where it can. An empty comment is one ";" line.
+void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment);
+
 }  // namespace tapelist

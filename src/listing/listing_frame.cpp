@@ -1,11 +1,15 @@
 #include "listing/listing_frame.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "analysis/body_walk.h"
 #include "platform/cp1251.h"
 #include "listing/data_lines.h"
 #include "listing/instruction_lines.h"
 #include "listing/line_composer.h"
 #include "listing/name_echo.h"
+#include "listing/output_sink.h"
 
 namespace tapelist {
 namespace {
@@ -42,17 +46,41 @@ void writeHeaderComments(const ListingContext& context) {
     if (!context.attributes.hasLabelIn({context.header.start, context.header.end})) out.append("\r\n");
 }
 
-// "PUTCH = $F809" for every name of an address outside the tape.
-void writeEquates(const ListingContext& context) {
+bool insideTape(const ListingContext& context, Address a) {
+    return context.header.start <= a && a <= context.header.end;
+}
+
+bool isUsed(const std::vector<std::uint64_t>& used, Address a) {
+    return (used[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) != 0;
+}
+
+// Whether a name outside the tape carries a meaning: its equate waits for
+// the body to tell whether the listing uses it.
+bool equatesWaitForUse(const ListingContext& context) {
+    if (!context.guide.hasMeanings()) return false;
+    for (const GuideLayout::Named& named : context.guide.names())
+        if (!named.meaning->empty() && !insideTape(context, named.address)) return true;
+    return false;
+}
+
+// "PUTCH = $F809" for every name of an address outside the tape. A name
+// with a meaning has it at the end of the line, and only when `used` (null
+// when no name has one) says the listing uses it.
+void writeEquates(const ListingContext& context, const std::vector<std::uint64_t>* used) {
     bool any = false;
     for (const GuideLayout::Named& named : context.guide.names()) {
-        if (context.header.start <= named.address && named.address <= context.header.end) continue;
+        if (insideTape(context, named.address)) continue;
+        if (!named.meaning->empty() && used != nullptr && !isUsed(*used, named.address)) continue;
         LineText line;
         line.append(*named.name);
         line.append(" = $");
         appendHex4(line, static_cast<std::uint16_t>(named.address));
-        line.append("\r\n");
-        appendLine(context.out, line);
+        if (named.meaning->empty()) {
+            line.append("\r\n");
+            appendLine(context.out, line);
+        } else {
+            composeLine(context.out, {}, line.view(), nullptr, echoedText(*named.meaning));
+        }
         any = true;
     }
     if (any) context.out.append("\r\n");
@@ -60,7 +88,7 @@ void writeEquates(const ListingContext& context) {
 
 // The statements that emit the 22 header bytes: signature and type, the
 // six name bytes, then the start, end and run words.
-void writeTapeHeaderStatements(const ListingContext& context) {
+void writeTapeHeaderStatements(const ListingContext& context, const std::vector<std::uint64_t>* used) {
     OutputBuffer& out = context.out;
     out.append("\r\nuse16\r\n");
     out.append(text<u8"db     'LVOV/2.0/Р'\r\n">);
@@ -75,7 +103,7 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append("\r\ndw Begin_\r\ndw end_-1\r\ndw START\r\n");
     out.append(context.dialect.includeLine);
     out.append(";------------------------------------------\r\n\r\n");
-    if (context.guide.hasNames()) writeEquates(context);
+    if (context.guide.hasNames()) writeEquates(context, used);
     LineText org;
     org.append("org $");
     appendHex4(org, static_cast<std::uint16_t>(context.header.start));
@@ -94,12 +122,16 @@ void writeCommentLines(const ListingContext& context, Address a) {
     }
 }
 
-// An empty line, the comments at a, and "L4010:" or the name given to a.
+// An empty line, the meaning of the name given to a, the comments at a, and
+// "L4010:" or the name.
 void writeLabelLine(const ListingContext& context, Address a) {
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
     context.out.append("\r\n");
+    if (context.guide.hasMeanings())
+        if (const std::string* meaning = context.guide.meaningAt(a); meaning != nullptr && !meaning->empty())
+            composeCommentLines(context.out, context.options, echoedText(*meaning));
     writeCommentLines(context, a);
     composeLine(context.out, context.options, label.view());
 }
@@ -136,8 +168,23 @@ void generateListing(const ListingContext& context) {
     OutputBuffer& out = context.out;
     const TapeHeader& header = context.header;
     writeHeaderComments(context);
-    writeTapeHeaderStatements(context);
-    const bool wroteStart = writeBody(context);
+    bool wroteStart = false;
+    if (equatesWaitForUse(context)) {
+        // The body first, into a string, noting the names it uses.
+        std::vector<std::uint64_t> used(kAddressSpace / 64, 0);
+        StringSink sink;
+        OutputBuffer body(sink);
+        const ListingContext bodyContext{context.dialect, context.options, context.inputFileName, context.header,
+                                         context.memory,  context.attributes, body, context.guide, &used,
+                                         context.movedComments};
+        wroteStart = writeBody(bodyContext);
+        body.flush();
+        writeTapeHeaderStatements(context, &used);
+        out.append(sink.text);
+    } else {
+        writeTapeHeaderStatements(context, nullptr);
+        wroteStart = writeBody(context);
+    }
     out.append("end_:\r\n");
     // The header's run word needs START even when the walk never met it.
     if (!wroteStart) {
