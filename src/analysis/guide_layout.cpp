@@ -93,7 +93,7 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     names_.reserve(byAddress.size());
     if (!byAddress.empty()) named_.assign(kAddressSpace / 64, 0);
     for (const auto& [address, named] : byAddress) {
-        names_.push_back({address, &named->name, &named->meaning});
+        names_.push_back({address, &named->name, &named->meaning, &named->origin});
         hasMeanings_ = hasMeanings_ || !named->meaning.empty();
         if (address >= 0 && address < kAddressSpace)
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);

@@ -75,6 +75,7 @@ public:
         Address address;
         const std::string* name;
         const std::string* meaning;
+        const GuideOrigin* origin;
     };
     std::span<const Named> names() const { return names_; }
 
@@ -94,6 +95,10 @@ public:
                (numbers_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) != 0;
     }
     bool hasNumbers() const { return !numbers_.empty(); }
+    // The "n" entries in the order given.
+    std::span<const GuideNumber> numbers() const {
+        return guide_ == nullptr ? std::span<const GuideNumber>{} : std::span<const GuideNumber>(guide_->numbers);
+    }
     // Whether a name in force has a meaning.
     bool hasMeanings() const { return hasMeanings_; }
 

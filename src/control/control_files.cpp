@@ -1,5 +1,6 @@
 #include "control/control_files.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include <optional>
@@ -90,6 +91,52 @@ std::vector<std::string> dataFolders(const std::string& programFolder) {
     if (programFolder.empty()) return {};
     return {platform::joinPath(platform::joinPath(platform::joinPath(programFolder, ".."), "share"), "tapelist"),
             platform::joinPath(platform::joinPath(programFolder, "share"), "tapelist"), programFolder};
+}
+
+std::string includeNameFor(const std::string& givenName, const std::string& writtenName) {
+    const std::string folder = platform::folderOfPath(writtenName);
+    if (folder.empty() || platform::isAbsolutePath(givenName) || !platform::isRegularFile(givenName)) return givenName;
+    if (platform::staysInside(folder)) {
+        std::string path = givenName;
+        for (std::size_t up = platform::folderDepth(folder); up > 0; --up) path = platform::joinPath("..", path);
+        return path;
+    }
+    return platform::absolutePath(givenName);
+}
+
+// The whole text of a control file.
+static std::string readControlText(const std::string& name) {
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[kLargestControlFile + 1]);
+    platform::FilePrefix read;
+    try {
+        read = platform::readFilePrefix(name, buffer.get(), kLargestControlFile + 1);
+    } catch (const platform::RunFailure& failure) {
+        throw ControlError(shown(name) + ": " + failure.what());
+    }
+    if (read.openFailure) throw ControlError(shown(name) + ": cannot open the control file: " + read.openFailure->reason);
+    if (read.length > kLargestControlFile) throw ControlError(shown(name) + ": the control file is larger than 4 MiB");
+    return std::string(reinterpret_cast<const char*>(buffer.get()), read.length);
+}
+
+GivenControl givenControl(const std::vector<std::string>& names, const std::string& writtenName, const Guide& guide) {
+    GivenControl given;
+    given.files = static_cast<std::uint32_t>(guide.files.size());
+    for (const std::string& name : names) {
+        if (writtenName != "-" && platform::isSameFile(name, writtenName)) {
+            given.replacedText = readControlText(name);
+            given.pieces.push_back(given.replacedText);
+            continue;
+        }
+        const std::string included = includeNameFor(name, writtenName);
+        // The include line is read back up to its end, without the spaces around the name.
+        const bool oneLine = std::none_of(included.begin(), included.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (!oneLine || included.front() == ' ' || included.back() == ' ')
+            throw ControlError(shown(name) + ": this name cannot stand on an include line of the written control file");
+        given.pieces.push_back("include " + included);
+    }
+    return given;
 }
 
 void readControlFiles(const std::vector<std::string>& names, const std::vector<std::string>& folders, Guide& guide) {

@@ -67,12 +67,19 @@ public:
         skipSpaces();
         return pos_ >= text_.size();
     }
-    // The next run of characters up to a space.
-    std::string_view word() {
+    // The next run of characters up to a space (or up to `stop`).
+    std::string_view word(char stop = ' ') {
         skipSpaces();
         const std::size_t from = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && !isSpace(text_[pos_]) && text_[pos_] != stop) ++pos_;
         return text_.substr(from, pos_ - from);
+    }
+    // Whether the next character past the spaces is c; it is taken if so.
+    bool takes(char c) {
+        skipSpaces();
+        if (pos_ >= text_.size() || text_[pos_] != c) return false;
+        ++pos_;
+        return true;
     }
     // Everything left on the line, without the spaces around it.
     std::string_view rest() {
@@ -170,12 +177,12 @@ int bytesPerLine(LineCursor& cursor) {
     return value;
 }
 
-void addName(Guide& guide, Address address, std::string_view name, const GuideOrigin& origin,
-             LineCursor& cursor) {
+void addName(Guide& guide, Address address, std::string_view name, std::string_view meaning,
+             const GuideOrigin& origin, LineCursor& cursor) {
     if (name.empty()) cursor.fail("a name is missing after the address");
     if (const std::optional<std::string> problem = nameProblem(name))
         cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
-    guide.names.push_back({address, std::string(name), origin});
+    guide.names.push_back({address, std::string(name), origin, std::string(meaning)});
 }
 
 std::optional<RangeKind> rangeKind(std::string_view directive) {
@@ -186,6 +193,7 @@ std::optional<RangeKind> rangeKind(std::string_view directive) {
         case 't': return RangeKind::text;
         case 'w': return RangeKind::words;
         case 'p': return RangeKind::pointers;
+        case 'd': return RangeKind::dataPointers;
         default: return std::nullopt;
     }
 }
@@ -201,13 +209,19 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
         cursor.expectEnd();
         guide.ranges.push_back(std::move(range));
     } else if (directive == "l") {
+        // "l A NAME" or "l A NAME ; TEXT", the name's meaning.
         const Address address = cursor.address();
-        const std::string_view name = cursor.word();
+        const std::string_view name = cursor.word(';');
+        const std::string_view meaning = cursor.takes(';') ? cursor.rest() : std::string_view();
         cursor.expectEnd();
-        addName(guide, address, name, origin, cursor);
-    } else if (directive == ";") {
+        addName(guide, address, name, meaning, origin, cursor);
+    } else if (directive == ";" || directive == "e") {
         const Address address = cursor.address();
-        guide.comments.push_back({address, std::string(cursor.rest()), origin});
+        (directive == ";" ? guide.comments : guide.lineComments).push_back({address, std::string(cursor.rest()), origin});
+    } else if (directive == "n") {
+        const Address address = cursor.address();
+        cursor.expectEnd();
+        guide.numbers.push_back({address, origin});
     } else if (directive == "include") {
         const std::string_view fileName = cursor.rest();
         if (fileName.empty()) cursor.fail("a file name is missing after include");
@@ -217,7 +231,7 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
         cursor.expectEnd();
         (directive == "deep" ? guide.deep : guide.text) = true;
     } else {
-        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}));
+        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, d, l, n, ;, e, include, deep, text)"}));
     }
 }
 
@@ -268,6 +282,11 @@ void checkGuideNames(const Guide& guide) {
     }
 }
 
+std::string movedCommentMessage(const Guide& guide, const GuideComment& comment) {
+    return placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
+                                                      " is inside an instruction: it ends that instruction's line"}));
+}
+
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
@@ -279,6 +298,14 @@ void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
         if (!inside(comment.address))
             throw ControlError(placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
                                                                        " is not inside the tape ", tape})));
+    for (const GuideComment& comment : guide.lineComments)
+        if (!inside(comment.address))
+            throw ControlError(placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
+                                                                       " is not inside the tape ", tape})));
+    for (const GuideNumber& number : guide.numbers)
+        if (!inside(number.address))
+            throw ControlError(placedMessage(guide, number.origin, join({"the number's address ", hex4(number.address),
+                                                                      " is not inside the tape ", tape})));
 }
 
 }  // namespace tapelist

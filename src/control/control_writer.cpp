@@ -21,6 +21,7 @@ char directiveOf(RangeKind kind) {
         case RangeKind::text: return 't';
         case RangeKind::words: return 'w';
         case RangeKind::pointers: return 'p';
+        case RangeKind::dataPointers: return 'd';
     }
     return 'b';
 }
@@ -61,6 +62,16 @@ void appendRange(std::string& text, char directive, Address first, Address last,
     appendLine(text, line);
 }
 
+// Whether text holds line as a whole line.
+bool holdsLine(std::string_view text, std::string_view line) {
+    for (std::size_t at = text.find(line); at != std::string_view::npos; at = text.find(line, at + 1)) {
+        const std::size_t end = at + line.size();
+        if ((at == 0 || text[at - 1] == '\n') && (end == text.size() || text[end] == '\n' || text[end] == '\r'))
+            return true;
+    }
+    return false;
+}
+
 std::string shownName(const std::string& name) {
     std::string shown;
     for (char c : name) shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
@@ -71,27 +82,45 @@ std::string shownName(const std::string& name) {
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
                             const AttributeTable& attributes, const GuideLayout& guide,
-                            const ControlSwitches& switches) {
+                            const ControlSwitches& switches, const GivenControl& given) {
+    // Whether an entry came from a given file, which the pieces bring back.
+    auto isGiven = [&](const GuideOrigin& origin) { return origin.file < given.files; };
+    auto decidedByGiven = [&](Address a) {
+        const GuideRange* range = guide.rangeAt(a);
+        return range != nullptr && isGiven(range->origin);
+    };
+
+    // A file that replaces a given one starts with that file's own text.
     std::string text;
-    appendLine(text, "# tapelist control file for '" + shownName(tapeName) + "': " + hex4(header.start) + ".." +
-                         hex4(header.end) + ", run address " + hex4(header.run));
-    appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
+    if (given.replacedText.empty()) {
+        appendLine(text, "# tapelist control file for '" + shownName(tapeName) + "': " + hex4(header.start) + ".." +
+                             hex4(header.end) + ", run address " + hex4(header.run));
+        appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
+    }
+    for (const std::string& piece : given.pieces) {
+        text += piece;
+        if (!text.empty() && text.back() != '\n') text.push_back('\n');
+    }
+    const std::size_t foundFrom = text.size();
     if (switches.deep) appendLine(text, "deep");
     if (switches.text) appendLine(text, "text");
 
     // The body as the listing cuts it: runs of instructions and runs of data
-    // bytes with the same description.
+    // bytes with the same description. A run that a given file decides
+    // already is not written again.
     Address i = header.start;
     while (i <= header.end) {
         if (listsAsInstruction(i, memory, header, attributes, guide)) {
             const Address first = i;
             Address last = i;
+            bool allGiven = true;
             while (i <= header.end && listsAsInstruction(i, memory, header, attributes, guide)) {
                 const std::int32_t length = kOpcodeClasses[memory.byteAt(i)].length();
+                for (std::int32_t k = 0; k < length; ++k) allGiven = allGiven && decidedByGiven(i + k);
                 last = i + length - 1;
                 i += length;
             }
-            appendRange(text, 'c', first, last, 0);
+            if (!allGiven) appendRange(text, 'c', first, last, 0);
             continue;
         }
         auto describe = [&](Address a) {
@@ -108,9 +137,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         // A guide range's run ends where the range stops deciding.
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
-        if (d.range != nullptr)
-            appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
-        else if (d.plain) {
+        if (d.range != nullptr) {
+            if (!isGiven(d.range->origin))
+                appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
+        } else if (d.plain) {
             // Under the text switch a b range would keep text lines out of
             // these bytes, so the line is only a remark then.
             if (switches.text) text += "# ";
@@ -118,15 +148,32 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         }
     }
 
-    for (const GuideLayout::Named& named : guide.names())
-        appendLine(text, "l " + hex4(named.address) + " " + *named.name);
+    // The names, numbers and comments in force that no given file holds.
+    for (const GuideLayout::Named& named : guide.names()) {
+        if (isGiven(*named.origin)) continue;
+        appendLine(text, "l " + hex4(named.address) + " " + *named.name +
+                             (named.meaning->empty() ? "" : " ; " + *named.meaning));
+    }
     for (Address a = header.start; a <= header.end; ++a)
-        if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)
-            appendLine(text, "# l " + hex4(a) + " L" + hex4(a));
+        if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr) {
+            const std::string line = "# l " + hex4(a) + " L" + hex4(a);
+            if (given.replacedText.empty() || !holdsLine(given.replacedText, line)) appendLine(text, line);
+        }
     // The body walk visits start even when start > end.
-    for (Address a = header.start; a <= std::max(header.start, header.end); ++a)
+    const Address lastVisited = std::max(header.start, header.end);
+    for (Address a = header.start; a <= lastVisited; ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
-            appendLine(text, "; " + hex4(a) + (comment->text.empty() ? "" : " " + comment->text));
+            if (!isGiven(comment->origin))
+                appendLine(text, "; " + hex4(a) + (comment->text.empty() ? "" : " " + comment->text));
+    for (const GuideComment* comment : guide.lineComments())
+        if (!isGiven(comment->origin))
+            appendLine(text, "e " + hex4(comment->address) + (comment->text.empty() ? "" : " " + comment->text));
+    for (const GuideNumber& number : guide.numbers())
+        if (!isGiven(number.origin)) appendLine(text, "n " + hex4(number.address));
+
+    // Below a file's own text, the findings have a heading of their own.
+    if (!given.replacedText.empty() && text.size() > foundFrom)
+        text.insert(foundFrom, "# found by tapelist in '" + shownName(tapeName) + "':\n");
     return text;
 }
 

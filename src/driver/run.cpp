@@ -91,11 +91,23 @@ int runStages(const Program& program, CommandLine line) {
         if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
             throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
 
+    // What the written control file keeps of the given ones, read before
+    // anything is written.
+    GivenControl kept;
+    if (line.leading.writeControlName) {
+        try {
+            kept = givenControl(line.leading.controlFiles, *line.leading.writeControlName, guide);
+        } catch (const ControlError& error) {
+            return controlError(program, error);
+        }
+    }
+
+    std::vector<const GuideComment*> moved;
     if (outputName == kStandardOutputName) {
         StandardOutputSink sink;
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
+                                     state.memory,    state.attributes, out, layout, nullptr, &moved};
         generateListing(context);
     } else {
         // The listing goes to the new file as it grows, in blocks, and
@@ -104,14 +116,16 @@ int runStages(const Program& program, CommandLine line) {
         FileSink sink(listing);
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
+                                     state.memory,    state.attributes, out, layout, nullptr, &moved};
         generateListing(context);
         listing.commit();
     }
+    for (const GuideComment* comment : moved)
+        platform::writeStandardError(std::string(program.name) + ": warning: " + movedCommentMessage(guide, *comment));
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1});
+                                                 layout, {analysis.deep, line.options.textRuns == 1}, kept);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {

@@ -157,7 +157,9 @@ TEST_P(ControlOptions, AnEmptyControlFileChangesNoByte) {
 // lvov-pk01.ctl is found in the data folder beside the programs.
 TEST_P(ControlOptions, RomNamesComeFromTheDataFolder) {
     const std::string named = listing(romCallTape(), {"-c", "lvov-pk01.ctl"});
-    EXPECT_NE(named.find("\r\nPUTCH = $F809\r\n"), std::string::npos);
+    // Only the equates the listing uses, each with its meaning.
+    EXPECT_NE(named.find("\r\nPUTCH = $F809 ; print the character in A on the screen\r\n"), std::string::npos);
+    EXPECT_EQ(named.find("GETCH"), std::string::npos);
     EXPECT_NE(named.find(GetParam() == 0 ? "\r\nCall PUTCH\r\n" : "\r\nCALL(PUTCH);\r\n"), std::string::npos);
     files_ = {{"mine.ctl", "include lvov-pk01.ctl\nl 4008 Message\n"}};
     const std::string included = listing(romCallTape(), {"-c", "mine.ctl"});
