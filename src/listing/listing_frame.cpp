@@ -180,7 +180,10 @@ void generateListing(const ListingContext& context) {
         wroteStart = writeBody(bodyContext);
         body.flush();
         writeTapeHeaderStatements(context, &used);
-        out.append(sink.text);
+        // In pieces: one append holds at most a block.
+        const std::string_view text = sink.text;
+        for (std::size_t at = 0; at < text.size(); at += OutputBuffer::kBlock / 2)
+            out.append(text.substr(at, OutputBuffer::kBlock / 2));
     } else {
         writeTapeHeaderStatements(context, nullptr);
         wroteStart = writeBody(context);
