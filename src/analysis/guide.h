@@ -74,10 +74,6 @@ struct Guide {
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
     bool text = false;  // the "text" directive: text runs in every data byte
 
-    bool empty() const {
-        return ranges.empty() && names.empty() && comments.empty() && numbers.empty() && lineComments.empty();
-    }
-
     // The origin of the first line of a file read into the guide.
     GuideOrigin startOfFile(std::string name) {
         files.push_back(std::move(name));

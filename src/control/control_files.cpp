@@ -7,20 +7,35 @@
 
 #include "control/control_parser.h"
 #include "platform/platform.h"
+#include "platform/shown_name.h"
 
 namespace tapelist {
 namespace {
 
 // Includes may nest this deep; a file that includes itself reaches it.
 constexpr int kDeepestInclude = 16;
+// The message about a larger file counts whole MiB.
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+static_assert(kLargestControlFile % kMiB == 0);
 
 // A file name in a message, which stays one line.
-std::string shown(std::string_view name) {
-    std::string text;
-    for (char c : name) text += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-    return text;
+std::string quoted(std::string_view name) { return "'" + platform::shownName(name) + "'"; }
+
+// The text of the control file at path, read into buffer (room for
+// kLargestControlFile + 1 bytes); message(problem) makes the ControlError.
+template <class Message>
+std::string_view readControlFile(const std::string& path, unsigned char* buffer, const Message& message) {
+    platform::FilePrefix read;
+    try {
+        read = platform::readFilePrefix(path, buffer, kLargestControlFile + 1);
+    } catch (const platform::RunFailure& failure) {
+        throw ControlError(message(failure.what()));
+    }
+    if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
+    if (read.length > kLargestControlFile)
+        throw ControlError(message("the control file is larger than " + std::to_string(kLargestControlFile / kMiB) + " MiB"));
+    return {reinterpret_cast<const char*>(buffer), read.length};
 }
-std::string quoted(std::string_view name) { return "'" + shown(name) + "'"; }
 
 class FileReader final : public IncludeReader {
 public:
@@ -29,13 +44,14 @@ public:
     // A file named on the command line.
     void readNamed(const std::string& name, Guide& guide) {
         const std::optional<std::string> path = locate(name, {});
-        if (!path) throw ControlError(shown(name) + ": there is no such control file");
-        read(*path, guide, [&](std::string_view problem) { return shown(name) + ": " + std::string(problem); });
+        if (!path) throw ControlError(platform::shownName(name) + ": there is no such control file");
+        read(*path, guide, [&](std::string_view problem) { return platform::shownName(name) + ": " + std::string(problem); });
     }
 
     void include(std::string_view fileName, const GuideOrigin& from, Guide& guide) override {
         if (depth_ >= kDeepestInclude)
-            throw ControlError(placedMessage(guide, from, "includes nest deeper than 16 files (does a file include itself?)"));
+            throw ControlError(placedMessage(guide, from, "includes nest deeper than " + std::to_string(kDeepestInclude) +
+                                                              " files (does a file include itself?)"));
         const std::string name(fileName);
         const std::optional<std::string> path = locate(name, platform::folderOfPath(guide.fileOf(from)));
         if (!path) throw ControlError(placedMessage(guide, from, "there is no control file " + quoted(name)));
@@ -68,16 +84,7 @@ private:
         const auto depth = static_cast<std::size_t>(depth_);
         if (buffers_.size() <= depth) buffers_.resize(depth + 1);
         if (!buffers_[depth]) buffers_[depth].reset(new unsigned char[kLargestControlFile + 1]);
-        platform::FilePrefix read;
-        try {
-            read = platform::readFilePrefix(path, buffers_[depth].get(), kLargestControlFile + 1);
-        } catch (const platform::RunFailure& failure) {
-            throw ControlError(message(failure.what()));
-        }
-        if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
-        if (read.length > kLargestControlFile) throw ControlError(message("the control file is larger than 4 MiB"));
-        parseControlText(std::string_view(reinterpret_cast<const char*>(buffers_[depth].get()), read.length), path,
-                         guide, this);
+        parseControlText(readControlFile(path, buffers_[depth].get(), message), path, guide, this);
     }
 
     const std::vector<std::string>& dataFolders_;
@@ -89,7 +96,11 @@ private:
 
 std::vector<std::string> dataFolders(const std::string& programFolder) {
     if (programFolder.empty()) return {};
-    return {platform::joinPath(platform::joinPath(platform::joinPath(programFolder, ".."), "share"), "tapelist"),
+    // The parent is named as such, so that a folder shown to the user reads
+    // /usr/share/tapelist rather than /usr/bin/../share/tapelist.
+    std::string parent = platform::folderOfPath(programFolder);
+    if (parent.empty()) parent = platform::joinPath(programFolder, "..");
+    return {platform::joinPath(platform::joinPath(parent, "share"), "tapelist"),
             platform::joinPath(platform::joinPath(programFolder, "share"), "tapelist"), programFolder};
 }
 
@@ -104,19 +115,17 @@ std::string includeNameFor(const std::string& givenName, const std::string& writ
     return platform::absolutePath(givenName);
 }
 
+namespace {
+
 // The whole text of a control file.
-static std::string readControlText(const std::string& name) {
+std::string readControlText(const std::string& name) {
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[kLargestControlFile + 1]);
-    platform::FilePrefix read;
-    try {
-        read = platform::readFilePrefix(name, buffer.get(), kLargestControlFile + 1);
-    } catch (const platform::RunFailure& failure) {
-        throw ControlError(shown(name) + ": " + failure.what());
-    }
-    if (read.openFailure) throw ControlError(shown(name) + ": cannot open the control file: " + read.openFailure->reason);
-    if (read.length > kLargestControlFile) throw ControlError(shown(name) + ": the control file is larger than 4 MiB");
-    return std::string(reinterpret_cast<const char*>(buffer.get()), read.length);
+    return std::string(readControlFile(name, buffer.get(), [&](std::string_view problem) {
+        return platform::shownName(name) + ": " + std::string(problem);
+    }));
 }
+
+}  // namespace
 
 GivenControl givenControl(const std::vector<std::string>& names, const std::string& writtenName, const Guide& guide) {
     GivenControl given;
@@ -130,10 +139,10 @@ GivenControl givenControl(const std::vector<std::string>& names, const std::stri
         const std::string included = includeNameFor(name, writtenName);
         // The include line is read back up to its end, without the spaces around the name.
         const bool oneLine = std::none_of(included.begin(), included.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+            return platform::isControlCharacter(static_cast<unsigned char>(c));
         });
         if (!oneLine || included.front() == ' ' || included.back() == ' ')
-            throw ControlError(shown(name) + ": this name cannot stand on an include line of the written control file");
+            throw ControlError(platform::shownName(name) + ": this name cannot stand on an include line of the written control file");
         given.pieces.push_back("include " + included);
     }
     return given;

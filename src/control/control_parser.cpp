@@ -7,8 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "control/address_text.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
+#include "platform/shown_name.h"
 
 namespace tapelist {
 namespace {
@@ -27,13 +29,6 @@ constexpr std::array<std::int8_t, 256> kHexValues = [] {
 }();
 
 int hexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
-
-std::string hex4(Address a) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i, a >>= 4) text[static_cast<std::size_t>(i)] = kDigits[a & 0xF];
-    return text;
-}
 
 // The pieces of a message in one string.
 std::string join(std::initializer_list<std::string_view> pieces) {
@@ -173,7 +168,7 @@ int bytesPerLine(LineCursor& cursor) {
         value = value * 10 + (c - '0');
     }
     if (value < 1 || value > kMostBytesPerLine)
-        cursor.fail(join({"'", shown(count), "' bytes to a line: give a count from 1 to 64"}));
+        cursor.fail(join({"'", shown(count), "' bytes to a line: give a count from 1 to ", std::to_string(kMostBytesPerLine)}));
     return value;
 }
 
@@ -238,10 +233,8 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
 }  // namespace
 
 std::string placedMessage(std::string_view file, int line, std::string_view problem) {
-    std::string shownFile(file);  // the message stays one line
-    for (char& c : shownFile)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return join({shownFile, ":", std::to_string(line), ": ", problem});
+    // The message stays one line.
+    return join({platform::shownName(file), ":", std::to_string(line), ": ", problem});
 }
 
 std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::string_view problem) {

@@ -1,18 +1,13 @@
 #include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
+#include "control/address_text.h"
+#include "platform/shown_name.h"
 
 #include <algorithm>
 
 namespace tapelist {
 namespace {
-
-std::string hex4(Address a) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i, a >>= 4) text[static_cast<std::size_t>(i)] = kDigits[a & 0xF];
-    return text;
-}
 
 char directiveOf(RangeKind kind) {
     switch (kind) {
@@ -72,12 +67,6 @@ bool holdsLine(std::string_view text, std::string_view line) {
     return false;
 }
 
-std::string shownName(const std::string& name) {
-    std::string shown;
-    for (char c : name) shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-    return shown;
-}
-
 }  // namespace
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
@@ -93,7 +82,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     // A file that replaces a given one starts with that file's own text.
     std::string text;
     if (given.replacedText.empty()) {
-        appendLine(text, "# tapelist control file for '" + shownName(tapeName) + "': " + hex4(header.start) + ".." +
+        appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) + ".." +
                              hex4(header.end) + ", run address " + hex4(header.run));
         appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
     }
@@ -173,7 +162,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
 
     // Below a file's own text, the findings have a heading of their own.
     if (!given.replacedText.empty() && text.size() > foundFrom)
-        text.insert(foundFrom, "# found by tapelist in '" + shownName(tapeName) + "':\n");
+        text.insert(foundFrom, "# found by tapelist in '" + platform::shownName(tapeName) + "':\n");
     return text;
 }
 

@@ -45,8 +45,11 @@ int runStages(const Program& program, CommandLine line) {
     static TapeHeader header;
 
     if (line.leading.help || line.leading.version) {
-        platform::writeStandardOutput(line.leading.help ? usageText(program.name, program.dialect)
-                                                        : versionText(program.name));
+        platform::writeStandardOutput(
+            line.leading.help
+                ? usageText(program.name, program.dialect,
+                            macroFolderOf(dataFolders(platform::programFolder()), program.dialect))
+                : versionText(program.name));
         return kExitListed;
     }
 

@@ -38,19 +38,10 @@ Address lineEnd(const ListingContext& context, Address a, Address last, std::int
     return end;
 }
 
-// The line of a, with the end-of-line comments at a.
-void writeLine(const ListingContext& context, Address a, const LineText& text) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    if (context.guide.hasLineComments())
-        composeLine(context.out, context.options, text.view(), &columns, lineComments(context, a, a));
-    else
-        composeLine(context.out, context.options, text.view(), &columns);
-}
-
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
     LineText text;
     appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 1;
 }
 
@@ -65,7 +56,7 @@ std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 
@@ -84,7 +75,7 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 2 * words;
 }
 
@@ -93,7 +84,7 @@ std::int32_t writeText(const ListingContext& context, Address a, std::int32_t co
     for (std::int32_t i = 0; i < count; ++i) printable[i] = static_cast<char>(context.memory.byteAt(a + i));
     LineText text;
     appendTextLine(text, context.dialect, std::string_view(printable, static_cast<std::size_t>(count)));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 
@@ -127,6 +118,11 @@ void appendLabelReference(LineText& text, const ListingContext& context, Address
     }
     text.append("L");
     appendHex4(text, static_cast<std::uint16_t>(a));
+}
+
+void writeCommentedBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered) {
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, text, &columns, lineComments(context, a, a + covered - 1));
 }
 
 std::string lineComments(const ListingContext& context, Address first, Address last) {

@@ -3,6 +3,9 @@
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
+#include <string_view>
+
+#include "listing/line_composer.h"
 #include "listing/listing_context.h"
 
 namespace tapelist {
@@ -11,6 +14,20 @@ namespace tapelist {
 // data) and returns how many bytes it covers. A line never runs past a
 // label, a comment, the run address or an instruction.
 std::int32_t writeDataLines(const ListingContext& context, Address a);
+
+// The body line of a ended by the end-of-line comments of the `covered`
+// bytes from a.
+void writeCommentedBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered);
+
+// One body line about the address a: text in the columns the options show,
+// filled from a, and the end-of-line comments of the `covered` bytes from a
+// (an instruction's, a data line's first byte; none for an operand-byte
+// line). Instruction and data lines alike are written through it.
+inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered = 1) {
+    if (covered > 0 && context.guide.hasLineComments()) return writeCommentedBodyLine(context, a, text, covered);
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, text, &columns);
+}
 
 // The text of an operand or word that refers to a: its name, or L and four
 // digits. Only for a that carries a label or a name.

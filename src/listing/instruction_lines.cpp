@@ -18,18 +18,6 @@ void writeInnerLabelMarker(const ListingContext& context, Address inner, int off
     composeLine(context.out, context.options, marker.view());
 }
 
-void writeLine(const ListingContext& context, Address a, std::string_view instruction) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, instruction, &columns);
-}
-
-// The instruction line of a, ended by the end-of-line comments of its bytes.
-void writeInstructionLine(const ListingContext& context, Address a, std::int32_t length,
-                          std::string_view instruction) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, instruction, &columns, lineComments(context, a, a + length - 1));
-}
-
 }  // namespace
 
 std::int32_t writeInstruction(const ListingContext& context, Address a) {
@@ -64,13 +52,10 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
             break;
         }
     }
-    if (context.guide.hasLineComments())
-        writeInstructionLine(context, a, length, text.view());
-    else
-        writeLine(context, a, text.view());
+    writeBodyLine(context, a, text.view(), length);
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
-        for (int offset = 1; offset < length; ++offset) writeLine(context, a + offset, {});
+        for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {}, 0);
     return length;
 }
 

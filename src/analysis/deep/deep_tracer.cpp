@@ -68,9 +68,6 @@ public:
             wordLeads_.clear();
             for (const Lead& lead : tables) followWordTable(lead);
         }
-        std::sort(findings_.rstHandlers.begin(), findings_.rstHandlers.end());
-        findings_.rstHandlers.erase(std::unique(findings_.rstHandlers.begin(), findings_.rstHandlers.end()),
-                                    findings_.rstHandlers.end());
     }
 
 private:
@@ -123,7 +120,9 @@ private:
         if (isRst(instruction.opcode)) {
             const Address handler = instruction.opcode & 0x38;
             if (tape_.contains(handler)) {
-                findings_.rstHandlers.push_back(handler);
+                // At most eight handlers: a look along the list finds one already noted.
+                std::vector<Address>& handlers = findings_.rstHandlers;
+                if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end()) handlers.push_back(handler);
                 leadToCode(handler, true);
             }
         }
@@ -142,7 +141,6 @@ private:
         for (const Lead& lead : leads) {
             switch (lead.event) {
                 case RegisterEvent::jumpToAddress:
-                    findings_.loadedTargets.push_back(lead.table);
                     leadToCode(lead.table, false);
                     break;
                 case RegisterEvent::jumpThroughJumps:
@@ -181,7 +179,6 @@ private:
     void leadThroughOperand(Address instruction, Address stored) {
         const OperandKind kind = kOpcodeClasses[memory_.byteAt(instruction)].operand;
         if (kind != OperandKind::call && kind != OperandKind::jump) return;
-        findings_.storedTargets.push_back(stored);
         leadToCode(stored, kind == OperandKind::call);
     }
 
