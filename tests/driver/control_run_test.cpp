@@ -11,14 +11,6 @@
 namespace tapelist::testing {
 namespace {
 
-// A tape "GAME" at 4000..4009: CALL F809 (PUTCH), LXI H,4008, RET, data.
-std::vector<std::uint8_t> romCallTape() {
-    TapeSpec spec;
-    spec.name = "GAME  ";
-    spec.body = {0xCD, 0x09, 0xF8, 0x21, 0x08, 0x40, 0xC9, 0x00, 'O', 'K'};
-    return makeTape(spec);
-}
-
 struct ErrorCase {
     const char* label;
     std::vector<std::pair<std::string, std::string>> files;  // control files: name, text

@@ -12,14 +12,6 @@
 namespace tapelist::testing {
 namespace {
 
-// A tape "GAME" at 4000..4009: CALL F809 (PUTCH), LXI H,4008, RET, data.
-std::vector<std::uint8_t> romCallTape() {
-    TapeSpec spec;
-    spec.name = "GAME  ";
-    spec.body = {0xCD, 0x09, 0xF8, 0x21, 0x08, 0x40, 0xC9, 0x00, 'O', 'K'};
-    return makeTape(spec);
-}
-
 // The user's control file: notes, an include, a name with its meaning.
 const std::string kMine =
     "# my notes on the game\n"

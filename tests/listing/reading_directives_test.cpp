@@ -6,24 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "listing/dialects.h"
+#include "listing_text.h"
 #include "pipeline.h"
 #include "tape_builder.h"
 
 namespace tapelist::testing {
 namespace {
-
-// The lines of text, "|" for each CR LF.
-std::string lines(const std::string& text) {
-    std::string out;
-    for (char c : text) out += c == '\r' ? std::string() : c == '\n' ? std::string("|") : std::string(1, c);
-    return out;
-}
-
-// The body lines: from the line after "Begin_:" to "end_:".
-std::string bodyOf(const std::string& listing) {
-    const std::size_t from = listing.find("Begin_:\r\n") + 9;
-    return listing.substr(from, listing.find("end_:") - from);
-}
 
 // The equates: the lines between the frame's rule and "org".
 std::string equatesOf(const std::string& listing) {
@@ -50,8 +38,8 @@ TEST_P(ReadingDirectives, InBothDialects) {
     spec.body = GetParam().body;
     pipeline->load(makeTape(spec), GetParam().control);
     ASSERT_TRUE(pipeline->accepted);
-    EXPECT_EQ(lines(bodyOf(pipeline->list(kKr580Dialect, ""))), GetParam().std);
-    EXPECT_EQ(lines(bodyOf(pipeline->list(kMadlDialect, ""))), GetParam().alg);
+    EXPECT_EQ(barLines(bodyOf(pipeline->list(kKr580Dialect, ""))), GetParam().std);
+    EXPECT_EQ(barLines(bodyOf(pipeline->list(kMadlDialect, ""))), GetParam().alg);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +99,7 @@ TEST_P(EquatesWithMeanings, AreTheOnesTheListingUses) {
     ASSERT_TRUE(pipeline->accepted);
     for (const ListingDialect* dialect : {&kKr580Dialect, &kMadlDialect})
         for (const std::string word : {"", "/LW"})
-            EXPECT_EQ(lines(equatesOf(pipeline->list(*dialect, word))), GetParam().equates) << word;
+            EXPECT_EQ(barLines(equatesOf(pipeline->list(*dialect, word))), GetParam().equates) << word;
 }
 
 // Call $F809; RET, and two words $F803, $BE10 after it.
