@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/address_text.h"
+#include "control/directives.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
 #include "platform/shown_name.h"
@@ -180,53 +181,56 @@ void addName(Guide& guide, Address address, std::string_view name, std::string_v
     guide.names.push_back({address, std::string(name), origin, std::string(meaning)});
 }
 
-std::optional<RangeKind> rangeKind(std::string_view directive) {
-    if (directive.size() != 1) return std::nullopt;
-    switch (directive[0]) {
-        case 'c': return RangeKind::code;
-        case 'b': return RangeKind::bytes;
-        case 't': return RangeKind::text;
-        case 'w': return RangeKind::words;
-        case 'p': return RangeKind::pointers;
-        case 'd': return RangeKind::dataPointers;
-        default: return std::nullopt;
-    }
-}
-
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
     LineCursor cursor(line, guide.fileOf(origin), origin);
     if (!isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
-    const std::string_view directive = cursor.word();
-    if (const std::optional<RangeKind> kind = rangeKind(directive)) {
-        const auto [first, last] = cursor.range(*kind == RangeKind::code);
-        GuideRange range{*kind, first, last, kDefaultBytesPerLine, origin};
-        if (*kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
-        cursor.expectEnd();
-        guide.ranges.push_back(std::move(range));
-    } else if (directive == "l") {
-        // "l A NAME" or "l A NAME ; TEXT", the name's meaning.
-        const Address address = cursor.address();
-        const std::string_view name = cursor.word(';');
-        const std::string_view meaning = cursor.takes(';') ? cursor.rest() : std::string_view();
-        cursor.expectEnd();
-        addName(guide, address, name, meaning, origin, cursor);
-    } else if (directive == ";" || directive == "e") {
-        const Address address = cursor.address();
-        (directive == ";" ? guide.comments : guide.lineComments).push_back({address, std::string(cursor.rest()), origin});
-    } else if (directive == "n") {
-        const Address address = cursor.address();
-        cursor.expectEnd();
-        guide.numbers.push_back({address, origin});
-    } else if (directive == "include") {
-        const std::string_view fileName = cursor.rest();
-        if (fileName.empty()) cursor.fail("a file name is missing after include");
-        if (includes == nullptr) cursor.fail("include is not available here");
-        includes->include(fileName, origin, guide);
-    } else if (directive == "deep" || directive == "text") {
-        cursor.expectEnd();
-        (directive == "deep" ? guide.deep : guide.text) = true;
-    } else {
-        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, d, l, n, ;, e, include, deep, text)"}));
+    const std::string_view word = cursor.word();
+    const DirectiveWord* directive = directiveNamed(word);
+    if (directive == nullptr) cursor.fail(join({"'", shown(word), "' is not a directive (", directiveWordList(), ")"}));
+    switch (directive->directive) {
+        case Directive::range: {
+            const RangeKind kind = directive->range;
+            const auto [first, last] = cursor.range(kind == RangeKind::code);
+            GuideRange range{kind, first, last, kDefaultBytesPerLine, origin};
+            if (kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
+            cursor.expectEnd();
+            guide.ranges.push_back(std::move(range));
+            break;
+        }
+        case Directive::name: {
+            // "l A NAME" or "l A NAME ; TEXT", the name's meaning.
+            const Address address = cursor.address();
+            const std::string_view name = cursor.word(';');
+            const std::string_view meaning = cursor.takes(';') ? cursor.rest() : std::string_view();
+            cursor.expectEnd();
+            addName(guide, address, name, meaning, origin, cursor);
+            break;
+        }
+        case Directive::number: {
+            const Address address = cursor.address();
+            cursor.expectEnd();
+            guide.numbers.push_back({address, origin});
+            break;
+        }
+        case Directive::comment:
+        case Directive::lineComment: {
+            const Address address = cursor.address();
+            (directive->directive == Directive::comment ? guide.comments : guide.lineComments)
+                .push_back({address, std::string(cursor.rest()), origin});
+            break;
+        }
+        case Directive::include: {
+            const std::string_view fileName = cursor.rest();
+            if (fileName.empty()) cursor.fail("a file name is missing after include");
+            if (includes == nullptr) cursor.fail("include is not available here");
+            includes->include(fileName, origin, guide);
+            break;
+        }
+        case Directive::deep:
+        case Directive::text:
+            cursor.expectEnd();
+            (directive->directive == Directive::deep ? guide.deep : guide.text) = true;
+            break;
     }
 }
 

@@ -2,24 +2,13 @@
 
 #include "analysis/body_walk.h"
 #include "control/address_text.h"
+#include "control/directives.h"
 #include "platform/shown_name.h"
 
 #include <algorithm>
 
 namespace tapelist {
 namespace {
-
-char directiveOf(RangeKind kind) {
-    switch (kind) {
-        case RangeKind::code: return 'c';
-        case RangeKind::bytes: return 'b';
-        case RangeKind::text: return 't';
-        case RangeKind::words: return 'w';
-        case RangeKind::pointers: return 'p';
-        case RangeKind::dataPointers: return 'd';
-    }
-    return 'b';
-}
 
 // Whether a decoded instruction other than one the listing shows covers a:
 // such a byte stays without a directive, so that the tracer may decode
@@ -45,15 +34,15 @@ void appendLine(std::string& text, std::string_view line) {
     text.push_back('\n');
 }
 
-void appendRange(std::string& text, char directive, Address first, Address last, int perLine) {
-    std::string line(1, directive);
+void appendRange(std::string& text, RangeKind kind, Address first, Address last, int perLine) {
+    std::string line(wordOf(kind));
     line += ' ';
     line += hex4(first);
-    if (last != first || directive != 'c') {
+    if (last != first || kind != RangeKind::code) {
         line += '-';
         line += hex4(last);
     }
-    if (directive == 'b') line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::bytes) line += ' ' + std::to_string(perLine);
     appendLine(text, line);
 }
 
@@ -71,7 +60,8 @@ bool holdsLine(std::string_view text, std::string_view line) {
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
                             const AttributeTable& attributes, const GuideLayout& guide,
-                            const ControlSwitches& switches, const GivenControl& given) {
+                            const ControlSwitches& switches, const References* /*references*/,
+                            const GivenControl& given) {
     // Whether an entry came from a given file, which the pieces bring back.
     auto isGiven = [&](const GuideOrigin& origin) { return origin.file < given.files; };
     auto decidedByGiven = [&](Address a) {
@@ -82,17 +72,17 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     // A file that replaces a given one starts with that file's own text.
     std::string text;
     if (given.replacedText.empty()) {
-        appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) + ".." +
-                             hex4(header.end) + ", run address " + hex4(header.run));
-        appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
+        appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) +
+                             ".." + hex4(header.end) + ", run address " + hex4(header.run));
+        appendLine(text, "# " + directiveKey() + " (see man tapelist)");
     }
     for (const std::string& piece : given.pieces) {
         text += piece;
         if (!text.empty() && text.back() != '\n') text.push_back('\n');
     }
     const std::size_t foundFrom = text.size();
-    if (switches.deep) appendLine(text, "deep");
-    if (switches.text) appendLine(text, "text");
+    if (switches.deep) appendLine(text, wordOf(Directive::deep));
+    if (switches.text) appendLine(text, wordOf(Directive::text));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description. A run that a given file decides
@@ -109,7 +99,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
                 last = i + length - 1;
                 i += length;
             }
-            if (!allGiven) appendRange(text, 'c', first, last, 0);
+            if (!allGiven) appendRange(text, RangeKind::code, first, last, 0);
             continue;
         }
         auto describe = [&](Address a) {
@@ -127,25 +117,25 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
         if (d.range != nullptr) {
-            if (!isGiven(d.range->origin))
-                appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
+            if (!isGiven(d.range->origin)) appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine);
         } else if (d.plain) {
             // Under the text switch a b range would keep text lines out of
             // these bytes, so the line is only a remark then.
             if (switches.text) text += "# ";
-            appendRange(text, 'b', first, i - 1, 1);
+            appendRange(text, RangeKind::bytes, first, i - 1, 1);
         }
     }
 
     // The names, numbers and comments in force that no given file holds.
+    const std::string name(wordOf(Directive::name));
     for (const GuideLayout::Named& named : guide.names()) {
         if (isGiven(*named.origin)) continue;
-        appendLine(text, "l " + hex4(named.address) + " " + *named.name +
+        appendLine(text, name + " " + hex4(named.address) + " " + *named.name +
                              (named.meaning->empty() ? "" : " ; " + *named.meaning));
     }
     for (Address a = header.start; a <= header.end; ++a)
         if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr) {
-            const std::string line = "# l " + hex4(a) + " L" + hex4(a);
+            const std::string line = "# " + name + " " + hex4(a) + " L" + hex4(a);
             if (given.replacedText.empty() || !holdsLine(given.replacedText, line)) appendLine(text, line);
         }
     // The body walk visits start even when start > end.
@@ -153,12 +143,14 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     for (Address a = header.start; a <= lastVisited; ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
             if (!isGiven(comment->origin))
-                appendLine(text, "; " + hex4(a) + (comment->text.empty() ? "" : " " + comment->text));
+                appendLine(text, std::string(wordOf(Directive::comment)) + " " + hex4(a) +
+                                     (comment->text.empty() ? "" : " " + comment->text));
     for (const GuideComment* comment : guide.lineComments())
         if (!isGiven(comment->origin))
-            appendLine(text, "e " + hex4(comment->address) + (comment->text.empty() ? "" : " " + comment->text));
+            appendLine(text, std::string(wordOf(Directive::lineComment)) + " " + hex4(comment->address) +
+                                 (comment->text.empty() ? "" : " " + comment->text));
     for (const GuideNumber& number : guide.numbers())
-        if (!isGiven(number.origin)) appendLine(text, "n " + hex4(number.address));
+        if (!isGiven(number.origin)) appendLine(text, std::string(wordOf(Directive::number)) + " " + hex4(number.address));
 
     // Below a file's own text, the findings have a heading of their own.
     if (!given.replacedText.empty() && text.size() > foundFrom)

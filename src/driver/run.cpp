@@ -6,6 +6,7 @@
 
 #include "analysis/attribute_table.h"
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "control/control_writer.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
@@ -31,6 +32,7 @@ struct RunState {
     FileBuffer file;
     MemoryImage memory;
     AttributeTable attributes;
+    References references;
 };
 
 // A control file that cannot be read or breaks a rule: one line, exit 2,
@@ -59,9 +61,10 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    const ControlSwitches switches = switchesInForce(guide, {line.leading.deep, line.leading.text});
     AnalysisOptions analysis;
-    analysis.deep = line.leading.deep || guide.deep;
-    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
+    analysis.deep = switches.deep;
+    line.options.textRuns = switches.text ? 1 : 0;
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -73,7 +76,7 @@ int runStages(const Program& program, CommandLine line) {
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     const GuideLayout given(guide);
     DeepFindings findings;
-    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
+    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
         platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
         platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
         return kExitInputError;
@@ -110,7 +113,8 @@ int runStages(const Program& program, CommandLine line) {
         StandardOutputSink sink;
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, nullptr, &moved};
+                                     state.memory,    state.attributes, out, layout, &state.references,
+                                     nullptr,         &moved};
         generateListing(context);
     } else {
         // The listing goes to the new file as it grows, in blocks, and
@@ -119,7 +123,8 @@ int runStages(const Program& program, CommandLine line) {
         FileSink sink(listing);
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, nullptr, &moved};
+                                     state.memory,    state.attributes, out, layout, &state.references,
+                                     nullptr,         &moved};
         generateListing(context);
         listing.commit();
     }
@@ -128,7 +133,7 @@ int runStages(const Program& program, CommandLine line) {
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1}, kept);
+                                                 layout, switches, &state.references, kept);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {

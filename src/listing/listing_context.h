@@ -7,6 +7,7 @@
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
@@ -24,6 +25,8 @@ struct ListingContext {
     OutputBuffer& out;
     // Names, comments and data ranges; the empty guide lists as always.
     const GuideLayout& guide = kNoGuide;
+    // Who refers to each address, when the run kept it.
+    const References* references = nullptr;
     // When set, a bit per address whose name an operand or word wrote (the
     // equates the listing uses).
     std::vector<std::uint64_t>* usedNames = nullptr;

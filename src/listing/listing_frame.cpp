@@ -175,8 +175,8 @@ void generateListing(const ListingContext& context) {
         StringSink sink;
         OutputBuffer body(sink);
         const ListingContext bodyContext{context.dialect, context.options, context.inputFileName, context.header,
-                                         context.memory,  context.attributes, body, context.guide, &used,
-                                         context.movedComments};
+                                         context.memory,  context.attributes, body, context.guide,
+                                         context.references, &used, context.movedComments};
         wroteStart = writeBody(bodyContext);
         body.flush();
         writeTapeHeaderStatements(context, &used);

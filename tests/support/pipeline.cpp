@@ -29,7 +29,7 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     fillFileBuffer(tape, file);
     AnalysisOptions options = analysis;
     options.deep = analysis.deep || guide.deep;
-    accepted = loadTape(file, header, memory, attributes, options, layout, &findings);
+    accepted = loadTape(file, header, memory, attributes, options, layout, &findings, &references);
     foundGuide = guideWithFindings(guide, findings);
     found = GuideLayout(foundGuide);
 }
@@ -53,7 +53,7 @@ std::string Pipeline::list(const ListingDialect& dialect, const std::string& opt
     options.textRuns = guide.text ? 1 : 0;
     StringSink sink;
     OutputBuffer out(sink);
-    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found};
+    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found, &references};
     generateListing(context);
     return std::move(sink.text);
 }

@@ -11,6 +11,7 @@
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "tape/lvt_reader.h"
@@ -26,6 +27,7 @@ struct Pipeline {
     Guide guide;            // what the control text said
     GuideLayout layout;     // the guide resolved, as the analysis reads it
     DeepFindings findings;  // what the deep analysis found, when it ran
+    References references;  // who refers to each address
     Guide foundGuide;       // the guide with the deep analysis's tables of code addresses as word ranges
     GuideLayout found;      // that guide resolved, as the listing reads it
 

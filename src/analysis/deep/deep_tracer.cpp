@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -48,9 +49,9 @@ struct LeadHash {
 class DeepTrace {
 public:
     DeepTrace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-              const GuideLayout& layout, DeepFindings& findings)
+              const GuideLayout& layout, DeepFindings& findings, References* references)
         : memory_(memory), header_(header), tape_{header.start, header.end}, attributes_(attributes),
-          layout_(layout), findings_(findings) {
+          layout_(layout), findings_(findings), references_(references) {
         pending_.reserve(1024);
     }
 
@@ -105,16 +106,36 @@ private:
             const DecodedInstruction instruction = decodeAt(memory_, a);
             if (!decoded && layout_.touchesData(a, instruction.length())) break;
             if (!decoded) decode(a, instruction);
+            if (references_ != nullptr && !decoded) noteIndirectReference(a, instruction);
             const RegisterOutcome outcome = registers_.apply(instruction, tape_);
-            if (outcome.event != RegisterEvent::none) addLead(outcome);
+            if (outcome.event != RegisterEvent::none) {
+                if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps) noteTableJumps(a, outcome.table);
+                addLead(outcome);
+            }
             if (instruction.kind.endsWalk || instruction.opcode == kPchl || a > header_.end) break;
             a += instruction.length();
         }
     }
 
+    // STAX and LDAX through a pair that holds an address LXI loaded.
+    void noteIndirectReference(Address a, const DecodedInstruction& instruction) {
+        const std::uint8_t op = instruction.opcode;
+        if ((op & 0xE7) != 0x02) return;  // STAX B, STAX D, LDAX B, LDAX D
+        if (const std::optional<Address> held = registers_.addressIn((op >> 4) & 1))
+            references_->add(*held, a, (op & 0x08) != 0 ? ReferenceKind::read : ReferenceKind::write);
+    }
+    // The entries of a table of JMP instructions that the PCHL at a reaches.
+    void noteTableJumps(Address a, Address table) {
+        if (const auto jumps = jumpTableAt(memory_, tape_, table))
+            for (Address entry : jumps->targets) references_->add(entry, a, ReferenceKind::tableJump);
+    }
+
     void decode(Address a, const DecodedInstruction& instruction) {
         attributes_.markDecoded(a);
-        markOperand(instruction, tape_, attributes_, layout_.hasNumbers() && layout_.isNumber(a));
+        // An operand given with "n" is a number: it marks no data label and refers to nothing.
+        const bool asNumber = layout_.isNumber(a);
+        markOperand(instruction, tape_, attributes_, asNumber);
+        if (references_ != nullptr && !asNumber) noteReference(instruction, a, *references_);
         const OperandKind kind = instruction.kind.operand;
         if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
         if (isRst(instruction.opcode)) {
@@ -185,7 +206,12 @@ private:
     void followWordTable(const Lead& lead) {
         if (const auto table = wordTableAt(memory_, tape_, attributes_, lead.table, lead.single)) {
             findings_.wordTables.push_back(table->span);
-            for (Address target : table->targets) leadToCode(target, false);
+            Address word = table->span.first;
+            for (Address target : table->targets) {
+                if (references_ != nullptr) references_->add(target, word, ReferenceKind::word);
+                word += 2;
+                leadToCode(target, false);
+            }
         }
     }
 
@@ -195,6 +221,7 @@ private:
     AttributeTable& attributes_;
     const GuideLayout& layout_;
     DeepFindings& findings_;
+    References* references_;
     std::vector<Address> pending_;
     RegisterState registers_;  // of the current walk
     std::vector<Lead> leads_;      // found since they were last followed
@@ -205,8 +232,8 @@ private:
 };
 
 DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-                       const GuideLayout& layout, DeepFindings& findings)
-    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings)) {}
+                       const GuideLayout& layout, DeepFindings& findings, References* references)
+    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings, references)) {}
 
 DeepTracer::~DeepTracer() = default;
 
