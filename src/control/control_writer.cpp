@@ -81,8 +81,8 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         if (!text.empty() && text.back() != '\n') text.push_back('\n');
     }
     const std::size_t foundFrom = text.size();
-    if (switches.deep) appendLine(text, wordOf(Directive::deep));
-    if (switches.text) appendLine(text, wordOf(Directive::text));
+    if (switches.deep && !given.switches.deep) appendLine(text, wordOf(Directive::deep));
+    if (switches.text && !given.switches.text) appendLine(text, wordOf(Directive::text));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description. A run that a given file decides

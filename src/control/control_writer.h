@@ -30,6 +30,8 @@ struct GivenControl {
     // The text of the file being replaced ("" when none): a commented name
     // line it holds already is not written again.
     std::string replacedText;
+    // The switches the given files hold: not written again.
+    ControlSwitches switches;
 };
 
 // Listing the same tape again with the text as its only control file gives
