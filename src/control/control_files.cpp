@@ -130,7 +130,7 @@ std::string readControlText(const std::string& name) {
 GivenControl givenControl(const std::vector<std::string>& names, const std::string& writtenName, const Guide& guide) {
     GivenControl given;
     given.files = static_cast<std::uint32_t>(guide.files.size());
-    given.switches = {guide.deep, guide.text};
+    given.switches = switchesInForce(guide, {});
     for (const std::string& name : names) {
         if (writtenName != "-" && platform::isSameFile(name, writtenName)) {
             given.replacedText = readControlText(name);

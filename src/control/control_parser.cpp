@@ -228,8 +228,17 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
         }
         case Directive::deep:
         case Directive::text:
+        case Directive::xref:
+        case Directive::koi7:
             cursor.expectEnd();
-            (directive->directive == Directive::deep ? guide.deep : guide.text) = true;
+            (directive->directive == Directive::deep   ? guide.deep
+             : directive->directive == Directive::text ? guide.text
+             : directive->directive == Directive::xref ? guide.xref
+                                                       : guide.koi7) = true;
+            break;
+        case Directive::bytes:
+            guide.bytesPerLine = bytesPerLine(cursor);
+            cursor.expectEnd();
             break;
     }
 }

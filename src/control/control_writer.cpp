@@ -81,8 +81,13 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         if (!text.empty() && text.back() != '\n') text.push_back('\n');
     }
     const std::size_t foundFrom = text.size();
+    // A switch a given file holds is not written again.
     if (switches.deep && !given.switches.deep) appendLine(text, wordOf(Directive::deep));
     if (switches.text && !given.switches.text) appendLine(text, wordOf(Directive::text));
+    if (switches.xref && !given.switches.xref) appendLine(text, wordOf(Directive::xref));
+    if (switches.koi7 && !given.switches.koi7) appendLine(text, wordOf(Directive::koi7));
+    if (switches.bytesPerLine > 1 && switches.bytesPerLine != given.switches.bytesPerLine)
+        appendLine(text, std::string(wordOf(Directive::bytes)) + " " + std::to_string(switches.bytesPerLine));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description. A run that a given file decides
@@ -119,9 +124,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         if (d.range != nullptr) {
             if (!isGiven(d.range->origin)) appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine);
         } else if (d.plain) {
-            // Under the text switch a b range would keep text lines out of
-            // these bytes, so the line is only a remark then.
-            if (switches.text) text += "# ";
+            // Under the text switch or bytes N a b range would keep text
+            // lines or rows out of these bytes, so the line is only a
+            // remark then.
+            if (switches.text || switches.bytesPerLine > 1) text += "# ";
             appendRange(text, RangeKind::bytes, first, i - 1, 1);
         }
     }

@@ -10,7 +10,7 @@
 
 namespace tapelist {
 
-enum class Directive : std::uint8_t { range, name, number, comment, lineComment, include, deep, text };
+enum class Directive : std::uint8_t { range, name, number, comment, lineComment, include, deep, text, xref, koi7, bytes };
 
 struct DirectiveWord {
     std::string_view word;
@@ -34,6 +34,9 @@ inline constexpr DirectiveWord kDirectiveWords[] = {
     {"include", Directive::include},
     {"deep", Directive::deep},
     {"text", Directive::text},
+    {"xref", Directive::xref},
+    {"koi7", Directive::koi7},
+    {"bytes", Directive::bytes},
 };
 
 // The entry of a word as written in a control file, or null.

@@ -55,16 +55,23 @@ int runStages(const Program& program, CommandLine line) {
         return kExitListed;
     }
 
+    if (!line.leading.error.empty()) {
+        platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
+    }
+
     Guide guide;
     try {
         readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    const ControlSwitches switches = switchesInForce(guide, {line.leading.deep, line.leading.text});
+    const ControlSwitches switches =
+        switchesInForce(guide, {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                                askedBytesPerLine(line.leading)});
     AnalysisOptions analysis;
     analysis.deep = switches.deep;
-    line.options.textRuns = switches.text ? 1 : 0;
+    setListingSwitches(switches, line.options);
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);

@@ -74,7 +74,11 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "  -o, --output FILE         write the listing to FILE; - is standard output\n"
         "      --write-control FILE  also write a control file of what this run found\n"
         "      --deep                look further for code\n"
-        "      --text                list printable runs in data as DB 'text'\n"
+        "      --text                list runs in data that look like words as DB 'text'\n"
+        "      --bytes N             list data no range decides N bytes a line (1-64)\n"
+        "      --koi7                end text lines with their reading on the screen\n"
+        "      --xref                name the places that refer to each label before it\n"
+        "      --read                the same as --deep --text --xref --bytes 8\n"
         "\n"
         "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
         "whole or left as it was.\n");

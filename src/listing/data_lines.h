@@ -1,5 +1,5 @@
 // The lines of data bytes: one DB line per byte as always, and, where the
-// guide or the text switch asks for it and no annotation column is shown,
+// guide, the text switch or --bytes asks for it and no annotation column is shown,
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
@@ -10,10 +10,11 @@
 
 namespace tapelist {
 
-// Appends the data line that starts at a (a byte the body walk lists as
-// data) and returns how many bytes it covers. A line never runs past a
-// label, a comment, the run address or an instruction.
-std::int32_t writeDataLines(const ListingContext& context, Address a);
+// Appends the data lines that start at a (a byte the body walk lists as
+// data) and returns how many bytes they cover; afterData says that the
+// body walk listed a - 1 as data too. A line never runs past a label, a
+// comment, the run address or an instruction.
+std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData);
 
 // The body line of a ended by the end-of-line comments of the `covered`
 // bytes from a.

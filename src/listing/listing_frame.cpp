@@ -1,6 +1,7 @@
 #include "listing/listing_frame.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/body_walk.h"
@@ -10,6 +11,7 @@
 #include "listing/line_composer.h"
 #include "listing/name_echo.h"
 #include "listing/output_sink.h"
+#include "listing/reference_comments.h"
 
 namespace tapelist {
 namespace {
@@ -122,9 +124,9 @@ void writeCommentLines(const ListingContext& context, Address a) {
     }
 }
 
-// An empty line, the meaning of the name given to a, the comments at a, and
-// "L4010:" or the name.
-void writeLabelLine(const ListingContext& context, Address a) {
+// An empty line, the meaning of the name given to a, the comments at a,
+// under --xref who refers to a, and "L4010:" or the name given to a.
+void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a) {
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
@@ -133,30 +135,35 @@ void writeLabelLine(const ListingContext& context, Address a) {
         if (const std::string* meaning = context.guide.meaningAt(a); meaning != nullptr && !meaning->empty())
             composeCommentLines(context.out, context.options, echoedText(*meaning));
     writeCommentLines(context, a);
+    if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());
 }
 
-// Returns whether the walk wrote the START: label.
-bool writeBody(const ListingContext& context) {
+// Returns whether the walk wrote the START: label. places names the
+// referring places under --xref, and is null without it.
+bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
     bool wroteStart = false;
     Address i = header.start;
+    bool afterData = false;  // the walk listed i - 1 as data
     do {
         if (i == header.run) {
             context.out.append("\r\nSTART:\r\n");
             wroteStart = true;
         }
         if (attributes.at(i).isLabel == 1)
-            writeLabelLine(context, i);
+            writeLabelLine(context, places, i);
         else if (context.guide.hasComments())
             writeCommentLines(context, i);
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
         if (listsAsInstruction(i, context.memory, header, attributes, context.guide)) {
-            i += writeInstruction(context, i);
+            i += writeInstruction(context, i, places);
+            afterData = false;
         } else {
-            i += writeDataLines(context, i);
+            i += writeDataLines(context, i, afterData);
+            afterData = true;
         }
     } while (i <= header.end);
     return wroteStart;
@@ -168,6 +175,8 @@ void generateListing(const ListingContext& context) {
     OutputBuffer& out = context.out;
     const TapeHeader& header = context.header;
     writeHeaderComments(context);
+    std::optional<PlaceNames> places;
+    if (context.options.referenceComments == 1 && context.references != nullptr) places.emplace(context);
     bool wroteStart = false;
     if (equatesWaitForUse(context)) {
         // The body first, into a string, noting the names it uses.
@@ -177,7 +186,7 @@ void generateListing(const ListingContext& context) {
         const ListingContext bodyContext{context.dialect, context.options, context.inputFileName, context.header,
                                          context.memory,  context.attributes, body, context.guide,
                                          context.references, &used, context.movedComments};
-        wroteStart = writeBody(bodyContext);
+        wroteStart = writeBody(bodyContext, places ? &*places : nullptr);
         body.flush();
         writeTapeHeaderStatements(context, &used);
         // In pieces: one append holds at most a block.
@@ -186,7 +195,7 @@ void generateListing(const ListingContext& context) {
             out.append(text.substr(at, OutputBuffer::kBlock / 2));
     } else {
         writeTapeHeaderStatements(context, nullptr);
-        wroteStart = writeBody(context);
+        wroteStart = writeBody(context, places ? &*places : nullptr);
     }
     out.append("end_:\r\n");
     // The header's run word needs START even when the walk never met it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
@@ -50,7 +51,7 @@ std::string Pipeline::list(const ListingDialect& dialect, const std::string& opt
                            const std::string& fileName) {
     RunOptions options;
     parseOptionWord(optionWord, options);
-    options.textRuns = guide.text ? 1 : 0;
+    setListingSwitches(switchesInForce(guide, {}), options);
     StringSink sink;
     OutputBuffer out(sink);
     const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found, &references};
