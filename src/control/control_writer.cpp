@@ -1,6 +1,7 @@
 #include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
+#include "analysis/instruction_cover.h"
 #include "control/address_text.h"
 #include "control/directives.h"
 #include "platform/shown_name.h"
@@ -9,18 +10,6 @@
 
 namespace tapelist {
 namespace {
-
-// Whether a decoded instruction other than one the listing shows covers a:
-// such a byte stays without a directive, so that the tracer may decode
-// that instruction again.
-bool coveredByDecodedInstruction(Address a, const MemoryImage& memory, const AttributeTable& attributes) {
-    for (std::int32_t back = 0; back <= 2; ++back) {
-        const Address from = a - back;
-        if (from >= 0 && attributes.at(from).isDecoded == 1 && kOpcodeClasses[memory.byteAt(from)].length() > back)
-            return true;
-    }
-    return false;
-}
 
 // How one data byte is described: by its guide range, as a plain byte, or not at all.
 struct DataDescription {
@@ -34,7 +23,7 @@ void appendLine(std::string& text, std::string_view line) {
     text.push_back('\n');
 }
 
-void appendRange(std::string& text, RangeKind kind, Address first, Address last, int perLine) {
+void appendRange(std::string& text, RangeKind kind, Address first, Address last, int perLine, int palette = -1) {
     std::string line(wordOf(kind));
     line += ' ';
     line += hex4(first);
@@ -42,7 +31,8 @@ void appendRange(std::string& text, RangeKind kind, Address first, Address last,
         line += '-';
         line += hex4(last);
     }
-    if (kind == RangeKind::bytes) line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::bytes || kind == RangeKind::graphics) line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::graphics && palette >= 0) line += ' ' + hex4(palette).substr(2);
     appendLine(text, line);
 }
 
@@ -113,7 +103,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
             if (range != nullptr && range->kind != RangeKind::code)
                 d.range = range;
             else
-                d.plain = !coveredByDecodedInstruction(a, memory, attributes);
+                // A byte of a decoded instruction that the listing does not
+                // show stays without a directive, so that the tracer may
+                // decode that instruction again.
+                d.plain = decodedInstructionCovering(a, memory, attributes) == kNoInstruction;
             return d;
         };
         const DataDescription d = describe(i);
@@ -122,7 +115,8 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
         if (d.range != nullptr) {
-            if (!isGiven(d.range->origin)) appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine);
+            if (!isGiven(d.range->origin)) appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine,
+                                                          d.range->palette);
         } else if (d.plain) {
             // Under the text switch or bytes N a b range would keep text
             // lines or rows out of these bytes, so the line is only a

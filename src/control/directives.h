@@ -25,7 +25,9 @@ inline constexpr DirectiveWord kDirectiveWords[] = {
     {"t", Directive::range, RangeKind::text, "text"},
     {"w", Directive::range, RangeKind::words, "words"},
     {"p", Directive::range, RangeKind::pointers, "code pointers"},
-    // Left out of the key line, which stays as it was before them.
+    // Not in the key line, which stays as it was before graphics.
+    {"g", Directive::range, RangeKind::graphics},
+    // Nor are the directives made for reading.
     {"d", Directive::range, RangeKind::dataPointers},
     {"l", Directive::name, RangeKind::code, "name"},
     {"n", Directive::number},

@@ -15,6 +15,9 @@
 #include "driver/command_line.h"
 #include "control/control_files.h"
 #include "driver/input_causes.h"
+#include "driver/site_folder_checks.h"
+#include "listing/html/site_writer.h"
+#include "platform/replacement_folder.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
@@ -104,6 +107,22 @@ int runStages(const Program& program, CommandLine line) {
         if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
             throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
 
+    // The site is made in a new folder first and takes its name after the
+    // listing and the control file are written.
+    std::optional<platform::ReplacementFolder> site;
+    if (line.leading.htmlFolder) {
+        std::vector<std::string> outputs;
+        for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+            if (written && *written != kStandardOutputName) outputs.push_back(*written);
+        checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
+                        std::vector<std::string>(guide.files.begin(), guide.files.end()), outputs);
+        site.emplace(*line.leading.htmlFolder);
+        writeSite({program.dialect, line.options, line.inputFileName, header, state.memory, state.attributes, layout,
+                   &state.references},
+                  *site);
+    }
+
+
     // What the written control file keeps of the given ones, read before
     // anything is written.
     GivenControl kept;
@@ -121,7 +140,7 @@ int runStages(const Program& program, CommandLine line) {
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
                                      state.memory,    state.attributes, out, layout, &state.references,
-                                     nullptr,         &moved};
+                                     nullptr,         nullptr,          &moved};
         generateListing(context);
     } else {
         // The listing goes to the new file as it grows, in blocks, and
@@ -131,7 +150,7 @@ int runStages(const Program& program, CommandLine line) {
         OutputBuffer out(sink);
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
                                      state.memory,    state.attributes, out, layout, &state.references,
-                                     nullptr,         &moved};
+                                     nullptr,         nullptr,          &moved};
         generateListing(context);
         listing.commit();
     }
@@ -149,6 +168,7 @@ int runStages(const Program& program, CommandLine line) {
             control.commit();
         }
     }
+    if (site) site->commit();
     return kExitListed;
 }
 
@@ -161,10 +181,7 @@ int runProgram(const Program& program, int argc, char** argv) {
         // The warnings follow what the run itself says, so that an input
         // error's sentence stays the first line. They are about the tape
         // name and option word, after the leading options.
-        const std::vector<std::string> afterOptions(
-            arguments.begin() + static_cast<std::ptrdiff_t>(line.leadingArguments), arguments.end());
-        const std::vector<std::string> warnings =
-            argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
+        const std::vector<std::string> warnings = argumentWarnings(program.name, line, platform::isDirectory);
         int status = kExitFailure;
         try {
             status = runStages(program, std::move(line));

@@ -21,10 +21,16 @@ std::int32_t writeDataLines(const ListingContext& context, Address a, bool after
 void writeCommentedBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered);
 
 // One body line about the address a: text in the columns the options show,
-// filled from a, and the end-of-line comments of the `covered` bytes from a
-// (an instruction's, a data line's first byte; none for an operand-byte
-// line). Instruction and data lines alike are written through it.
-inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered = 1) {
+// filled from a, or the text to the context's capture, with the places
+// where it names addresses, and the end-of-line comments of the `covered`
+// bytes from a (an instruction's, a data line's first byte; none for an
+// operand-byte line). Instruction and data lines alike are written through it.
+inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text,
+                          const LineReferences& references = {}, std::int32_t covered = 1) {
+    if (context.capture != nullptr) {
+        context.capture->line(a, text, references);
+        return;
+    }
     if (covered > 0 && context.guide.hasLineComments()) return writeCommentedBodyLine(context, a, text, covered);
     const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
     composeLine(context.out, context.options, text, &columns);
