@@ -1,5 +1,6 @@
 #include "listing/line_composer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -82,10 +83,16 @@ char* fillTo(char* p, char* from, std::size_t width) {
     return end;
 }
 
-constexpr std::size_t kMostLineBytes = 255;
-// The longest line before the cut, and a slot copied past its end.
-constexpr std::size_t kLineRoom = 17 + kByteColumnLength + kInstructionPrefix.size() + kMostLineBytes +
-                                  kInstructionWidth + sizeof(ColumnSlot) + 2;
+// The widest address column, "{ $4010 / 16400 }".
+constexpr std::size_t kAddressColumnLength = 17;
+
+// The room a line of `text` takes in the buffer at most: every column at
+// its widest, the text padded to the instruction width, a slot copied past
+// the end of the cross-reference column, and CR LF.
+std::size_t lineRoom(std::string_view text) {
+    return kAddressColumnLength + kByteColumnLength + kInstructionPrefix.size() +
+           std::max(text.size(), kInstructionWidth) + sizeof(ColumnSlot) + 2;
+}
 
 // Writes the line from `line` on, without its CR LF, and returns its end.
 char* composeInto(char* const line, const RunOptions& options, std::string_view text, const LineAddress* at) {
@@ -108,7 +115,7 @@ char* composeInto(char* const line, const RunOptions& options, std::string_view 
     }
     char* const textFrom = p;
     if (options.showAddress == 1 || options.showBytes == 1) p = put(p, kInstructionPrefix);
-    if (!text.empty()) p = put(p, text.substr(0, kMostLineBytes));  // an empty text may have no data
+    if (!text.empty()) p = put(p, text);  // an empty text may have no data
     if (options.showXref == 1) {
         p = fillTo(p, textFrom, kInstructionWidth);
         if (at != nullptr) p = putSlot(p, kXrefColumns[xrefSet(at->attributes)], kXrefColumnLength);
@@ -116,74 +123,65 @@ char* composeInto(char* const line, const RunOptions& options, std::string_view 
     return p;
 }
 
-// How much of a comment goes on a line with room for `room` bytes: all of
-// it when it fits, else up to the last space that fits (or `room` bytes
-// when there is none).
-std::size_t commentPiece(std::string_view comment, std::size_t room) {
-    if (comment.size() <= room) return comment.size();
-    const std::size_t space = comment.substr(0, room + 1).rfind(' ');
-    return space != std::string_view::npos && space > 0 ? space : room;
-}
-
-// What is left of a comment after a piece: the space it was split at goes.
-std::string_view afterPiece(std::string_view comment, std::size_t piece) {
-    comment.remove_prefix(piece);
-    if (!comment.empty() && comment.front() == ' ') comment.remove_prefix(1);
-    return comment;
-}
-
-// A line of the comment column: the columns' room before a comment line's text.
-std::size_t columnsWidth(const RunOptions& options) {
-    std::size_t width = 0;
-    if (options.showAddress == 1) width += kAddressColumnWidth;
-    if (options.showBytes == 1) width += kByteColumnWidth;
-    if (options.showAddress == 1 || options.showBytes == 1) width += kInstructionPrefix.size();
-    return width;
-}
-
 // Below this much room left on a line, an end-of-line comment starts on the next line.
 constexpr std::size_t kLeastCommentRoom = 16;
 
 }  // namespace
 
+std::size_t commentPieceEnd(std::string_view text, std::size_t from, std::size_t room) {
+    if (text.size() - from <= room) return text.size();
+    const std::size_t space = text.rfind(' ', from + room);
+    return space != std::string_view::npos && space > from + room / 2 ? space : from + room;
+}
+
+std::size_t lineTextRoom(const RunOptions& options, bool withColumns) {
+    std::size_t columns = 2;  // CR LF
+    if (options.showAddress == 1) columns += withColumns ? kAddressColumnLength : kAddressColumnWidth;
+    if (options.showBytes == 1) columns += withColumns ? kByteColumnLength : kByteColumnWidth;
+    if (options.showAddress == 1 || options.showBytes == 1) columns += kInstructionPrefix.size();
+    if (options.showXref == 1 && withColumns) columns += kXrefColumnLength;
+    return kMostLineBytes - columns;
+}
+
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
-    char* const line = out.reserve(kLineRoom);
+    char* const line = out.reserve(lineRoom(text));
     char* p = composeInto(line, options, text, at);
     p = put(p, "\r\n");
-    out.commit(std::min(static_cast<std::size_t>(p - line), kMostLineBytes));
+    out.commit(static_cast<std::size_t>(p - line));
 }
 
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at,
                  std::string_view endComment) {
     if (endComment.empty()) return composeLine(out, options, text, at);
-    char* const line = out.reserve(kLineRoom + kMostLineBytes);
-    char* p = composeInto(line, options, text, at);
     constexpr std::string_view kHead = " ; ";
-    const std::size_t used = std::min(static_cast<std::size_t>(p - line), kMostLineBytes - 2);
-    p = line + used;
-    const std::size_t room = kMostLineBytes - 2 - used;
-    if (room >= kHead.size() + kLeastCommentRoom || endComment.size() + kHead.size() <= room) {
-        const std::size_t piece = commentPiece(endComment, room - kHead.size());
+    char* const line = out.reserve(lineRoom(text) + kHead.size() + kMostLineBytes);
+    char* p = composeInto(line, options, text, at);
+    const auto used = static_cast<std::size_t>(p - line);
+    // Room for the comment on this line, within kMostLineBytes with CR LF.
+    const std::size_t room = used + kHead.size() + 2 < kMostLineBytes ? kMostLineBytes - 2 - used - kHead.size() : 0;
+    std::size_t from = 0;
+    if (room >= kLeastCommentRoom || endComment.size() <= room) {
+        const std::size_t end = commentPieceEnd(endComment, 0, room);
         p = put(p, kHead);
-        p = put(p, endComment.substr(0, piece));
-        endComment = afterPiece(endComment, piece);
+        p = put(p, endComment.substr(0, end));
+        from = end < endComment.size() && endComment[end] == ' ' ? end + 1 : end;
     }
     p = put(p, "\r\n");
     out.commit(static_cast<std::size_t>(p - line));
-    if (!endComment.empty()) composeCommentLines(out, options, endComment);
+    if (from < endComment.size()) composeCommentLines(out, options, endComment.substr(from));
 }
 
 void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment) {
-    constexpr std::string_view kHead = "; ";
-    const std::size_t room = kMostLineBytes - 2 - columnsWidth(options) - kHead.size();
-    do {
-        const std::size_t piece = commentPiece(comment, room);
+    if (comment.empty()) return composeLine(out, options, ";");
+    const std::size_t room = lineTextRoom(options, false) - 2;  // after "; "
+    for (std::size_t from = 0; from < comment.size();) {
+        const std::size_t end = commentPieceEnd(comment, from, room);
         LineText line;
-        line.append(comment.empty() ? ";" : kHead);
-        line.append(comment.substr(0, piece));
+        line.append("; ");
+        line.append(comment.substr(from, end - from));
         composeLine(out, options, line.view());
-        comment = afterPiece(comment, piece);
-    } while (!comment.empty());
+        from = end < comment.size() && comment[end] == ' ' ? end + 1 : end;
+    }
 }
 
 }  // namespace tapelist

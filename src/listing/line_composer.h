@@ -26,20 +26,37 @@ struct LineAddress {
     const AddressAttributes& attributes;
 };
 
-// Appends one line: text (at most 255 bytes) in the columns the options
-// show, filled from `at` or left blank without it (label lines). Widths are
-// minimums; the finished line, CR LF included, is cut to 255 bytes.
+// The most bytes a listing line holds, CR LF included. FASM 1.73 reads
+// far longer lines (lines of megabytes assemble), so this is the listing's
+// own measure: a text that would make a longer line is split into several
+// lines by its writer, and no line is ever cut.
+inline constexpr std::size_t kMostLineBytes = 255;
+
+// How many bytes of text a line under the options' columns holds within
+// kMostLineBytes: with the address and byte columns of an address when
+// `withColumns`, with blank ones when not (label and comment lines).
+std::size_t lineTextRoom(const RunOptions& options, bool withColumns);
+
+// Appends one line: text in the columns the options show, filled from `at`
+// or left blank without it (label lines). Widths are minimums; nothing is
+// cut, so a text within lineTextRoom() gives a line within kMostLineBytes.
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text,
                  const LineAddress* at = nullptr);
 
 // The same line ended by " ; " and endComment (Windows-1251). A comment that
-// would take the line past 255 bytes goes on in comment lines after it.
+// would take the line past kMostLineBytes goes on in comment lines after it.
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at,
                  std::string_view endComment);
 
 // "; TEXT" comment lines for a comment in Windows-1251, in the columns the
-// options show, each within 255 bytes: a long comment is split at spaces
-// where it can. An empty comment is one ";" line.
+// options show, each within kMostLineBytes: a text too long for one line on
+// as many lines as it takes. An empty comment is one ";" line.
 void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment);
+
+// Where a comment line of at most `room` characters ends in text from
+// `from`: the whole rest when it fits; else after the last space in the
+// second half of the room, which the line break then takes the place of;
+// else at the room.
+std::size_t commentPieceEnd(std::string_view text, std::size_t from, std::size_t room);
 
 }  // namespace tapelist

@@ -114,14 +114,11 @@ void writeTapeHeaderStatements(const ListingContext& context, const std::vector<
     out.append("Begin_:\r\n");
 }
 
-// The comment lines of the guide at a: "; TEXT" in Windows-1251.
+// The comment lines of the guide at a: "; TEXT" in Windows-1251, a text
+// too long for one line on as many lines as it takes.
 void writeCommentLines(const ListingContext& context, Address a) {
-    for (const GuideComment* comment : context.guide.commentsAt(a)) {
-        LineText line;
-        line.append(comment->text.empty() ? ";" : "; ");
-        appendEchoedText(line, comment->text);
-        composeLine(context.out, context.options, line.view());
-    }
+    for (const GuideComment* comment : context.guide.commentsAt(a))
+        composeCommentLines(context.out, context.options, echoedText(comment->text));
 }
 
 // An empty line, the meaning of the name given to a, the comments at a,

@@ -33,8 +33,9 @@ void appendEchoedCharacter(LineText& text, char32_t cp) {
     text.append(std::string_view(&c, 1));
 }
 
-// The next character of a control file's text, "?" for a byte that is not UTF-8.
-char32_t nextCharacter(std::string_view utf8, std::size_t& pos) {
+// The next character of a control file's text at pos, "?" for a byte that
+// is not UTF-8.
+char32_t nextTextCharacter(std::string_view utf8, std::size_t& pos) {
     char32_t cp = 0;
     if (!cp1251::decodeUtf8(utf8, pos, cp)) {
         ++pos;
@@ -47,13 +48,14 @@ char32_t nextCharacter(std::string_view utf8, std::size_t& pos) {
 
 void appendEchoedText(LineText& text, std::string_view utf8) {
     std::size_t pos = 0;
-    while (pos < utf8.size() && text.length < text.capacity()) appendEchoedCharacter(text, nextCharacter(utf8, pos));
+    while (pos < utf8.size() && text.length < text.capacity()) appendEchoedCharacter(text, nextTextCharacter(utf8, pos));
 }
 
 std::string echoedText(std::string_view utf8) {
     std::string text;
     text.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();) text.push_back(echoedCharacter(nextCharacter(utf8, pos)));
+    std::size_t pos = 0;
+    while (pos < utf8.size()) text += echoedCharacter(nextTextCharacter(utf8, pos));
     return text;
 }
 
