@@ -48,7 +48,12 @@ struct GuideName {
     Address address = 0;
     std::string name;
     GuideOrigin origin;
-    std::string meaning;  // "l A NAME ; TEXT": the TEXT, in UTF-8 or ASCII; empty without one
+    // What it means: the TEXT of "l A NAME ; TEXT", or else from a
+    // "# NAME: meaning" line just before it (the site shows either). Empty
+    // when there is none.
+    std::string meaning = {};
+    // Given as "; TEXT" on the l line: the listing writes it too.
+    bool meaningListed = false;
 };
 
 // "n A": the operand of the instruction at A, or the word at A, is written

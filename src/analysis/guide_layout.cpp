@@ -93,8 +93,8 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     names_.reserve(byAddress.size());
     if (!byAddress.empty()) named_.assign(kAddressSpace / 64, 0);
     for (const auto& [address, named] : byAddress) {
-        names_.push_back({address, &named->name, &named->meaning, &named->origin});
-        hasMeanings_ = hasMeanings_ || !named->meaning.empty();
+        names_.push_back({address, &named->name, &named->meaning, &named->origin, named->meaningListed});
+        hasMeanings_ = hasMeanings_ || named->meaningListed;
         if (address >= 0 && address < kAddressSpace)
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
     }
@@ -115,16 +115,6 @@ const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     const auto found = std::lower_bound(names_.begin(), names_.end(), a,
                                         [](const Named& n, Address x) { return n.address < x; });
     return found != names_.end() && found->address == a ? &*found : nullptr;
-}
-
-const std::string* GuideLayout::nameAt(Address a) const {
-    const Named* named = namedAt(a);
-    return named != nullptr ? named->name : nullptr;
-}
-
-const std::string* GuideLayout::meaningAt(Address a) const {
-    const Named* named = namedAt(a);
-    return named != nullptr ? named->meaning : nullptr;
 }
 
 std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const { return commentsIn(comments_, a); }

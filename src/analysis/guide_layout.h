@@ -66,18 +66,28 @@ public:
     }
 
     // The name given to a, or null.
-    const std::string* nameAt(Address a) const;
-    // The meaning of the name given to a (empty when it has none), or null.
-    const std::string* meaningAt(Address a) const;
-    // Every named address with its name, in address order; the meaning is
-    // that of the name in force, empty when it has none.
+    const std::string* nameAt(Address a) const {
+        const Named* named = namedAt(a);
+        return named != nullptr ? named->name : nullptr;
+    }
+    // The meaning the listing writes for the name given to a ("l A NAME ;
+    // TEXT"), or null.
+    const std::string* listedMeaningAt(Address a) const {
+        const Named* named = namedAt(a);
+        return named != nullptr && named->meaningListed ? named->meaning : nullptr;
+    }
+    // Every named address with its name, in address order; the meaning and
+    // origin are those of the name in force.
     struct Named {
         Address address;
         const std::string* name;
-        const std::string* meaning;
+        const std::string* meaning;  // empty when none was given
         const GuideOrigin* origin;
+        bool meaningListed;          // given on the l line: the listing writes it
     };
     std::span<const Named> names() const { return names_; }
+    // The name and meaning given to a, or null.
+    const Named* namedAt(Address a) const;
 
     // The comment lines at a, in the order given.
     std::span<const GuideComment* const> commentsAt(Address a) const;
@@ -99,12 +109,10 @@ public:
     std::span<const GuideNumber> numbers() const {
         return guide_ == nullptr ? std::span<const GuideNumber>{} : std::span<const GuideNumber>(guide_->numbers);
     }
-    // Whether a name in force has a meaning.
+    // Whether a name in force has a meaning the listing writes.
     bool hasMeanings() const { return hasMeanings_; }
 
 private:
-    const Named* namedAt(Address a) const;
-
     const Guide* guide_ = nullptr;
     // Per address: the index of the deciding range, where marks_ has kDecided.
     std::unique_ptr<std::int32_t[]> owner_;

@@ -131,7 +131,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     for (const GuideLayout::Named& named : guide.names()) {
         if (isGiven(*named.origin)) continue;
         appendLine(text, name + " " + hex4(named.address) + " " + *named.name +
-                             (named.meaning->empty() ? "" : " ; " + *named.meaning));
+                             (named.meaningListed ? " ; " + *named.meaning : ""));
     }
     for (Address a = header.start; a <= header.end; ++a)
         if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr) {

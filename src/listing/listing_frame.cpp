@@ -61,7 +61,7 @@ bool isUsed(const std::vector<std::uint64_t>& used, Address a) {
 bool equatesWaitForUse(const ListingContext& context) {
     if (!context.guide.hasMeanings()) return false;
     for (const GuideLayout::Named& named : context.guide.names())
-        if (!named.meaning->empty() && !insideTape(context, named.address)) return true;
+        if (named.meaningListed && !insideTape(context, named.address)) return true;
     return false;
 }
 
@@ -72,12 +72,12 @@ void writeEquates(const ListingContext& context, const std::vector<std::uint64_t
     bool any = false;
     for (const GuideLayout::Named& named : context.guide.names()) {
         if (insideTape(context, named.address)) continue;
-        if (!named.meaning->empty() && used != nullptr && !isUsed(*used, named.address)) continue;
+        if (named.meaningListed && used != nullptr && !isUsed(*used, named.address)) continue;
         LineText line;
         line.append(*named.name);
         line.append(" = $");
         appendHex4(line, static_cast<std::uint16_t>(named.address));
-        if (named.meaning->empty()) {
+        if (!named.meaningListed) {
             line.append("\r\n");
             appendLine(context.out, line);
         } else {
@@ -129,7 +129,7 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     label.append(":");
     context.out.append("\r\n");
     if (context.guide.hasMeanings())
-        if (const std::string* meaning = context.guide.meaningAt(a); meaning != nullptr && !meaning->empty())
+        if (const std::string* meaning = context.guide.listedMeaningAt(a))
             composeCommentLines(context.out, context.options, echoedText(*meaning));
     writeCommentLines(context, a);
     if (places != nullptr) writeReferenceComments(context, *places, a);
