@@ -77,7 +77,7 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
                 line.append("; ");
                 line.append(group.words);
                 line.append(": ");
-            } else if (line.length + 2 + place.length > kMostCommentLength) {
+            } else if (std::size_t{line.length} + 2 + place.length > kMostCommentLength) {
                 line.append(",");
                 writeComment(context, line);
                 line = LineText{};
