@@ -166,6 +166,21 @@ int bytesPerLine(LineCursor& cursor) {
     return value;
 }
 
+// A palette byte after a graphics range: 8F, $8F or 0x8F.
+int paletteByte(LineCursor& cursor) {
+    const std::string_view word = cursor.word();
+    std::string_view digits = word;
+    if (!digits.empty() && digits[0] == '$')
+        digits.remove_prefix(1);
+    else if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        digits.remove_prefix(2);
+    int value = 0;
+    for (char c : digits) value = hexValue(c) < 0 || value > 0xFF ? 0x100 : value * 16 + hexValue(c);
+    if (digits.empty() || value > 0xFF)
+        cursor.fail(join({"'", shown(word), "' is not a palette byte: give the value for port C1, 00 to FF"}));
+    return value;
+}
+
 void addName(Guide& guide, Address address, std::string_view name, const GuideOrigin& origin,
              LineCursor& cursor) {
     if (name.empty()) cursor.fail("a name is missing after the address");
@@ -186,6 +201,11 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
             const auto [first, last] = cursor.range(kind == RangeKind::code);
             GuideRange range{kind, first, last, kDefaultBytesPerLine, origin};
             if (kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
+            if (kind == RangeKind::graphics) {
+                if (cursor.atEnd()) cursor.fail("graphics need the bytes of a row: g A-B W, W from 1 to 64");
+                range.bytesPerLine = bytesPerLine(cursor);
+                if (!cursor.atEnd()) range.palette = paletteByte(cursor);
+            }
             cursor.expectEnd();
             guide.ranges.push_back(std::move(range));
             break;

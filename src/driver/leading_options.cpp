@@ -17,6 +17,7 @@ struct FileOption {
 constexpr FileOption kControl{"-c", "--control"};
 constexpr FileOption kOutput{"-o", "--output"};
 constexpr FileOption kWriteControl{"", "--write-control"};
+constexpr FileOption kHtml{"", "--html"};
 constexpr FileOption kBytes{"", "--bytes"};
 
 // The value of such an option at arguments[i], as "-c FILE", "--control FILE"
@@ -87,6 +88,9 @@ std::size_t readLeadingOptions(const std::vector<std::string>& arguments, Leadin
             i += n;
         } else if (const std::size_t n = takeFile(kWriteControl, arguments, i, file)) {
             options.writeControlName = file;
+            i += n;
+        } else if (const std::size_t n = takeFile(kHtml, arguments, i, file)) {
+            options.htmlFolder = file;
             i += n;
         } else if (const std::size_t n = takeFile(kBytes, arguments, i, file)) {
             const int bytes = bytesPerLineOf(file);

@@ -1,5 +1,5 @@
 // The options before the tape name: control files, where the listing goes,
-// the control file to write, the deeper analysis, text runs, data rows,
+// the control file to write, the folder of the site, the deeper analysis, text runs, data rows,
 // reference comments and the screen's reading, help and version. Only these are options, and only before the tape name; "--"
 // ends them. Anything else keeps the meaning it has always had.
 #pragma once
@@ -17,6 +17,7 @@ struct LeadingOptions {
     std::vector<std::string> controlFiles;         // -c, --control: applied in this order
     std::optional<std::string> outputName;         // -o, --output: "-" is standard output
     std::optional<std::string> writeControlName;   // --write-control
+    std::optional<std::string> htmlFolder;         // --html: the folder of the site
     bool deep = false;                             // --deep
     bool text = false;                             // --text
     bool xref = false;                             // --xref

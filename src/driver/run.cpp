@@ -15,6 +15,9 @@
 #include "driver/command_line.h"
 #include "control/control_files.h"
 #include "driver/input_causes.h"
+#include "driver/site_folder_checks.h"
+#include "listing/html/site_writer.h"
+#include "platform/replacement_folder.h"
 #include "platform/platform.h"
 #include "driver/usage.h"
 #include "platform/cp1251.h"
@@ -104,6 +107,21 @@ int runStages(const Program& program, CommandLine line) {
         if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
             throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
 
+    // The site is made in a new folder first and takes its name after the
+    // listing and the control file are written.
+    std::optional<platform::ReplacementFolder> site;
+    if (line.leading.htmlFolder) {
+        std::vector<std::string> outputs;
+        for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+            if (written && *written != kStandardOutputName) outputs.push_back(*written);
+        checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
+                        std::vector<std::string>(guide.files.begin(), guide.files.end()), outputs);
+        site.emplace(*line.leading.htmlFolder);
+        writeSite({program.dialect, line.options, line.inputFileName, header, state.memory, state.attributes, layout,
+                   &state.references},
+                  *site);
+    }
+
     if (outputName == kStandardOutputName) {
         StandardOutputSink sink;
         OutputBuffer out(sink);
@@ -133,6 +151,7 @@ int runStages(const Program& program, CommandLine line) {
             control.commit();
         }
     }
+    if (site) site->commit();
     return kExitListed;
 }
 

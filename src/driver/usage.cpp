@@ -73,6 +73,7 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "                            e.g. -c lvov-pk01.ctl for the ROM names\n"
         "  -o, --output FILE         write the listing to FILE; - is standard output\n"
         "      --write-control FILE  also write a control file of what this run found\n"
+        "      --html DIR            also write a browsable site of the tape to DIR\n"
         "      --deep                look further for code\n"
         "      --text                list runs in data that look like words as DB 'text'\n"
         "      --bytes N             list data no range decides N bytes a line (1-64)\n"

@@ -69,6 +69,7 @@ std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_
 
 std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_t words) {
     LineText text;
+    LineReferences references;
     text.append(context.dialect.wordListHead);
     for (std::int32_t i = 0; i < words; ++i) {
         const Address value = context.memory.word(a + 2 * i);
@@ -80,9 +81,10 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
             appendHex4(item, static_cast<std::uint16_t>(value));
         }
         appendListItem(text, context.dialect, i == 0, item.view());
+        if (context.capture != nullptr) references.add(text.length - item.length, item.length, value);
     }
     text.append(context.dialect.listTail);
-    writeBodyLine(context, a, text.view());
+    writeBodyLine(context, a, text.view(), references);
     return 2 * words;
 }
 
@@ -178,12 +180,14 @@ std::int32_t writeDataLines(const ListingContext& context, Address a, bool after
 
     const GuideRange* range = context.guide.rangeAt(a);
     // One byte to a line, as without a guide (the ranges a written control file holds).
-    if (range != nullptr && range->kind == RangeKind::bytes && range->bytesPerLine == 1)
+    if (range != nullptr && (range->kind == RangeKind::bytes || range->kind == RangeKind::graphics) &&
+        range->bytesPerLine == 1)
         return writeSingleByte(context, a);
     if (range != nullptr && range->kind != RangeKind::code) {
         auto available = [&](std::int32_t most) { return lineEnd(context, a, context.header.end, most) - a + 1; };
         switch (range->kind) {
             case RangeKind::bytes:
+            case RangeKind::graphics:
                 return writeByteList(context, a, available(range->bytesPerLine));
             case RangeKind::words:
             case RangeKind::pointers: {
