@@ -139,6 +139,36 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The lines of a text, each ended by LF, CR LF or a CR alone. The next LF
+// is looked for once and kept, so that a text of CRs alone is read in one
+// pass like any other.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::string_view text) : text_(text), nextLf_(text.find('\n')) {}
+
+    bool done() const { return pos_ >= text_.size(); }
+
+    // The next line without its end; empty at the end of the text.
+    std::string_view next() {
+        if (nextLf_ != std::string_view::npos && nextLf_ < pos_) nextLf_ = text_.find('\n', pos_);
+        const std::size_t lf = nextLf_ == std::string_view::npos ? text_.size() : nextLf_;
+        std::string_view line = text_.substr(pos_, lf - pos_);
+        const std::size_t cr = line.find('\r');
+        if (cr == std::string_view::npos) {
+            pos_ = lf + 1;
+            return line;
+        }
+        pos_ += cr + 1;
+        if (pos_ == lf) ++pos_;  // CR LF
+        return line.substr(0, cr);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t nextLf_;
+    std::size_t pos_ = 0;
+};
+
 bool isValidUtf8(std::string_view text) {
     // Most lines are plain ASCII: those need no decoding.
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -261,12 +291,10 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
                       IncludeReader* includes) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
     GuideOrigin origin = guide.startOfFile(fileName);
-    while (!text.empty() || origin.line == 0) {
+    LineSplitter lines(text);
+    while (!lines.done() || origin.line == 0) {
         ++origin.line;
-        const std::size_t lineEnd = text.find('\n');
-        std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = lines.next();
         std::size_t first = 0;
         while (first < line.size() && isSpace(line[first])) ++first;
         line.remove_prefix(first);

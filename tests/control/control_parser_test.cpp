@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Switches", "deep\ntext\n", "deep\ntext\n"},
         ReadCase{"CommentsBlanksIndentCrLf", "# a comment\r\n\r\n   \t\r\n  c 4000\r\n  # c 5000\r\n",
                  "c 4000-4000 @4\n"},
+        // A CR alone ends a line like LF and CR LF do, each of the three once.
+        ReadCase{"CrAloneEndsALine", "# names\rl 4000 Main\r; 4000 x\r\rc 4001\r\nc 4002\nc 4003\r",
+                 "c 4001-4001 @5\nc 4002-4002 @6\nc 4003-4003 @7\nl 4000 Main\n; 4000 [x]\n"},
+        ReadCase{"CrLfAfterCrAlone", "\r\r\n\n\rc 4000\r\n\r", "c 4000-4000 @5\n"},
         ReadCase{"ByteOrderMarkNoFinalLineEnd", "\xEF\xBB\xBF" "c 4000", "c 4000-4000 @1\n"},
         ReadCase{"LaterNameOfAnAddressFreesTheEarlier", "l 4000 Old\nl 4000 New\nl 5000 Old\n",
                  "l 4000 Old\nl 4000 New\nl 5000 Old\n"},
@@ -98,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ControlFileErrors,
     ::testing::Values(
         ErrorCase{"Mnemonic", "# names\n\nl 4010 Mvi\n", "game.ctl:3: 'Mvi' is a mnemonic and cannot name 4010"},
+        // Lines ended by a CR alone are counted like any others.
+        ErrorCase{"ReservedWordAfterCrLines", "# names\r\rl 4000 inc\r",
+                  "game.ctl:3: 'inc' is a word of the assembler and cannot name 4000"},
         ErrorCase{"UnknownDirective", "x 4000\n",
                   "game.ctl:1: 'x' is not a directive (c, b, t, w, p, g, l, ;, include, deep, text, xref, koi7, bytes)"},
         ErrorCase{"NotHex", "c 40G0\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
