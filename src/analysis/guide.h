@@ -46,6 +46,9 @@ struct GuideName {
     Address address = 0;
     std::string name;
     GuideOrigin origin;
+    // What it means, from a "# NAME: meaning" line just before it; the site
+    // shows it. Empty when there is none.
+    std::string meaning = {};
 };
 
 struct GuideComment {

@@ -219,6 +219,19 @@ void addName(Guide& guide, Address address, std::string_view name, const GuideOr
     guide.names.push_back({address, std::string(name), origin});
 }
 
+// The meaning a "# NAME: meaning" remark gives the name, "" when the
+// remark is about something else.
+std::string meaningFrom(std::string_view remark, std::string_view name) {
+    if (remark.empty()) return {};
+    remark.remove_prefix(1);
+    while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
+    if (remark.substr(0, name.size()) != name || remark.substr(name.size(), 1) != ":") return {};
+    remark.remove_prefix(name.size() + 1);
+    while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
+    while (!remark.empty() && isSpace(remark.back())) remark.remove_suffix(1);
+    return std::string(remark);
+}
+
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
     LineCursor cursor(line, guide.fileOf(origin), origin);
     if (!isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
@@ -291,6 +304,7 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
                       IncludeReader* includes) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
     GuideOrigin origin = guide.startOfFile(fileName);
+    std::string_view remark;  // the # line just before this one
     LineSplitter lines(text);
     while (!lines.done() || origin.line == 0) {
         ++origin.line;
@@ -298,8 +312,20 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
         std::size_t first = 0;
         while (first < line.size() && isSpace(line[first])) ++first;
         line.remove_prefix(first);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty()) {
+            remark = {};
+            continue;
+        }
+        if (line[0] == '#') {
+            remark = line;
+            continue;
+        }
+        const std::size_t names = guide.names.size();
         parseLine(line, origin, guide, includes);
+        // An l line's name; an include adds names of its own file.
+        if (guide.names.size() == names + 1 && line.size() > 1 && line[0] == 'l' && isSpace(line[1]))
+            guide.names.back().meaning = meaningFrom(remark, guide.names.back().name);
+        remark = {};
     }
 }
 

@@ -22,7 +22,8 @@ std::string described(const Guide& guide) {
         if (r.palette >= 0) out << " P" << r.palette;
         out << " @" << std::dec << r.origin.line << std::hex << '\n';
     }
-    for (const GuideName& n : guide.names) out << "l " << n.address << ' ' << n.name << '\n';
+    for (const GuideName& n : guide.names)
+        out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : " {" + n.meaning + "}") << '\n';
     for (const GuideComment& c : guide.comments) out << "; " << c.address << " [" << c.text << "]\n";
     if (guide.deep) out << "deep\n";
     if (guide.text) out << "text\n";
@@ -68,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"WordsAndPointers", "w 4000-4003\np 4004-4007\n", "w 4000-4003 @1\np 4004-4007 @2\n"},
         ReadCase{"Graphics", "g 4000-400F 2\ng 4010-401F 64 C8\ng 4020-4027 1 $0a\ng 4028-4029 4 0x00\n",
                  "g 4000-400F 2 @1\ng 4010-401F 64 PC8 @2\ng 4020-4027 1 PA @3\ng 4028-4029 4 P0 @4\n"},
+        ReadCase{"NameMeanings",
+                 "# PUTCH:  print the character in A \nl F809 PUTCH\n# a remark\nl F803 GETCH\n"
+                 "# KBHIT: not just before\n\nl F812 KBHIT\n#PUTCH2: another name\nl F80C PUTCH2\n"
+                 "# BEEP: a beep\nc 4000\nl F81B BEEP\n",
+                 "c 4000-4000 @11\nl F809 PUTCH {print the character in A}\nl F803 GETCH\nl F812 KBHIT\n"
+                 "l F80C PUTCH2 {another name}\nl F81B BEEP\n"},
         ReadCase{"SpacesAroundTheDash", "t 4000 - 4003\n", "t 4000-4003 @1\n"},
         ReadCase{"Name", "l F809 PUTCH\n", "l F809 PUTCH\n"},
         ReadCase{"Comment", ";  4000   Draws the   board  \n; 4001\n",
