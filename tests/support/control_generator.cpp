@@ -60,10 +60,10 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
         switch (below(forReading ? 15 : 10)) {
             case 0: *out += "c " + hex(a, form()) + "\n"; break;
             case 1: *out += "c " + range + "\n"; break;
-            // With forReading at most 16 to a line: wider data lines that pass
-            // the length of a line are the business of the long-line tests.
             case 2:
-                *out += "b " + range + (below(2) == 0 ? "" : " " + std::to_string(1 + below(forReading ? 16 : 64))) + "\n";
+                out->append("b ").append(range);
+                if (below(2) != 0) out->append(" ").append(std::to_string(1 + below(64)));
+                out->append("\n");
                 break;
             case 3: *out += "t " + range + "\n"; break;
             case 4: *out += "w " + range + "\n"; break;
