@@ -7,9 +7,9 @@
 
 namespace tapelist::testing {
 
-inline constexpr std::array<const char*, 14> kDeepFixtures = {
-    "jump_table", "word_table", "rst_handlers",   "self_modified", "strings",   "graphics", "game",
-    "reading",    "callbacks",  "patched_return", "unreached",     "shld_data", "sta_data", "gap_data",
+inline constexpr std::array<const char*, 15> kDeepFixtures = {
+    "jump_table", "word_table",     "rst_handlers", "self_modified", "strings",  "graphics", "game",    "reading",
+    "rows",       "patched_return", "callbacks",    "unreached",     "shld_data", "sta_data", "gap_data",
 };
 
 // The fixtures with code that nothing refers to: only --gaps lists all of it.
