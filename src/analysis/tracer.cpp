@@ -15,7 +15,7 @@ void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const Ta
     // A walk ends where an earlier one has been.
     auto stopAtDecoded = [] { return false; };
     auto decode = [&](Address a, const DecodedInstruction& instruction, bool) {
-        markDecodedInstruction(a, instruction, header, attributes, references, pending);
+        markDecodedInstruction(a, instruction, header, attributes, references, pending, layout.isNumber(a));
         return true;
     };
     while (!pending.empty()) {
