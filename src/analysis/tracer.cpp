@@ -18,7 +18,7 @@ void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const Ta
         while (a < kAddressSpace && attributes.at(a).isDecoded == 0) {
             const DecodedInstruction instruction = decodeAt(memory, a);
             if (layout.touchesData(a, instruction.length())) break;
-            markDecodedInstruction(a, instruction, header, attributes, references, pending);
+            markDecodedInstruction(a, instruction, header, attributes, references, pending, layout.isNumber(a));
             if (instruction.kind.endsWalk || a > header.end) break;
             a += instruction.length();
         }

@@ -29,11 +29,14 @@ inline void notePending(Address a, const TapeHeader& header, const AttributeTabl
 
 // Marks the instruction at a decoded, with the marks (and, when given, the
 // reference) of its operand; the target of a jump or call waits for a walk.
+// An operand the guide keeps a number ("n A") marks no data label and
+// refers to nothing.
 inline void markDecodedInstruction(Address a, const DecodedInstruction& instruction, const TapeHeader& header,
-                                   AttributeTable& attributes, References* references, std::vector<Address>& pending) {
+                                   AttributeTable& attributes, References* references, std::vector<Address>& pending,
+                                   bool asNumber = false) {
     attributes.markDecoded(a);
-    markOperand(instruction, LabelRange{header.start, header.end}, attributes);
-    if (references != nullptr) noteReference(instruction, a, *references);
+    markOperand(instruction, LabelRange{header.start, header.end}, attributes, asNumber);
+    if (references != nullptr && !asNumber) noteReference(instruction, a, *references);
     const OperandKind kind = instruction.kind.operand;
     if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand, header, attributes, pending);
 }

@@ -126,7 +126,7 @@ private:
     }
 
     void decode(Address a, const DecodedInstruction& instruction) {
-        markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_);
+        markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_, layout_.isNumber(a));
         if (isRst(instruction.opcode)) {
             const Address handler = instruction.opcode & 0x38;
             if (tape_.contains(handler)) {
