@@ -1,6 +1,6 @@
 #include "analysis/tape_loading.h"
 
-#include "analysis/deep_tracer.h"
+#include "analysis/deep/deep_tracer.h"
 #include "analysis/guide_application.h"
 #include "analysis/tracer.h"
 

@@ -6,7 +6,7 @@
 
 #include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
-#include "analysis/deep_findings.h"
+#include "analysis/deep/deep_findings.h"
 #include "analysis/guide_layout.h"
 #include "tape/lvt_reader.h"
 

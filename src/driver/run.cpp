@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "analysis/attribute_table.h"
-#include "analysis/control_parser.h"
-#include "analysis/control_writer.h"
-#include "analysis/deep_guide.h"
+#include "control/control_parser.h"
+#include "control/control_writer.h"
+#include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
 #include "driver/argument_warnings.h"
 #include "driver/command_line.h"
-#include "driver/control_files.h"
+#include "control/control_files.h"
 #include "driver/input_causes.h"
 #include "platform/platform.h"
 #include "driver/usage.h"

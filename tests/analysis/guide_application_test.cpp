@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/control_parser.h"
+#include "control/control_parser.h"
 #include "analysis/guide_layout.h"
 #include "flag_names.h"
 #include "generated_tapes.h"

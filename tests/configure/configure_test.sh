@@ -57,7 +57,7 @@ case $case in
             "$work/targets" >"$work/own-targets"
         printf '%s\n' macros tapelist-alg tapelist-macrogen tapelist-opcodes tapelist-std \
             tapelist_compressed_docs \
-            tapelist_analysis tapelist_driver tapelist_listing tapelist_macrogen tapelist_platform \
+            tapelist_analysis tapelist_control tapelist_driver tapelist_listing tapelist_macrogen tapelist_platform \
             tapelist_tables tapelist_tape | sort >"$work/expected-targets"
         diff "$work/expected-targets" "$work/own-targets" >&2 \
             || fail "the tool-only build holds other targets than these (< expected, > found)"

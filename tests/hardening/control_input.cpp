@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include "analysis/control_parser.h"
-#include "analysis/control_writer.h"
-#include "analysis/name_rules.h"
+#include "control/control_parser.h"
+#include "control/control_writer.h"
+#include "control/name_rules.h"
 #include "listing_checks.h"
 #include "tape_input.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/deep_guide.h"
+#include "analysis/deep/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "listing/listing_frame.h"
 

@@ -14,7 +14,7 @@
 
 #include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
-#include "analysis/deep_findings.h"
+#include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
 #include "analysis/guide_layout.h"
 #include "listing/dialects.h"

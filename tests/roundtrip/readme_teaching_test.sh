@@ -1,8 +1,8 @@
 #!/bin/sh
 # readme_teaching_test.sh README TAPE BUILD-DIR MACRO-DIR FASM
-# The worked example of the README's "Teaching the listing": its sh block
-# run as written beside a copy of the tape, with the build tree on PATH and
-# the macro files of the source tree standing in for the installed ones;
+# The worked example of the README's "A control file in brief": its sh block
+# run as written beside a copy of the tape and the macro file (both copied
+# there by the README's earlier steps), with the build tree on PATH;
 # then every listing excerpt the section shows must be in the listing, and
 # tapelist-verify must have said "identical".
 set -eu
@@ -11,13 +11,14 @@ readme=$1 tape=$2 build=$3 macros=$4 fasm=$5
 work=$(mktemp -d "${TMPDIR:-/tmp}/readme-teaching.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 
-section=$(sed -n '/^## Teaching the listing/,/^## /p' "$readme")
-[ -n "$section" ] || { echo "no section \"Teaching the listing\" in $readme" >&2; exit 1; }
+section=$(sed -n '/^## A control file in brief/,/^## /p' "$readme")
+[ -n "$section" ] || { echo "no section \"A control file in brief\" in $readme" >&2; exit 1; }
 steps=$(printf '%s\n' "$section" | sed -n '/^```sh$/,/^```$/{/^```/d;p}' |
         sed "s|/usr/local/share/tapelist|$macros|g")
 [ -n "$steps" ] || { echo "no steps in the section" >&2; exit 1; }
 
 cp -- "$tape" "$work/zmejka.lvt"
+cp -- "$macros/MacroKR580.asm" "$work/"
 fasm_dir=$(dirname -- "$fasm")
 if ! (cd "$work" && env -u TAPELIST_STD -u TAPELIST_ALG -u TAPELIST_MACRO_DIR \
         PATH="$build:$fasm_dir:/usr/bin:/bin" sh -e -c "$steps") >"$work/out" 2>&1; then

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "analysis/name_rules.h"
+#include "control/name_rules.h"
 
 namespace tapelist::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "analysis/control_parser.h"
-#include "analysis/deep_guide.h"
+#include "control/control_parser.h"
+#include "analysis/deep/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "driver/command_line.h"
 #include "listing/listing_frame.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "analysis/control_parser.h"
+#include "control/control_parser.h"
 
 namespace tapelist {
 namespace {

@@ -1,4 +1,4 @@
-#include "analysis/dispatch_tables.h"
+#include "analysis/deep/dispatch_tables.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "analysis/control_parser.h"
+#include "control/control_parser.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "analysis/name_rules.h"
+#include "control/name_rules.h"
 #include "platform/cp1251.h"
 
 namespace tapelist {

@@ -1,4 +1,4 @@
-#include "analysis/register_tracking.h"
+#include "analysis/deep/register_tracking.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // that cannot matter leaves the state exactly as the full step does.
 #include <gtest/gtest.h>
 
-#include "analysis/register_tracking.h"
+#include "analysis/deep/register_tracking.h"
 
 namespace tapelist {
 namespace {

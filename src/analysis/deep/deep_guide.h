@@ -4,7 +4,7 @@
 // overlap.
 #pragma once
 
-#include "analysis/deep_findings.h"
+#include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
 
 namespace tapelist {

@@ -1,4 +1,4 @@
-#include "analysis/name_rules.h"
+#include "control/name_rules.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "analysis/control_writer.h"
+#include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
 

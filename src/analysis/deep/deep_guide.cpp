@@ -1,4 +1,4 @@
-#include "analysis/deep_guide.h"
+#include "analysis/deep/deep_guide.h"
 
 namespace tapelist {
 

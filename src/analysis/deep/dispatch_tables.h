@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/attribute_table.h"
-#include "analysis/deep_findings.h"
+#include "analysis/deep/deep_findings.h"
 
 namespace tapelist {
 

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "analysis/attribute_table.h"
-#include "analysis/deep_findings.h"
+#include "analysis/deep/deep_findings.h"
 #include "analysis/guide_layout.h"
 #include "tape/lvt_reader.h"
 

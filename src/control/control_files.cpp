@@ -1,10 +1,10 @@
-#include "driver/control_files.h"
+#include "control/control_files.h"
 
 #include <memory>
 #include <vector>
 #include <optional>
 
-#include "analysis/control_parser.h"
+#include "control/control_parser.h"
 #include "platform/platform.h"
 
 namespace tapelist {

@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "analysis/name_rules.h"
+#include "control/name_rules.h"
 
 namespace tapelist {
 namespace {

@@ -1,4 +1,4 @@
-#include "analysis/deep_tracer.h"
+#include "analysis/deep/deep_tracer.h"
 
 #include <algorithm>
 #include <bitset>
@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "analysis/dispatch_tables.h"
+#include "analysis/deep/dispatch_tables.h"
 #include "analysis/instruction_decoder.h"
 #include "analysis/operand_marks.h"
-#include "analysis/register_tracking.h"
+#include "analysis/deep/register_tracking.h"
 
 namespace tapelist {
 
@@ -31,10 +31,15 @@ struct Lead {
     friend bool operator==(const Lead&, const Lead&) = default;
 };
 
+// The fields packed into 64 bits, then folded to the width of size_t, so
+// that no shift is wider than its type on a 32-bit build.
 struct LeadHash {
     std::size_t operator()(const Lead& lead) const {
-        return (static_cast<std::size_t>(lead.event) << 40) ^ (static_cast<std::size_t>(lead.table) << 20) ^
-               static_cast<std::size_t>(lead.storedAt) ^ (lead.single ? 1u << 19 : 0u);
+        const std::uint64_t packed = (std::uint64_t{static_cast<std::uint8_t>(lead.event)} << 33) |
+                                     (std::uint64_t{lead.single} << 32) |
+                                     (std::uint64_t{static_cast<std::uint16_t>(lead.table)} << 16) |
+                                     static_cast<std::uint16_t>(lead.storedAt);
+        return static_cast<std::size_t>(packed ^ (packed >> 32));
     }
 };
 
