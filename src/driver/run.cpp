@@ -4,20 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/attribute_table.h"
+#include "control/control_files.h"
 #include "control/control_parser.h"
-#include "control/control_writer.h"
-#include "analysis/deep/deep_guide.h"
-#include "analysis/guide_layout.h"
-#include "analysis/tape_loading.h"
 #include "driver/argument_warnings.h"
 #include "driver/command_line.h"
-#include "control/control_files.h"
 #include "driver/input_causes.h"
-#include "platform/platform.h"
+#include "driver/listing_run.h"
+#include "driver/run_outputs.h"
 #include "driver/usage.h"
+#include "listing/output_buffer.h"
 #include "platform/cp1251.h"
-#include "listing/listing_frame.h"
+#include "platform/platform.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -40,7 +37,30 @@ int controlError(const Program& program, const ControlError& error) {
     return kExitInputError;
 }
 
-int runStages(const Program& program, CommandLine line) {
+// Every output is opened before any is written, and all are put in place
+// together when they are complete.
+// The names are the listing's, then the control file's when it is asked for.
+void writeOutputs(const Program& program, const CommandLine& line, const ListingRun& run,
+                  const std::vector<std::string>& names) {
+    std::vector<std::unique_ptr<platform::OutputFile>> outputs;
+    for (const std::string& name : names) outputs.push_back(openOutput(name));
+
+    {
+        // The listing goes to its output as it grows, in blocks.
+        FileSink sink(*outputs[0]);
+        OutputBuffer out(sink);
+        run.list(program.dialect, line.options, line.inputFileName, out);
+    }
+    if (names.size() > 1) {
+        const std::string text = run.controlText(line.inputFileName);
+        outputs[1]->write(text.data(), text.size());
+    }
+    std::vector<platform::StagedOutput*> staged;
+    for (const auto& output : outputs) staged.push_back(output.get());
+    platform::putInPlaceTogether(staged);
+}
+
+int runStages(const Program& program, const CommandLine& line) {
     static RunState state;
     static TapeHeader header;
 
@@ -56,9 +76,6 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    AnalysisOptions analysis;
-    analysis.deep = line.leading.deep || guide.deep;
-    line.options.textRuns = (line.leading.text || guide.text) ? 1 : 0;
 
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
@@ -68,58 +85,23 @@ int runStages(const Program& program, CommandLine line) {
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
-    const GuideLayout given(guide);
-    DeepFindings findings;
-    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings)) {
-        platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
-        platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
-        return kExitInputError;
-    }
+    ListingRun run({state.file, header, state.memory, state.attributes}, guide,
+                   {line.leading.deep, line.leading.text});
     try {
-        checkGuideFitsTape(guide, header);
+        if (!run.load()) {
+            platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
+            platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
+            return kExitInputError;
+        }
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    // The tables of code addresses the deep analysis found list as words.
-    const Guide foundGuide = findings.wordTables.empty() ? Guide{} : guideWithFindings(guide, findings);
-    const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
-    const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
-    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
-    // The tape itself is never the file replaced.
-    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
-        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
-            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
-
-    if (outputName == kStandardOutputName) {
-        StandardOutputSink sink;
-        OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
-        generateListing(context);
-    } else {
-        // The listing goes to the new file as it grows, in blocks, and
-        // replaces the old file only when it is complete.
-        platform::ReplacementFile listing{outputName};
-        FileSink sink(listing);
-        OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout};
-        generateListing(context);
-        listing.commit();
-    }
-
-    if (line.leading.writeControlName) {
-        const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, {analysis.deep, line.options.textRuns == 1});
-        if (*line.leading.writeControlName == kStandardOutputName) {
-            platform::writeToStandardOutput(text);
-        } else {
-            platform::ReplacementFile control{*line.leading.writeControlName};
-            control.write(text.data(), text.size());
-            control.commit();
-        }
-    }
+    // No output may be a file the run read, nor two outputs one file.
+    std::vector<std::string> outputs{line.leading.outputName.value_or(std::string(kOutputName))};
+    if (line.leading.writeControlName) outputs.push_back(*line.leading.writeControlName);
+    checkOutputs(outputs, {line.inputFileName, guide.files});
+    writeOutputs(program, line, run, outputs);
     return kExitListed;
 }
 
@@ -138,7 +120,7 @@ int runProgram(const Program& program, int argc, char** argv) {
             argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
         int status = kExitFailure;
         try {
-            status = runStages(program, std::move(line));
+            status = runStages(program, line);
         } catch (const std::exception& failure) {
             platform::reportFailure(program.name, failure.what());
         }

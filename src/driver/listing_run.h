@@ -1,0 +1,68 @@
+// One run from the guide to the listing, in the one order every run takes:
+// load the tape (decode, copy, trace under the guide, the deep analysis
+// when switched on), check that the guide fits the tape, resolve what the
+// deep analysis found, then list and write the control file. The programs
+// go through it (see run.cpp), and so do the test harnesses.
+#pragma once
+
+#include <string>
+
+#include "analysis/attribute_table.h"
+#include "analysis/deep/deep_findings.h"
+#include "analysis/guide.h"
+#include "analysis/guide_layout.h"
+#include "control/control_writer.h"
+#include "listing/dialects.h"
+#include "listing/output_buffer.h"
+#include "listing/run_options.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+
+// The tables a run works in. The programs keep one set in static storage;
+// the address sanitizer's harness gives each a heap block of its own.
+struct RunTables {
+    FileBuffer& file;
+    TapeHeader& header;
+    MemoryImage& memory;
+    AttributeTable& attributes;
+};
+
+// The switches in force: each is on when the command line (--deep, --text)
+// or a directive of the guide (deep, text) says so.
+ControlSwitches switchesInForce(const ControlSwitches& commandLine, const Guide& guide);
+
+class ListingRun {
+public:
+    // The guide must outlive the run; the file buffer holds the tape.
+    ListingRun(const RunTables& tables, const Guide& guide, const ControlSwitches& commandLine);
+
+    // Loads the tape under the guide. False when the header is not that of
+    // a machine-code tape (nothing else is done then); a guide that reaches
+    // past the tape is a ControlError.
+    bool load();
+
+    // The listing of the loaded tape under the option word's options, with
+    // text runs where they are in force; flushed when it returns.
+    void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
+              OutputBuffer& out) const;
+    // The control file that gives the same listing again.
+    std::string controlText(const std::string& fileName) const;
+
+    const ControlSwitches& switches() const { return switches_; }
+    const DeepFindings& findings() const { return findings_; }
+    // The guide as the listing reads it: the given one with the deep
+    // analysis's tables of code addresses as word ranges.
+    const GuideLayout& layout() const { return findings_.wordTables.empty() ? given_ : found_; }
+
+private:
+    RunTables tables_;
+    const Guide& guide_;
+    ControlSwitches switches_;
+    GuideLayout given_;
+    DeepFindings findings_;
+    Guide foundGuide_;
+    GuideLayout found_;
+};
+
+}  // namespace tapelist
