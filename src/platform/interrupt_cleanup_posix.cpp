@@ -1,5 +1,7 @@
 #include "platform/interrupt_cleanup_posix.h"
 
+#include "platform/output_file.h"
+
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -63,11 +65,20 @@ void disarmInterruptCleanup(int slot) {
     if (slot >= 0 && slot < kMostArmedPaths) armed[slot] = 0;
 }
 
-HeldInterrupts::HeldInterrupts() {
+// The outermost wait holds the signals back and puts the mask back.
+namespace {
+int waits = 0;
+sigset_t beforeWaits;
+}  // namespace
+
+InterruptsWait::InterruptsWait() {
+    if (waits++ > 0) return;
     const sigset_t set = cleanedSignals();
-    ::sigprocmask(SIG_BLOCK, &set, &previous_);
+    ::sigprocmask(SIG_BLOCK, &set, &beforeWaits);
 }
 
-HeldInterrupts::~HeldInterrupts() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+InterruptsWait::~InterruptsWait() {
+    if (--waits == 0) ::sigprocmask(SIG_SETMASK, &beforeWaits, nullptr);
+}
 
 }  // namespace tapelist::platform

@@ -24,18 +24,7 @@ int armInterruptCleanup(const std::string& path);
 // The slot's path is no longer removed; -1 changes nothing.
 void disarmInterruptCleanup(int slot);
 
-// Holds the four signals back while it lives, so that a file and the
-// cleanup's knowledge of it change together; a signal that came meanwhile
-// is handled when the object goes.
-class HeldInterrupts {
-public:
-    HeldInterrupts();
-    ~HeldInterrupts();
-    HeldInterrupts(const HeldInterrupts&) = delete;
-    HeldInterrupts& operator=(const HeldInterrupts&) = delete;
-
-private:
-    sigset_t previous_;
-};
+// platform::InterruptsWait (output_file.h) holds the four signals back, so
+// that a file and the cleanup's knowledge of it change together.
 
 }  // namespace tapelist::platform

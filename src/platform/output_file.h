@@ -55,8 +55,20 @@ std::unique_ptr<OutputFile> standardOutputFile();
 // Completes every output, then names each, then puts each in place, then
 // settles each. A failure before the first is put in place leaves every old
 // file as it was; one after it says, on a line of its own, which outputs
-// were replaced already.
+// were replaced already. The signals that end a run wait while the outputs
+// are put in place, so that a run they end has put all of them there or
+// none.
 void putInPlaceTogether(std::span<StagedOutput* const> outputs);
+
+// Holds back the signals that end a run while it lives (nothing on
+// Windows); one that came meanwhile is handled when it goes.
+class InterruptsWait {
+public:
+    InterruptsWait();
+    ~InterruptsWait();
+    InterruptsWait(const InterruptsWait&) = delete;
+    InterruptsWait& operator=(const InterruptsWait&) = delete;
+};
 
 // What a name reaches: the file it leads to (symbolic links followed), or,
 // for a name that does not exist yet, the folder it would be made in and

@@ -9,17 +9,20 @@ namespace tapelist::platform {
 void putInPlaceTogether(std::span<StagedOutput* const> outputs) {
     for (StagedOutput* output : outputs) output->complete();
     for (StagedOutput* output : outputs) output->nameBeside();
-    std::string placed;
-    int count = 0;
-    for (StagedOutput* output : outputs) {
-        try {
-            if (!output->putInPlace()) continue;
-        } catch (const RunFailure& failure) {
-            if (count == 0) throw;
-            throw RunFailure(std::string(failure.what()) + "\n" + placed + (count == 1 ? " was" : " were") +
-                             " replaced already");
+    {
+        const InterruptsWait waiting;
+        std::string placed;
+        int count = 0;
+        for (StagedOutput* output : outputs) {
+            try {
+                if (!output->putInPlace()) continue;
+            } catch (const RunFailure& failure) {
+                if (count == 0) throw;
+                throw RunFailure(std::string(failure.what()) + "\n" + placed + (count == 1 ? " was" : " were") +
+                                 " replaced already");
+            }
+            placed += (count++ == 0 ? "'" : ", '") + shownName(output->name()) + "'";
         }
-        placed += (count++ == 0 ? "'" : ", '") + shownName(output->name()) + "'";
     }
     for (StagedOutput* output : outputs) output->settle();
 }

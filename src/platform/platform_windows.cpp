@@ -370,6 +370,10 @@ std::unique_ptr<OutputFile> openOutputFile(const std::string& name) {
 
 std::unique_ptr<OutputFile> standardOutputFile() { return std::make_unique<StandardOutputFile>(); }
 
+// A console program ends at once on Ctrl+C; nothing is held.
+InterruptsWait::InterruptsWait() {}
+InterruptsWait::~InterruptsWait() {}
+
 // File names compare without case, as the file system finds them.
 std::optional<FileIdentity> identityOf(const std::string& name) {
     if (::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return identityOfExisting(name);

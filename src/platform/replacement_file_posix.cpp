@@ -195,7 +195,7 @@ ReplacementFile::ReplacementFile(const std::string& name) : name_(name) {
     // Failures name the file being replaced; the temporary one is ours.
     int fd = openUnnamed(folderOf(target_));
     if (fd < 0) {
-        HeldInterrupts held;
+        const InterruptsWait held;
         std::string temporary;
         fd = openNamed(stem, temporary);
         if (fd < 0) fail("cannot create", name_, errno);
@@ -231,7 +231,7 @@ std::string ReplacementFile::abandon() {
     }
     std::string left;
     if (!temporary_.empty()) {
-        HeldInterrupts held;
+        const InterruptsWait held;
         const int removed = ::unlink(temporary_.c_str());
         const int error = errno;
         disarmInterruptCleanup(cleanupSlot_);
@@ -273,7 +273,7 @@ void ReplacementFile::nameBeside() {
     const int fd = static_cast<int>(handle_);
     if (temporary_.empty()) {
         // The name and the cleanup's knowledge of it come together.
-        HeldInterrupts held;
+        const InterruptsWait held;
         if (!nameUnnamed(fd, temporaryStem(target_), temporary_))
             failAndAbandon("cannot create", static_cast<unsigned long>(errno));
         cleanupSlot_ = armInterruptCleanup(temporary_);
@@ -284,7 +284,7 @@ void ReplacementFile::nameBeside() {
 
 bool ReplacementFile::putInPlace() {
     {
-        HeldInterrupts held;
+        const InterruptsWait held;
         if (::rename(temporary_.c_str(), target_.c_str()) != 0)
             failAndAbandon("cannot replace", static_cast<unsigned long>(errno));
         disarmInterruptCleanup(cleanupSlot_);

@@ -8,6 +8,8 @@
 //                                     files are complete and named;
 //   TAPELIST_SHIM_PAUSE_MARK=PATH     a pause first creates the file PATH,
 //                                     which tells the test it has begun;
+//   TAPELIST_SHIM_RESUME_MARK=PATH    a pause ends early once the file PATH
+//                                     exists;
 //   TAPELIST_SHIM_FSYNC_FAIL=file     fsync of a file fails with EIO, as on a
 //                                     disk that lost the write;
 //   TAPELIST_SHIM_FSYNC_FAIL=folder   fsync of a directory fails with EIO.
@@ -86,8 +88,13 @@ void pauseFor(const char* setting) {
         if (fd >= 0) next<int (*)(int)>("close")(fd);
     }
     const long ms = std::strtol(pause, nullptr, 10);
-    timespec wait{ms / 1000, (ms % 1000) * 1'000'000};
-    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    const char* resume = std::getenv("TAPELIST_SHIM_RESUME_MARK");
+    struct stat info {};
+    for (long waited = 0; waited < ms; ++waited) {
+        if (resume != nullptr && ::stat(resume, &info) == 0) return;
+        timespec wait{0, 1'000'000};
+        while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+        }
     }
 }
 
