@@ -8,6 +8,9 @@ struct AnalysisOptions {
     // Also follow jump tables, RST handlers and self-modified CALL/JMP
     // operands, and take no seed from the word stored at the run address.
     bool deep = false;
+    // Also list as code the small routines between code that nothing
+    // refers to (see gap_routines.h).
+    bool gaps = false;
 };
 
 }  // namespace tapelist

@@ -61,8 +61,9 @@ struct Guide {
     std::vector<GuideComment> comments;
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
     bool text = false;  // the "text" directive: text runs in every data byte
-
-    bool empty() const { return ranges.empty() && names.empty() && comments.empty(); }
+    bool xref = false;  // the "xref" directive: who refers to each label, before it
+    bool koi7 = false;  // the "koi7" directive: text lines end with the screen's reading
+    int bytesPerLine = 0;  // "bytes N": data no range decides, N to a line; 0 when not given
 
     // The origin of the first line of a file read into the guide.
     GuideOrigin startOfFile(std::string name) {

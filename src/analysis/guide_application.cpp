@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/instruction_cover.h"
 #include "analysis/instruction_decoder.h"
 #include "analysis/tracer.h"
 
@@ -12,15 +13,6 @@ std::int32_t lengthAt(const MemoryImage& memory, Address a) {
     return kOpcodeLengths[memory.byteAt(a)];
 }
 
-// Whether a decoded instruction starts at a or has a among its operand bytes.
-bool coveredByInstruction(Address a, const MemoryImage& memory, const AttributeTable& attributes) {
-    for (std::int32_t back = 0; back <= 2; ++back) {
-        const Address from = a - back;
-        if (from >= 0 && attributes.at(from).isDecoded == 1 && lengthAt(memory, from) > back) return true;
-    }
-    return false;
-}
-
 // The first address from a on that no decoded instruction starts at, or
 // one past last: a run of decoded instructions is stepped over whole.
 Address pastDecoded(Address a, Address last, const MemoryImage& memory, const AttributeTable& attributes) {
@@ -28,38 +20,49 @@ Address pastDecoded(Address a, Address last, const MemoryImage& memory, const At
     return a;
 }
 
+// Visits the address of every word of the range, in the runs the range
+// decides, paired from each run's start.
+template <typename Visit>
+void forEachWord(const GuideLayout& layout, const GuideRange& range, Visit&& visit) {
+    for (Address a = range.first; a <= range.last;) {
+        if (layout.rangeAt(a) != &range) {
+            ++a;
+            continue;
+        }
+        const Address runLast = layout.runEnd(a);
+        for (; a + 1 <= runLast; a += 2) visit(a);
+        a = runLast + 1;
+    }
+}
+
 }  // namespace
 
 void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
-                AttributeTable& attributes) {
-    applyGuide(layout, memory, header, attributes,
-               [&](Address a) { traceFrom(a, memory, header, attributes, layout); });
+                AttributeTable& attributes, References* references) {
+    applyGuide(
+        layout, memory, header, attributes,
+        [&](Address a) { traceFrom(a, memory, header, attributes, layout, references); }, references);
 }
 
 void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
-                AttributeTable& attributes, const std::function<void(Address)>& follow) {
+                AttributeTable& attributes, const std::function<void(Address)>& follow,
+                References* references) {
     const LabelRange tape{header.start, header.end};
     for (const GuideLayout::Named& named : layout.names()) attributes.markLabel(named.address, tape);
 
     for (const GuideRange& range : layout.ranges()) {
         if (range.kind == RangeKind::code && layout.rangeAt(range.first) == &range) {
             follow(range.first);
+        } else if (range.kind == RangeKind::words && references != nullptr) {
+            forEachWord(layout, range, [&](Address a) { references->add(memory.word(a), a, ReferenceKind::word); });
         } else if (range.kind == RangeKind::pointers) {
-            // The words of each run the range decides, paired from the run's start.
-            for (Address a = range.first; a <= range.last;) {
-                if (layout.rangeAt(a) != &range) {
-                    ++a;
-                    continue;
-                }
-                const Address runLast = layout.runEnd(a);
-                for (; a + 1 <= runLast; a += 2) {
-                    const Address target = memory.word(a);
-                    if (!tape.contains(target)) continue;
-                    attributes.markLabel(target, tape);
-                    follow(target);
-                }
-                a = runLast + 1;
-            }
+            forEachWord(layout, range, [&](Address a) {
+                const Address target = memory.word(a);
+                if (references != nullptr) references->add(target, a, ReferenceKind::word);
+                if (!tape.contains(target)) return;
+                attributes.markLabel(target, tape);
+                follow(target);
+            });
         }
     }
 
@@ -70,7 +73,7 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
             // Past the instructions decoded from here: their operand bytes are covered.
             a = pastDecoded(a, last, memory, attributes);
             if (a > last) break;
-            if (layout.rangeAt(a) == &range && !coveredByInstruction(a, memory, attributes)) follow(a);
+            if (layout.rangeAt(a) == &range && decodedInstructionCovering(a, memory, attributes) == kNoInstruction) follow(a);
             if (attributes.at(a).isDecoded == 0) ++a;
         }
     }

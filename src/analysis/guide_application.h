@@ -7,6 +7,7 @@
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -16,14 +17,17 @@ namespace tapelist {
 // that lies inside the tape is labelled and traced; then each address of a
 // code range that no instruction covers is traced from, in address order,
 // so that the range lists as instructions. Entries outside the tape are
-// left alone (the run checks them before).
+// left alone (the run checks them before). Every word of a words or
+// pointers range goes to references, when given, as a word referring to
+// the address it holds.
 void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
-                AttributeTable& attributes);
+                AttributeTable& attributes, References* references = nullptr);
 
 // The same, with traceFrom doing the tracing from an address (it must mark
 // the address as code, as the tracer's traceFrom does): the deep analysis
 // traces the guide's code with its own rules.
 void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const TapeHeader& header,
-                AttributeTable& attributes, const std::function<void(Address)>& traceFrom);
+                AttributeTable& attributes, const std::function<void(Address)>& traceFrom,
+                References* references = nullptr);
 
 }  // namespace tapelist

@@ -8,6 +8,7 @@
 #include "analysis/attribute_table.h"
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -17,9 +18,10 @@ namespace tapelist {
 // the header check rejects it: the header is then the default one, the
 // table is clear and the image is untouched. With options.deep the deep
 // analysis traces, the guide's code too, and what it found beyond the
-// plain trace goes to findings when given.
+// plain trace goes to findings when given. Who refers to each address goes
+// to references when given.
 bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, AttributeTable& attributes,
               const AnalysisOptions& options = {}, const GuideLayout& guide = {},
-              DeepFindings* findings = nullptr);
+              DeepFindings* findings = nullptr, References* references = nullptr);
 
 }  // namespace tapelist

@@ -17,7 +17,7 @@ bool mayStartWalk(Address a, const TapeHeader& header) {
 
 // Runs every walk on the pending stack, and the walks they lead to.
 void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const TapeHeader& header,
-              AttributeTable& attributes, const GuideLayout& layout) {
+              AttributeTable& attributes, const GuideLayout& layout, References* references) {
     const LabelRange range{header.start, header.end};
     auto notePending = [&](Address a) {
         if (mayStartWalk(a, header) && attributes.at(a).isCode == 1 && attributes.at(a).isDecoded == 0)
@@ -31,6 +31,7 @@ void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const Ta
             if (layout.touchesData(a, instruction.length())) break;
             attributes.markDecoded(a);
             markOperand(instruction, range, attributes);
+            if (references != nullptr) noteReference(instruction, a, *references);
             const OperandKind kind = instruction.kind.operand;
             if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
             if (instruction.kind.endsWalk || a > header.end) break;
@@ -47,7 +48,7 @@ void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const Ta
 // whatever order they run in, so a stack of pending addresses replaces the
 // rescan for the first pending one.
 void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-           const GuideLayout& layout) {
+           const GuideLayout& layout, References* references) {
     const LabelRange range{header.start, header.end};
     std::vector<Address> pending;
     pending.reserve(1024);
@@ -59,16 +60,17 @@ void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& 
     notePending(header.run);
     const Address seed = memory.word(header.run);
     attributes.markCallTarget(seed, range);
+    if (references != nullptr) references->add(seed, header.run, ReferenceKind::word);
     notePending(seed);
-    runWalks(pending, memory, header, attributes, layout);
+    runWalks(pending, memory, header, attributes, layout, references);
 }
 
 void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-               const GuideLayout& layout) {
+               const GuideLayout& layout, References* references) {
     attributes.markCode(a);
     if (!mayStartWalk(a, header) || attributes.at(a).isDecoded == 1) return;
     std::vector<Address> pending{a};
-    runWalks(pending, memory, header, attributes, layout);
+    runWalks(pending, memory, header, attributes, layout, references);
 }
 
 }  // namespace tapelist

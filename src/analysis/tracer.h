@@ -4,6 +4,7 @@
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -11,13 +12,14 @@ namespace tapelist {
 // The run address must already be marked as code. The work grows linearly
 // with the tape: each address is decoded at most once. An instruction with
 // a byte in one of the layout's data ranges is never decoded: the walk that
-// reaches it stops there.
+// reaches it stops there. What each decoded instruction refers to goes to
+// references when given.
 void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-           const GuideLayout& layout = {});
+           const GuideLayout& layout = {}, References* references = nullptr);
 
 // Marks a as code and follows every walk that starts there, as trace does
 // from the run address (without the run address's stored word).
 void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-               const GuideLayout& layout = {});
+               const GuideLayout& layout = {}, References* references = nullptr);
 
 }  // namespace tapelist

@@ -6,20 +6,19 @@
 
 #include "control/control_parser.h"
 #include "platform/platform.h"
+#include "platform/shown_name.h"
 
 namespace tapelist {
 namespace {
 
 // Includes may nest this deep; a file that includes itself reaches it.
 constexpr int kDeepestInclude = 16;
+// The message about a larger file counts whole MiB.
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+static_assert(kLargestControlFile % kMiB == 0);
 
 // A file name in a message, which stays one line.
-std::string shown(std::string_view name) {
-    std::string text;
-    for (char c : name) text += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-    return text;
-}
-std::string quoted(std::string_view name) { return "'" + shown(name) + "'"; }
+std::string quoted(std::string_view name) { return "'" + platform::shownName(name) + "'"; }
 
 class FileReader final : public IncludeReader {
 public:
@@ -28,13 +27,14 @@ public:
     // A file named on the command line.
     void readNamed(const std::string& name, Guide& guide) {
         const std::optional<std::string> path = locate(name, {});
-        if (!path) throw ControlError(shown(name) + ": there is no such control file");
-        read(*path, guide, [&](std::string_view problem) { return shown(name) + ": " + std::string(problem); });
+        if (!path) throw ControlError(platform::shownName(name) + ": there is no such control file");
+        read(*path, guide, [&](std::string_view problem) { return platform::shownName(name) + ": " + std::string(problem); });
     }
 
     void include(std::string_view fileName, const GuideOrigin& from, Guide& guide) override {
         if (depth_ >= kDeepestInclude)
-            throw ControlError(placedMessage(guide, from, "includes nest deeper than 16 files (does a file include itself?)"));
+            throw ControlError(placedMessage(guide, from, "includes nest deeper than " + std::to_string(kDeepestInclude) +
+                                                              " files (does a file include itself?)"));
         const std::string name(fileName);
         const std::optional<std::string> path = locate(name, platform::folderOfPath(guide.fileOf(from)));
         if (!path) throw ControlError(placedMessage(guide, from, "there is no control file " + quoted(name)));
@@ -74,7 +74,8 @@ private:
             throw ControlError(message(failure.what()));
         }
         if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
-        if (read.length > kLargestControlFile) throw ControlError(message("the control file is larger than 4 MiB"));
+        if (read.length > kLargestControlFile)
+            throw ControlError(message("the control file is larger than " + std::to_string(kLargestControlFile / kMiB) + " MiB"));
         parseControlText(std::string_view(reinterpret_cast<const char*>(buffers_[depth].get()), read.length), path,
                          guide, this);
     }
@@ -88,7 +89,11 @@ private:
 
 std::vector<std::string> dataFolders(const std::string& programFolder) {
     if (programFolder.empty()) return {};
-    return {platform::joinPath(platform::joinPath(platform::joinPath(programFolder, ".."), "share"), "tapelist"),
+    // The parent is named as such, so that a folder shown to the user reads
+    // /usr/share/tapelist rather than /usr/bin/../share/tapelist.
+    std::string parent = platform::folderOfPath(programFolder);
+    if (parent.empty()) parent = platform::joinPath(programFolder, "..");
+    return {platform::joinPath(platform::joinPath(parent, "share"), "tapelist"),
             platform::joinPath(platform::joinPath(programFolder, "share"), "tapelist"), programFolder};
 }
 

@@ -7,8 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "control/address_text.h"
+#include "control/directives.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
+#include "platform/shown_name.h"
 
 namespace tapelist {
 namespace {
@@ -27,13 +30,6 @@ constexpr std::array<std::int8_t, 256> kHexValues = [] {
 }();
 
 int hexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
-
-std::string hex4(Address a) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i, a >>= 4) text[static_cast<std::size_t>(i)] = kDigits[a & 0xF];
-    return text;
-}
 
 // The pieces of a message in one string.
 std::string join(std::initializer_list<std::string_view> pieces) {
@@ -166,7 +162,7 @@ int bytesPerLine(LineCursor& cursor) {
         value = value * 10 + (c - '0');
     }
     if (value < 1 || value > kMostBytesPerLine)
-        cursor.fail(join({"'", shown(count), "' bytes to a line: give a count from 1 to 64"}));
+        cursor.fail(join({"'", shown(count), "' bytes to a line: give a count from 1 to ", std::to_string(kMostBytesPerLine)}));
     return value;
 }
 
@@ -178,56 +174,63 @@ void addName(Guide& guide, Address address, std::string_view name, const GuideOr
     guide.names.push_back({address, std::string(name), origin});
 }
 
-std::optional<RangeKind> rangeKind(std::string_view directive) {
-    if (directive.size() != 1) return std::nullopt;
-    switch (directive[0]) {
-        case 'c': return RangeKind::code;
-        case 'b': return RangeKind::bytes;
-        case 't': return RangeKind::text;
-        case 'w': return RangeKind::words;
-        case 'p': return RangeKind::pointers;
-        default: return std::nullopt;
-    }
-}
-
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
     LineCursor cursor(line, guide.fileOf(origin), origin);
     if (!isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
-    const std::string_view directive = cursor.word();
-    if (const std::optional<RangeKind> kind = rangeKind(directive)) {
-        const auto [first, last] = cursor.range(*kind == RangeKind::code);
-        GuideRange range{*kind, first, last, kDefaultBytesPerLine, origin};
-        if (*kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
-        cursor.expectEnd();
-        guide.ranges.push_back(std::move(range));
-    } else if (directive == "l") {
-        const Address address = cursor.address();
-        const std::string_view name = cursor.word();
-        cursor.expectEnd();
-        addName(guide, address, name, origin, cursor);
-    } else if (directive == ";") {
-        const Address address = cursor.address();
-        guide.comments.push_back({address, std::string(cursor.rest()), origin});
-    } else if (directive == "include") {
-        const std::string_view fileName = cursor.rest();
-        if (fileName.empty()) cursor.fail("a file name is missing after include");
-        if (includes == nullptr) cursor.fail("include is not available here");
-        includes->include(fileName, origin, guide);
-    } else if (directive == "deep" || directive == "text") {
-        cursor.expectEnd();
-        (directive == "deep" ? guide.deep : guide.text) = true;
-    } else {
-        cursor.fail(join({"'", shown(directive), "' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}));
+    const std::string_view word = cursor.word();
+    const DirectiveWord* directive = directiveNamed(word);
+    if (directive == nullptr) cursor.fail(join({"'", shown(word), "' is not a directive (", directiveWordList(), ")"}));
+    switch (directive->directive) {
+        case Directive::range: {
+            const RangeKind kind = directive->range;
+            const auto [first, last] = cursor.range(kind == RangeKind::code);
+            GuideRange range{kind, first, last, kDefaultBytesPerLine, origin};
+            if (kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
+            cursor.expectEnd();
+            guide.ranges.push_back(std::move(range));
+            break;
+        }
+        case Directive::name: {
+            const Address address = cursor.address();
+            const std::string_view name = cursor.word();
+            cursor.expectEnd();
+            addName(guide, address, name, origin, cursor);
+            break;
+        }
+        case Directive::comment: {
+            const Address address = cursor.address();
+            guide.comments.push_back({address, std::string(cursor.rest()), origin});
+            break;
+        }
+        case Directive::include: {
+            const std::string_view fileName = cursor.rest();
+            if (fileName.empty()) cursor.fail("a file name is missing after include");
+            if (includes == nullptr) cursor.fail("include is not available here");
+            includes->include(fileName, origin, guide);
+            break;
+        }
+        case Directive::deep:
+        case Directive::text:
+        case Directive::xref:
+        case Directive::koi7:
+            cursor.expectEnd();
+            (directive->directive == Directive::deep   ? guide.deep
+             : directive->directive == Directive::text ? guide.text
+             : directive->directive == Directive::xref ? guide.xref
+                                                       : guide.koi7) = true;
+            break;
+        case Directive::bytes:
+            guide.bytesPerLine = bytesPerLine(cursor);
+            cursor.expectEnd();
+            break;
     }
 }
 
 }  // namespace
 
 std::string placedMessage(std::string_view file, int line, std::string_view problem) {
-    std::string shownFile(file);  // the message stays one line
-    for (char& c : shownFile)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return join({shownFile, ":", std::to_string(line), ": ", problem});
+    // The message stays one line.
+    return join({platform::shownName(file), ":", std::to_string(line), ": ", problem});
 }
 
 std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::string_view problem) {

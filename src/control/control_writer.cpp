@@ -1,29 +1,14 @@
 #include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
+#include "control/address_text.h"
+#include "control/directives.h"
+#include "platform/shown_name.h"
 
 #include <algorithm>
 
 namespace tapelist {
 namespace {
-
-std::string hex4(Address a) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i, a >>= 4) text[static_cast<std::size_t>(i)] = kDigits[a & 0xF];
-    return text;
-}
-
-char directiveOf(RangeKind kind) {
-    switch (kind) {
-        case RangeKind::code: return 'c';
-        case RangeKind::bytes: return 'b';
-        case RangeKind::text: return 't';
-        case RangeKind::words: return 'w';
-        case RangeKind::pointers: return 'p';
-    }
-    return 'b';
-}
 
 // Whether a decoded instruction other than one the listing shows covers a:
 // such a byte stays without a directive, so that the tracer may decode
@@ -49,35 +34,33 @@ void appendLine(std::string& text, std::string_view line) {
     text.push_back('\n');
 }
 
-void appendRange(std::string& text, char directive, Address first, Address last, int perLine) {
-    std::string line(1, directive);
+void appendRange(std::string& text, RangeKind kind, Address first, Address last, int perLine) {
+    std::string line(wordOf(kind));
     line += ' ';
     line += hex4(first);
-    if (last != first || directive != 'c') {
+    if (last != first || kind != RangeKind::code) {
         line += '-';
         line += hex4(last);
     }
-    if (directive == 'b') line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::bytes) line += ' ' + std::to_string(perLine);
     appendLine(text, line);
-}
-
-std::string shownName(const std::string& name) {
-    std::string shown;
-    for (char c : name) shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-    return shown;
 }
 
 }  // namespace
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
                             const AttributeTable& attributes, const GuideLayout& guide,
-                            const ControlSwitches& switches) {
+                            const ControlSwitches& switches, const References* /*references*/) {
     std::string text;
-    appendLine(text, "# tapelist control file for '" + shownName(tapeName) + "': " + hex4(header.start) + ".." +
+    appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) + ".." +
                          hex4(header.end) + ", run address " + hex4(header.run));
-    appendLine(text, "# c code, b bytes, t text, w words, p code pointers, l name, ; comment (see man tapelist)");
-    if (switches.deep) appendLine(text, "deep");
-    if (switches.text) appendLine(text, "text");
+    appendLine(text, "# " + directiveKey() + " (see man tapelist)");
+    if (switches.deep) appendLine(text, wordOf(Directive::deep));
+    if (switches.text) appendLine(text, wordOf(Directive::text));
+    if (switches.xref) appendLine(text, wordOf(Directive::xref));
+    if (switches.koi7) appendLine(text, wordOf(Directive::koi7));
+    if (switches.bytesPerLine > 1)
+        appendLine(text, std::string(wordOf(Directive::bytes)) + " " + std::to_string(switches.bytesPerLine));
 
     // The body as the listing cuts it: runs of instructions and runs of data
     // bytes with the same description.
@@ -91,7 +74,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
                 last = i + length - 1;
                 i += length;
             }
-            appendRange(text, 'c', first, last, 0);
+            appendRange(text, RangeKind::code, first, last, 0);
             continue;
         }
         auto describe = [&](Address a) {
@@ -109,24 +92,26 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
         if (d.range != nullptr)
-            appendRange(text, directiveOf(d.range->kind), first, i - 1, d.range->bytesPerLine);
+            appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine);
         else if (d.plain) {
-            // Under the text switch a b range would keep text lines out of
-            // these bytes, so the line is only a remark then.
-            if (switches.text) text += "# ";
-            appendRange(text, 'b', first, i - 1, 1);
+            // Under the text switch or bytes N a b range would keep text
+            // lines or rows out of these bytes, so the line is only a
+            // remark then.
+            if (switches.text || switches.bytesPerLine > 1) text += "# ";
+            appendRange(text, RangeKind::bytes, first, i - 1, 1);
         }
     }
 
     for (const GuideLayout::Named& named : guide.names())
-        appendLine(text, "l " + hex4(named.address) + " " + *named.name);
+        appendLine(text, std::string(wordOf(Directive::name)) + " " + hex4(named.address) + " " + *named.name);
     for (Address a = header.start; a <= header.end; ++a)
         if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)
-            appendLine(text, "# l " + hex4(a) + " L" + hex4(a));
+            appendLine(text, "# " + std::string(wordOf(Directive::name)) + " " + hex4(a) + " L" + hex4(a));
     // The body walk visits start even when start > end.
     for (Address a = header.start; a <= std::max(header.start, header.end); ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
-            appendLine(text, "; " + hex4(a) + (comment->text.empty() ? "" : " " + comment->text));
+            appendLine(text, std::string(wordOf(Directive::comment)) + " " + hex4(a) +
+                                 (comment->text.empty() ? "" : " " + comment->text));
     return text;
 }
 

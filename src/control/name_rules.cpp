@@ -48,10 +48,12 @@ constexpr std::array<std::string_view, N> sortedWords(std::array<std::string_vie
 }
 
 // FASM's directives, operators, size and register names (as it reads them in
-// any case), and the listing's own frame labels; sorted at compile time.
+// any case), sorted at compile time. Words that an earlier rule refuses are
+// not repeated here: the mnemonics ax, di and rp, the listing's own frame
+// labels, and the numbered registers (cr0, dr7 and the like).
 constexpr auto kAssemblerWordList = sortedWords(std::to_array<std::string_view>({
     // data and layout
-    "db", "dw", "du", "dd", "dp", "df", "dq", "dt", "rb", "rw", "rd", "rp", "rf", "rq", "rt",
+    "db", "dw", "du", "dd", "dp", "df", "dq", "dt", "rb", "rw", "rd", "rf", "rq", "rt",
     "file", "equ", "org", "label", "align", "times", "virtual", "load", "store", "from", "at", "as",
     "use16", "use32", "use64", "format", "section", "segment", "entry", "stack", "heap", "data",
     "include", "display", "err", "assert", "public", "extrn", "import", "export", "resource",
@@ -65,14 +67,12 @@ constexpr auto kAssemblerWordList = sortedWords(std::to_array<std::string_view>(
     "byte", "word", "dword", "fword", "pword", "qword", "tbyte", "tword", "dqword", "xword",
     "qqword", "yword", "dqqword", "zword", "near", "far", "short",
     // x86 registers
-    "al", "cl", "dl", "bl", "ah", "ch", "dh", "bh", "ax", "cx", "dx", "bx", "sp", "bp", "si", "di",
+    "al", "cl", "dl", "bl", "ah", "ch", "dh", "bh", "cx", "dx", "bx", "sp", "bp", "si",
     "eax", "ecx", "edx", "ebx", "esp", "ebp", "esi", "edi", "es", "cs", "ss", "ds", "fs", "gs",
     "rax", "rcx", "rdx", "rbx", "rsp", "rbp", "rsi", "rdi", "spl", "bpl", "sil", "dil", "rip", "eip",
-    "st", "cr0", "cr2", "cr3", "cr4", "cr8", "dr0", "dr1", "dr2", "dr3", "dr6", "dr7",
+    "st",
     // 8080 registers and register pairs as the mnemonics write them
     "a", "b", "c", "d", "e", "h", "l", "m", "psw",
-    // the listing's frame
-    "begin_", "end_", "start",
 }));
 
 // Register families with numbers: st0..st7, mm0..mm7, xmm0..xmm31 and so on,
@@ -94,7 +94,7 @@ bool isNumberedRegister(const std::string& lower) {
 
 std::optional<std::string> nameProblem(std::string_view name) {
     if (name.empty()) return "is empty";
-    if (name.size() > kLongestName) return "is longer than 64 characters";
+    if (name.size() > kLongestName) return "is longer than " + std::to_string(kLongestName) + " characters";
     if (isDigit(name[0])) return "starts with a digit";
     if (!std::all_of(name.begin(), name.end(), isNameCharacter))
         return "is not a name (letters, digits and _ only)";

@@ -3,22 +3,20 @@
 #include "analysis/deep/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "control/control_parser.h"
+#include "control/control_writer.h"
 #include "listing/listing_frame.h"
 
 namespace tapelist {
 
-ControlSwitches switchesInForce(const ControlSwitches& commandLine, const Guide& guide) {
-    return {commandLine.deep || guide.deep, commandLine.text || guide.text};
-}
-
-ListingRun::ListingRun(const RunTables& tables, const Guide& guide, const ControlSwitches& commandLine)
-    : tables_(tables), guide_(guide), switches_(switchesInForce(commandLine, guide)), given_(guide) {}
+ListingRun::ListingRun(const RunTables& tables, const Guide& guide, const ControlSwitches& asked)
+    : tables_(tables), guide_(guide), switches_(switchesInForce(guide, asked)), given_(guide) {}
 
 bool ListingRun::load() {
     AnalysisOptions analysis;
     analysis.deep = switches_.deep;
     findings_ = DeepFindings{};
-    if (!loadTape(tables_.file, tables_.header, tables_.memory, tables_.attributes, analysis, given_, &findings_))
+    if (!loadTape(tables_.file, tables_.header, tables_.memory, tables_.attributes, analysis, given_, &findings_,
+                  &tables_.references))
         return false;
     checkGuideFitsTape(guide_, tables_.header);
     if (!findings_.wordTables.empty()) {
@@ -30,14 +28,15 @@ bool ListingRun::load() {
 
 void ListingRun::list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
                       OutputBuffer& out) const {
-    options.textRuns = switches_.text ? 1 : 0;
-    const ListingContext context{dialect,           options, fileName, tables_.header, tables_.memory,
-                                 tables_.attributes, out,     layout()};
+    setListingSwitches(switches_, options);
+    const ListingContext context{dialect, options, fileName, tables_.header, tables_.memory, tables_.attributes,
+                                 out,     layout(), &tables_.references};
     generateListing(context);
 }
 
 std::string ListingRun::controlText(const std::string& fileName) const {
-    return controlFileText(fileName, tables_.header, tables_.memory, tables_.attributes, layout(), switches_);
+    return controlFileText(fileName, tables_.header, tables_.memory, tables_.attributes, layout(), switches_,
+                           &tables_.references);
 }
 
 }  // namespace tapelist

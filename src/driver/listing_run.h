@@ -11,7 +11,8 @@
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
 #include "analysis/guide_layout.h"
-#include "control/control_writer.h"
+#include "analysis/references.h"
+#include "control/control_switches.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
@@ -26,24 +27,23 @@ struct RunTables {
     TapeHeader& header;
     MemoryImage& memory;
     AttributeTable& attributes;
+    References& references;
 };
-
-// The switches in force: each is on when the command line (--deep, --text)
-// or a directive of the guide (deep, text) says so.
-ControlSwitches switchesInForce(const ControlSwitches& commandLine, const Guide& guide);
 
 class ListingRun {
 public:
-    // The guide must outlive the run; the file buffer holds the tape.
-    ListingRun(const RunTables& tables, const Guide& guide, const ControlSwitches& commandLine);
+    // The guide must outlive the run; the file buffer holds the tape. The
+    // switches in force are those asked for and the guide's directives
+    // (switchesInForce).
+    ListingRun(const RunTables& tables, const Guide& guide, const ControlSwitches& asked);
 
     // Loads the tape under the guide. False when the header is not that of
     // a machine-code tape (nothing else is done then); a guide that reaches
     // past the tape is a ControlError.
     bool load();
 
-    // The listing of the loaded tape under the option word's options, with
-    // text runs where they are in force; flushed when it returns.
+    // The listing of the loaded tape under the option word's options and
+    // the switches in force; flushed when it returns.
     void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
               OutputBuffer& out) const;
     // The control file that gives the same listing again.

@@ -28,6 +28,7 @@ struct RunState {
     FileBuffer file;
     MemoryImage memory;
     AttributeTable attributes;
+    References references;
 };
 
 // A control file that cannot be read or breaks a rule: one line, exit 2,
@@ -65,9 +66,17 @@ int runStages(const Program& program, const CommandLine& line) {
     static TapeHeader header;
 
     if (line.leading.help || line.leading.version) {
-        platform::writeStandardOutput(line.leading.help ? usageText(program.name, program.dialect)
-                                                        : versionText(program.name));
+        platform::writeStandardOutput(
+            line.leading.help
+                ? usageText(program.name, program.dialect,
+                            macroFolderOf(dataFolders(platform::programFolder()), program.dialect))
+                : versionText(program.name));
         return kExitListed;
+    }
+
+    if (!line.leading.error.empty()) {
+        platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
     }
 
     Guide guide;
@@ -85,8 +94,9 @@ int runStages(const Program& program, const CommandLine& line) {
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
-    ListingRun run({state.file, header, state.memory, state.attributes}, guide,
-                   {line.leading.deep, line.leading.text});
+    ListingRun run({state.file, header, state.memory, state.attributes, state.references}, guide,
+                   {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                    askedBytesPerLine(line.leading)});
     try {
         if (!run.load()) {
             platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);

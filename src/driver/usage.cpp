@@ -1,5 +1,7 @@
 #include "driver/usage.h"
 
+#include "platform/platform.h"
+
 #ifndef TAPELIST_VERSION
 #define TAPELIST_VERSION "unknown"
 #endif
@@ -12,9 +14,12 @@ namespace {
 
 // Where the macro files are and how to check the listing. The Windows zip
 // holds the macro files beside the two programs and no tapelist-verify.
-void appendReassembly(std::string& text, bool alg) {
+const char* macroFileOf(bool alg) { return alg ? "MacroMADL.asm" : "MacroKR580.asm"; }
+
+void appendReassembly(std::string& text, bool alg, std::string_view macroFolder) {
 #if defined(_WIN32)
-    const char* macroFile = alg ? "MacroMADL.asm" : "MacroKR580.asm";
+    (void)macroFolder;
+    const char* macroFile = macroFileOf(alg);
     text.append(
         "Macro files for reassembly: MacroKR580.asm and MacroMADL.asm, in the folder\n"
         "of this program. Copy ");
@@ -23,9 +28,8 @@ void appendReassembly(std::string& text, bool alg) {
         " beside Project.asm, then reassemble with\n"
         "FASM: fasm -m 262144 Project.asm TAPE\n");
 #else
-    text.append(
-        "Macro files for reassembly: " TAPELIST_MACRO_DIR "\n"
-        "Check a round trip with: tapelist-verify");
+    text.append("Macro files for reassembly: ").append(macroFolder).append("\n");
+    text.append("Check a round trip with: tapelist-verify");
     text.append(alg ? " --alg" : "");
     text.append(" TAPE\n");
 #endif
@@ -36,7 +40,14 @@ void appendReassembly(std::string& text, bool alg) {
 // Built by appending to one string: an expression like "text" + name would
 // instantiate a library operator that the linker then exports from the
 // program.
-std::string usageText(std::string_view programName, const ListingDialect& dialect) {
+std::string macroFolderOf(const std::vector<std::string>& dataFolders, const ListingDialect& dialect) {
+    const char* macroFile = macroFileOf(&dialect == &kMadlDialect);
+    for (const std::string& folder : dataFolders)
+        if (platform::isRegularFile(platform::joinPath(folder, macroFile))) return folder;
+    return TAPELIST_MACRO_DIR;
+}
+
+std::string usageText(std::string_view programName, const ListingDialect& dialect, std::string_view macroFolder) {
     const bool alg = &dialect == &kMadlDialect;
     std::string text;
     text.append("Usage: ").append(programName).append(" [OPTION]... [TAPE] [OPTION-WORD]\n");
@@ -63,11 +74,15 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "  -o, --output FILE         write the listing to FILE; - is standard output\n"
         "      --write-control FILE  also write a control file of what this run found\n"
         "      --deep                look further for code\n"
-        "      --text                list printable runs in data as DB 'text'\n"
+        "      --text                list runs in data that look like words as DB 'text'\n"
+        "      --bytes N             list data no range decides N bytes a line (1-64)\n"
+        "      --koi7                end text lines with their reading on the screen\n"
+        "      --xref                name the places that refer to each label before it\n"
+        "      --read                the same as --deep --text --xref --bytes 8\n"
         "\n"
         "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
         "whole or left as it was.\n");
-    appendReassembly(text, alg);
+    appendReassembly(text, alg, macroFolder);
     text.append(
         "\n"
         "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"

@@ -4,16 +4,17 @@
 
 #include "analysis/body_walk.h"
 #include "listing/line_composer.h"
+#include "listing/screen_text.h"
 
 namespace tapelist {
 namespace {
 
 constexpr std::int32_t kWordsPerLine = 4;
+// Text ranges: up to 32 characters a line.
 constexpr std::int32_t kTextPerLine = 32;
-// Outside text ranges, the text switch takes runs of at least this many.
-constexpr std::int32_t kShortestTextRun = 4;
-
-bool isPrintable(std::uint8_t b) { return b >= 0x20 && b <= 0x7E; }
+// Runs the text switch finds: up to 64 characters a line, ended after a
+// space where one lies in the line.
+constexpr std::int32_t kWordTextPerLine = 64;
 
 bool annotated(const RunOptions& options) {
     return options.showAddress == 1 || options.showBytes == 1 || options.showXref == 1;
@@ -26,6 +27,12 @@ bool breaksBefore(const ListingContext& context, Address a) {
            listsAsInstruction(a, context.memory, context.header, context.attributes, context.guide);
 }
 
+// Whether the line at a may go on to a + 1: a + 1 is in the tape, in the
+// same guide range, and no break lies before it.
+bool continuesTo(const ListingContext& context, Address a, const GuideRange* range) {
+    return a < context.header.end && context.guide.rangeAt(a + 1) == range && !breaksBefore(context, a + 1);
+}
+
 // The last address a line of at most `most` bytes from a may reach: up to
 // `last`, within the guide range of a, stopping before a break.
 Address lineEnd(const ListingContext& context, Address a, Address last, std::int32_t most) {
@@ -36,15 +43,14 @@ Address lineEnd(const ListingContext& context, Address a, Address last, std::int
     return end;
 }
 
-void writeLine(const ListingContext& context, Address a, const LineText& text) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, text.view(), &columns);
+std::string_view bytesAt(const ListingContext& context, Address a, std::int32_t count) {
+    return {reinterpret_cast<const char*>(context.memory.bytes.data() + a), static_cast<std::size_t>(count)};
 }
 
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
     LineText text;
     appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 1;
 }
 
@@ -59,7 +65,7 @@ std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return count;
 }
 
@@ -78,16 +84,21 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
         appendListItem(text, context.dialect, i == 0, item.view());
     }
     text.append(context.dialect.listTail);
-    writeLine(context, a, text);
+    writeBodyLine(context, a, text.view());
     return 2 * words;
 }
 
+// One DB 'text' line, and under --koi7 the screen's reading after it
+// where the screen shows other letters than ASCII.
 std::int32_t writeText(const ListingContext& context, Address a, std::int32_t count) {
-    char printable[kTextPerLine];
-    for (std::int32_t i = 0; i < count; ++i) printable[i] = static_cast<char>(context.memory.byteAt(a + i));
+    const std::string_view printable = bytesAt(context, a, count);
     LineText text;
-    appendTextLine(text, context.dialect, std::string_view(printable, static_cast<std::size_t>(count)));
-    writeLine(context, a, text);
+    appendTextLine(text, context.dialect, printable);
+    if (context.options.screenReading == 1 && hasCyrillic(printable)) {
+        text.append(" ; ");
+        appendScreenReading(text, printable);
+    }
+    writeBodyLine(context, a, text.view());
     return count;
 }
 
@@ -104,6 +115,52 @@ std::int32_t textTake(std::int32_t run, std::int32_t shortest) {
     return run - kTextPerLine < shortest ? run - shortest : kTextPerLine;
 }
 
+// The printable run from a that one stretch of data lines may hold: up to
+// a byte that is not printable, a break or another range.
+std::int32_t freeRun(const ListingContext& context, Address a, const GuideRange* range) {
+    Address end = a;
+    while (isPrintable(context.memory.byteAt(end)) && continuesTo(context, end, range)) ++end;
+    return isPrintable(context.memory.byteAt(end)) ? end - a + 1 : end - a;
+}
+
+// The length of the run from a that the text switch lists as text, 0 when
+// the run there does not look like words.
+std::int32_t wordRunAt(const ListingContext& context, Address a, const GuideRange* range) {
+    if (!isPrintable(context.memory.byteAt(a))) return 0;
+    const std::int32_t run = freeRun(context, a, range);
+    return looksLikeWords(bytesAt(context, a, run)) ? run : 0;
+}
+
+// The text lines of a run that looks like words: up to 64 characters each,
+// a line that would be longer ended after its last space.
+std::int32_t writeWordText(const ListingContext& context, Address a, std::int32_t run) {
+    for (std::int32_t done = 0; done < run;) {
+        std::int32_t take = std::min(run - done, kWordTextPerLine);
+        if (take < run - done) {
+            const std::string_view line = bytesAt(context, a + done, take);
+            const std::size_t space = line.find_last_of(' ');
+            if (space != std::string_view::npos && space > 0) take = static_cast<std::int32_t>(space) + 1;
+        }
+        done += writeText(context, a + done, take);
+    }
+    return run;
+}
+
+// Data that no range decides, under --bytes N: up to N bytes a line, and
+// under the text switch a line also ends before a run that looks like words.
+std::int32_t writeByteRow(const ListingContext& context, Address a, const GuideRange* range) {
+    const std::int32_t most = context.options.bytesPerLine;
+    Address end = a;
+    while (end - a + 1 < most && continuesTo(context, end, range)) {
+        const Address next = end + 1;
+        if (context.options.textRuns == 1 && !isPrintable(context.memory.byteAt(end)) &&
+            wordRunAt(context, next, range) > 0)
+            break;
+        end = next;
+    }
+    return writeByteList(context, a, end - a + 1);
+}
+
 }  // namespace
 
 void appendLabelReference(LineText& text, const ListingContext& context, Address a) {
@@ -116,8 +173,9 @@ void appendLabelReference(LineText& text, const ListingContext& context, Address
     appendHex4(text, static_cast<std::uint16_t>(a));
 }
 
-std::int32_t writeDataLines(const ListingContext& context, Address a) {
-    if (annotated(context.options) || (!context.guide.hasRanges() && context.options.textRuns == 0))
+std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData) {
+    if (annotated(context.options) ||
+        (!context.guide.hasRanges() && context.options.textRuns == 0 && context.options.bytesPerLine <= 1))
         return writeSingleByte(context, a);
 
     const GuideRange* range = context.guide.rangeAt(a);
@@ -145,11 +203,14 @@ std::int32_t writeDataLines(const ListingContext& context, Address a) {
         }
     }
     if (context.options.textRuns == 1) {
-        if (!isPrintable(context.memory.byteAt(a))) return writeSingleByte(context, a);
-        const Address last = lineEnd(context, a, context.header.end, kTextPerLine + kShortestTextRun);
-        const std::int32_t run = printableRun(context, a, last);
-        if (run >= kShortestTextRun) return writeText(context, a, textTake(run, kShortestTextRun));
+        // A run is judged from its first byte only: the rest of a run that
+        // did not look like words stays data.
+        const bool insideRun = afterData && a > context.header.start && isPrintable(context.memory.byteAt(a - 1)) &&
+                               context.guide.rangeAt(a - 1) == range && !breaksBefore(context, a);
+        if (!insideRun)
+            if (const std::int32_t run = wordRunAt(context, a, range)) return writeWordText(context, a, run);
     }
+    if (context.options.bytesPerLine > 1) return writeByteRow(context, a, range);
     return writeSingleByte(context, a);
 }
 

@@ -1,16 +1,27 @@
 // The lines of data bytes: one DB line per byte as always, and, where the
-// guide or the text switch asks for it and no annotation column is shown,
+// guide, the text switch or --bytes asks for it and no annotation column is shown,
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
+#include <string_view>
+
+#include "listing/line_composer.h"
 #include "listing/listing_context.h"
 
 namespace tapelist {
 
-// Appends the data line that starts at a (a byte the body walk lists as
-// data) and returns how many bytes it covers. A line never runs past a
-// label, a comment, the run address or an instruction.
-std::int32_t writeDataLines(const ListingContext& context, Address a);
+// Appends the data lines that start at a (a byte the body walk lists as
+// data) and returns how many bytes they cover; afterData says that the
+// body walk listed a - 1 as data too. A line never runs past a label, a
+// comment, the run address or an instruction.
+std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData);
+
+// One body line about the address a: text in the columns the options show,
+// filled from a. Instruction and data lines alike are written through it.
+inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text) {
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, text, &columns);
+}
 
 // The text of an operand or word that refers to a: its name, or L and four
 // digits. Only for a that carries a label or a name.

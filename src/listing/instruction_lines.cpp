@@ -3,35 +3,33 @@
 #include "analysis/instruction_decoder.h"
 #include "listing/data_lines.h"
 #include "listing/line_composer.h"
+#include "listing/reference_comments.h"
 
 namespace tapelist {
 namespace {
 
-// An empty line, then "LABELp1(L4021);" or "LABELp2(...)" through the
-// composer: the label of a byte inside the instruction.
-void writeInnerLabelMarker(const ListingContext& context, Address inner, int offset) {
+// An empty line, who refers to the label under --xref, then
+// "LABELp1(L4021);" or "LABELp2(...)" through the composer: the label of a
+// byte inside the instruction.
+void writeInnerLabelMarker(const ListingContext& context, const PlaceNames* places, Address inner, int offset) {
     LineText marker;
     marker.append(offset == 1 ? "LABELp1(" : "LABELp2(");
     appendLabelReference(marker, context, inner);
     marker.append(");");
     context.out.append("\r\n");
+    if (places != nullptr) writeReferenceComments(context, *places, inner);
     composeLine(context.out, context.options, marker.view());
-}
-
-void writeLine(const ListingContext& context, Address a, std::string_view instruction) {
-    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
-    composeLine(context.out, context.options, instruction, &columns);
 }
 
 }  // namespace
 
-std::int32_t writeInstruction(const ListingContext& context, Address a) {
+std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places) {
     const DecodedInstruction instruction = decodeAt(context.memory, a);
     const std::int32_t length = instruction.length();
     const AttributeTable& attributes = context.attributes;
 
     for (int offset = 1; offset < length; ++offset)
-        if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, a + offset, offset);
+        if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, places, a + offset, offset);
 
     LineText text;
     switch (length) {
@@ -55,10 +53,10 @@ std::int32_t writeInstruction(const ListingContext& context, Address a) {
             break;
         }
     }
-    writeLine(context, a, text.view());
+    writeBodyLine(context, a, text.view());
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
-        for (int offset = 1; offset < length; ++offset) writeLine(context, a + offset, {});
+        for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {});
     return length;
 }
 

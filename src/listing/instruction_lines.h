@@ -7,7 +7,11 @@
 
 namespace tapelist {
 
-// Appends the lines of the instruction at a and returns its length.
-std::int32_t writeInstruction(const ListingContext& context, Address a);
+class PlaceNames;
+
+// Appends the lines of the instruction at a and returns its length. With
+// places (under --xref) a marker of a label inside the instruction follows
+// the comment lines that name who refers to that label.
+std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places = nullptr);
 
 }  // namespace tapelist

@@ -5,6 +5,7 @@
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
@@ -22,6 +23,8 @@ struct ListingContext {
     OutputBuffer& out;
     // Names, comments and data ranges; the empty guide lists as always.
     const GuideLayout& guide = kNoGuide;
+    // Who refers to each address, when the run kept it.
+    const References* references = nullptr;
 };
 
 }  // namespace tapelist

@@ -1,11 +1,14 @@
 #include "listing/listing_frame.h"
 
+#include <optional>
+
 #include "analysis/body_walk.h"
 #include "platform/cp1251.h"
 #include "listing/data_lines.h"
 #include "listing/instruction_lines.h"
 #include "listing/line_composer.h"
 #include "listing/name_echo.h"
+#include "listing/reference_comments.h"
 
 namespace tapelist {
 namespace {
@@ -94,37 +97,43 @@ void writeCommentLines(const ListingContext& context, Address a) {
     }
 }
 
-// An empty line, the comments at a, and "L4010:" or the name given to a.
-void writeLabelLine(const ListingContext& context, Address a) {
+// An empty line, the comments at a, under --xref who refers to a, and
+// "L4010:" or the name given to a.
+void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a) {
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
     context.out.append("\r\n");
     writeCommentLines(context, a);
+    if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());
 }
 
-// Returns whether the walk wrote the START: label.
-bool writeBody(const ListingContext& context) {
+// Returns whether the walk wrote the START: label. places names the
+// referring places under --xref, and is null without it.
+bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
     bool wroteStart = false;
     Address i = header.start;
+    bool afterData = false;  // the walk listed i - 1 as data
     do {
         if (i == header.run) {
             context.out.append("\r\nSTART:\r\n");
             wroteStart = true;
         }
         if (attributes.at(i).isLabel == 1)
-            writeLabelLine(context, i);
+            writeLabelLine(context, places, i);
         else if (context.guide.hasComments())
             writeCommentLines(context, i);
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
         if (listsAsInstruction(i, context.memory, header, attributes, context.guide)) {
-            i += writeInstruction(context, i);
+            i += writeInstruction(context, i, places);
+            afterData = false;
         } else {
-            i += writeDataLines(context, i);
+            i += writeDataLines(context, i, afterData);
+            afterData = true;
         }
     } while (i <= header.end);
     return wroteStart;
@@ -137,7 +146,9 @@ void generateListing(const ListingContext& context) {
     const TapeHeader& header = context.header;
     writeHeaderComments(context);
     writeTapeHeaderStatements(context);
-    const bool wroteStart = writeBody(context);
+    std::optional<PlaceNames> places;
+    if (context.options.referenceComments == 1 && context.references != nullptr) places.emplace(context);
+    const bool wroteStart = writeBody(context, places ? &*places : nullptr);
     out.append("end_:\r\n");
     // The header's run word needs START even when the walk never met it.
     if (!wroteStart) {

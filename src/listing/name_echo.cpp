@@ -1,6 +1,7 @@
 #include "listing/name_echo.h"
 
 #include "platform/cp1251.h"
+#include "platform/shown_name.h"
 
 namespace tapelist {
 namespace {
@@ -23,7 +24,7 @@ bool isValidUtf8(std::string_view name) {
 }
 
 void appendEchoedCharacter(LineText& text, char32_t cp) {
-    int byte = cp < 0x20 || cp == 0x7F ? '?' : cp1251::fromUnicode(cp);
+    int byte = platform::isControlCharacter(cp) ? '?' : cp1251::fromUnicode(cp);
     char c = static_cast<char>(byte < 0 ? '?' : byte);
     text.append(std::string_view(&c, 1));
 }
@@ -55,8 +56,7 @@ void appendEchoedName(LineText& text, std::string_view name, std::size_t keepFre
     } else {
         for (char c : name) {
             if (text.length >= limit) break;
-            auto byte = static_cast<unsigned char>(c);
-            char shown = byte < 0x20 || byte == 0x7F ? '?' : c;
+            char shown = platform::isControlCharacter(static_cast<unsigned char>(c)) ? '?' : c;
             text.append(std::string_view(&shown, 1));
         }
     }

@@ -5,7 +5,7 @@ namespace tapelist::platform {
 std::string shownName(std::string_view name) {
     std::string shown(name);
     for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        if (isControlCharacter(static_cast<unsigned char>(c))) c = '?';
     return shown;
 }
 

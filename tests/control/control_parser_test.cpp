@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"Mnemonic", "# names\n\nl 4010 Mvi\n", "game.ctl:3: 'Mvi' is a mnemonic and cannot name 4010"},
         ErrorCase{"UnknownDirective", "x 4000\n",
-                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"},
+                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, l, ;, include, deep, text, xref, koi7, bytes)"},
         ErrorCase{"NotHex", "c 40G0\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
         ErrorCase{"AboveFFFF", "c 10000\n", "game.ctl:1: address '10000' is above FFFF"},
         ErrorCase{"MissingAddress", "b\n", "game.ctl:1: an address is missing"},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NotUtf8", "; 4000 \xC0\xE1\n", "game.ctl:1: the line is not ASCII or UTF-8 text"},
         ErrorCase{"SwitchWithArgument", "deep 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
         ErrorCase{"ControlBytesShownAsQuestionMarks", "q\x01\n",
-                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, l, ;, include, deep, text)"}),
+                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, l, ;, include, deep, text, xref, koi7, bytes)"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
 
 TEST(ControlFileErrors, OfTheFirstBrokenLineOnly) {

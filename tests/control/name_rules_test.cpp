@@ -41,12 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Mvi", "is a mnemonic"}, NameCase{"MVI", "is a mnemonic"}, NameCase{"call", "is a mnemonic"},
         NameCase{"JMP_l", "is a mnemonic"}, NameCase{"lxi_W", "is a mnemonic"}, NameCase{"GOTO_", "is a mnemonic"},
         NameCase{"HLr", "is a mnemonic"}, NameCase{"labelp1", "is a mnemonic"}, NameCase{"LxiBC", "is a mnemonic"},
+        // Words of the assembler that are mnemonics as well: the mnemonic is said.
+        NameCase{"ax", "is a mnemonic"}, NameCase{"DI", "is a mnemonic"}, NameCase{"rp", "is a mnemonic"},
         // FASM's own words and the registers.
         NameCase{"db", "is a word of the assembler"}, NameCase{"ORG", "is a word of the assembler"},
         NameCase{"Macro", "is a word of the assembler"}, NameCase{"equ", "is a word of the assembler"},
         NameCase{"shl", "is a word of the assembler"}, NameCase{"eax", "is a word of the assembler"},
         NameCase{"xmm15", "is a word of the assembler"}, NameCase{"r8d", "is a word of the assembler"},
         NameCase{"PSW", "is a word of the assembler"}, NameCase{"m", "is a word of the assembler"},
+        NameCase{"cr0", "is a word of the assembler"}, NameCase{"DR7", "is a word of the assembler"},
+        NameCase{"cr8", "is a word of the assembler"},
         // The listing's frame and its own labels.
         NameCase{"Begin_", "is a name the listing uses itself"}, NameCase{"END_", "is a name the listing uses itself"},
         NameCase{"START", "is a name the listing uses itself"}, NameCase{"start", "is a name the listing uses itself"},

@@ -1,6 +1,7 @@
 // --help and --version as the only argument; everything else as before.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "golden.h"
@@ -46,6 +47,24 @@ TEST(HelpAndVersion, HelpTextIsTheGoldenOne) {
             << text.substr(start, end - start);
         text.replace(start, end - start, "@MACRO_DIR@");
         EXPECT_TRUE(matchesGolden(text, golden)) << program;
+    }
+}
+
+// The folder the help names holds the program's macro file: in the build
+// tree that is its share/tapelist, beside the programs.
+TEST(HelpAndVersion, NamesAFolderThatHoldsTheMacroFile) {
+    const std::string linePrefix = "Macro files for reassembly: ";
+    for (const auto& [program, macroFile] : {std::pair{stdProgram(), "MacroKR580.asm"},
+                                             std::pair{algProgram(), "MacroMADL.asm"}}) {
+        TempDir dir;
+        const std::string text = runProgram(program, {"--help"}, dir.path()).standardOutput;
+        std::size_t start = text.find(linePrefix);
+        ASSERT_NE(start, std::string::npos) << program;
+        start += linePrefix.size();
+        const std::string folder = text.substr(start, text.find('\n', start) - start);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(folder) / macroFile))
+            << program << " names " << folder;
+        EXPECT_EQ(folder.find(".."), std::string::npos) << folder;
     }
 }
 

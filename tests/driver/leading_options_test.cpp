@@ -22,6 +22,10 @@ std::string described(const CommandLine& line) {
     if (line.leading.writeControlName) text += "w=" + *line.leading.writeControlName + " ";
     if (line.leading.deep) text += "deep ";
     if (line.leading.text) text += "text ";
+    if (line.leading.xref) text += "xref ";
+    if (line.leading.koi7) text += "koi7 ";
+    if (askedBytesPerLine(line.leading) != 0) text += "bytes=" + std::to_string(askedBytesPerLine(line.leading)) + " ";
+    if (!line.leading.error.empty()) text += "error=" + line.leading.error + " ";
     if (line.leading.help) text += "help ";
     if (line.leading.version) text += "version ";
     text += "| in=" + line.inputFileName + " flags=";
@@ -57,6 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"OutputToStandardOutput", {"-o", "-", "game.lvt", "/W"}, "o=- | in=game.lvt flags=W"},
         OptionCase{"WriteControl", {"--write-control", "g.ctl", "game.lvt"}, "w=g.ctl | in=game.lvt flags="},
         OptionCase{"Switches", {"--deep", "--text", "game.lvt"}, "deep text | in=game.lvt flags="},
+        OptionCase{"ReadingSwitches", {"--xref", "--koi7", "--bytes", "16", "game.lvt"},
+                   "xref koi7 bytes=16 | in=game.lvt flags="},
+        OptionCase{"BytesEqualsForm", {"--bytes=64", "game.lvt"}, "bytes=64 | in=game.lvt flags="},
+        OptionCase{"ReadIsDeepTextXrefBytes8", {"--read", "game.lvt"}, "deep text xref bytes=8 | in=game.lvt flags="},
+        OptionCase{"BytesWinsOverReadEitherWay", {"--bytes", "4", "--read", "game.lvt", "/A"},
+                   "deep text xref bytes=4 | in=game.lvt flags=A"},
+        OptionCase{"ReadThenBytes", {"--read", "--bytes=1", "game.lvt"}, "deep text xref bytes=1 | in=game.lvt flags="},
+        OptionCase{"BytesZero", {"--bytes", "0", "game.lvt"},
+                   "error=--bytes: '0' is not a number of bytes a line from 1 to 64 | in=game.lvt flags="},
+        OptionCase{"BytesTooMany", {"--bytes=65", "game.lvt"},
+                   "error=--bytes: '65' is not a number of bytes a line from 1 to 64 | in=game.lvt flags="},
+        OptionCase{"BytesNotANumber", {"--bytes", "+8", "game.lvt"},
+                   "error=--bytes: '+8' is not a number of bytes a line from 1 to 64 | in=game.lvt flags="},
+        OptionCase{"BytesLastIsTheTape", {"--bytes"}, "| in=--bytes flags="},
         OptionCase{"HelpAndVersion", {"--version", "--help"}, "help version | in=_res.LVT flags="},
         OptionCase{"OptionsOnlyThenDefaultInput", {"-c", "a.ctl"}, "c=a.ctl | in=_res.LVT flags="},
         OptionCase{"OnlyBeforeTheTape", {"game.lvt", "--deep"}, "| in=game.lvt flags="},

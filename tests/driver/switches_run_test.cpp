@@ -1,9 +1,9 @@
 // The deep analysis and text runs on the real programs: each comes on
 // through the command line (--deep, --text) or through the control file's
-// directive (deep, text), and changes the line it must change. The
-// word_table fixture shows both: its table of routine addresses lists as
-// DW under the deep analysis, and the bytes 7E 23 66 6F as one DB 'text'
-// line with text runs.
+// directive (deep, text), and changes the line it must change. Two deep
+// fixtures show them: word_table's table of routine addresses lists as DW
+// under the deep analysis (as instructions without it), and strings' words
+// as DB 'text' lines with text runs (a byte to a line without).
 #include <gtest/gtest.h>
 
 #include "run_checks.h"
@@ -11,26 +11,34 @@
 namespace tapelist::testing {
 namespace {
 
+struct Lines {
+    const char* kr580;
+    const char* madl;
+};
+
+const Lines kTable{"Lxi B, L0138", "BCr(L0138);"};
+const Lines kTableAsWords{"DW L012F, L0138, L0141, L0147", "DW(L012F), (L0138), (L0141), (L0147);"};
+const Lines kWordsAsBytes{"DB $53", "DB($53);"};
+const Lines kWordsAsText{"DB 'SNAKE ~ GAME'", "DB 'SNAKE ~ GAME';"};
+
 struct SwitchCase {
     const char* label;
-    std::string control;             // the control file's text; none when empty
+    const char* fixture;
+    std::string control;  // the control file's text; none when empty
     std::vector<std::string> options;
-    const char* stdLine;             // a line of the listing that only this case has, per program;
-    const char* algLine;             // "" for the plain run
+    Lines has;            // a line the listing holds
+    Lines lacks;          // the line the other listing holds in its place
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.label; }
 
-const char* const kTextLine[] = {"DB '~#fo'", "DB '~#fo';"};
-const char* const kDeepLine[] = {"DW L012F, L0138, L0141, L0147", "DW(L012F), (L0138), (L0141), (L0147);"};
-const char* const kPlainLines[][2] = {{"DB $7E", "Lxi B, L0138"}, {"DB($7E);", "BCr(L0138);"}};
-
 const SwitchCase kSwitchCases[] = {
-    {"None", "", {}, "", ""},
-    {"TextDirective", "text\n", {}, kTextLine[0], kTextLine[1]},
-    {"DeepDirective", "deep\n", {}, kDeepLine[0], kDeepLine[1]},
-    {"TextOption", "", {"--text"}, kTextLine[0], kTextLine[1]},
-    {"DeepOption", "", {"--deep"}, kDeepLine[0], kDeepLine[1]},
+    {"NoneOnTheTable", "word_table", "", {}, kTable, kTableAsWords},
+    {"NoneOnTheWords", "strings", "", {}, kWordsAsBytes, kWordsAsText},
+    {"TextDirective", "strings", "text\n", {}, kWordsAsText, kWordsAsBytes},
+    {"DeepDirective", "word_table", "deep\n", {}, kTableAsWords, kTable},
+    {"TextOption", "strings", "", {"--text"}, kWordsAsText, kWordsAsBytes},
+    {"DeepOption", "word_table", "", {"--deep"}, kTableAsWords, kTable},
 };
 
 bool hasLine(const std::string& listing, const std::string& line) {
@@ -44,7 +52,7 @@ TEST_P(Switches, ChangeTheirLineWhetherSetByOptionOrByDirective) {
     const int which = std::get<1>(GetParam());
     const ProgramUnderTest& program = kBothPrograms[which];
     TempDir dir;
-    writeBytes(dir.file("tape.lvt"), readBytes(testData("deep/word_table.lvt")));
+    writeBytes(dir.file("tape.lvt"), readBytes(testData(std::string("deep/") + c.fixture + ".lvt")));
     std::vector<std::string> arguments = c.options;
     if (!c.control.empty()) {
         writeText(dir.file("switch.ctl"), c.control);
@@ -55,16 +63,8 @@ TEST_P(Switches, ChangeTheirLineWhetherSetByOptionOrByDirective) {
     const RunResult result = runProgram(program.path(), arguments, dir.path());
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     const std::string listing = fileText(dir.file("Project.asm"));
-    const std::string line = which == 0 ? c.stdLine : c.algLine;
-    const bool text = line == kTextLine[which];
-    const bool deep = line == kDeepLine[which];
-    EXPECT_EQ(hasLine(listing, kTextLine[which]), text);
-    EXPECT_EQ(hasLine(listing, kDeepLine[which]), deep);
-    // What the plain listing has there: the table's words taken for
-    // instructions, and (where the deep analysis finds no code) the bytes
-    // one to a line.
-    EXPECT_EQ(hasLine(listing, kPlainLines[which][1]), !deep);
-    if (!deep) EXPECT_EQ(hasLine(listing, kPlainLines[which][0]), !text);
+    EXPECT_TRUE(hasLine(listing, which == 0 ? c.has.kr580 : c.has.madl));
+    EXPECT_FALSE(hasLine(listing, which == 0 ? c.lacks.kr580 : c.lacks.madl));
 }
 
 INSTANTIATE_TEST_SUITE_P(OptionsAndDirectives, Switches,

@@ -25,7 +25,7 @@ void IsolatedRun::load(const TapeBytes& tape, const ControlSwitches& switches, c
         std::fill(file->bytes.begin() + static_cast<std::ptrdiff_t>(file->length),
                   file->bytes.begin() + static_cast<std::ptrdiff_t>(previous), std::uint8_t{0});
     static const Guide kNoGuideGiven;
-    run = std::make_unique<ListingRun>(RunTables{*file, header, *memory, *attributes},
+    run = std::make_unique<ListingRun>(RunTables{*file, header, *memory, *attributes, *references},
                                        guide != nullptr ? *guide : kNoGuideGiven, switches);
     accepted = run->load();
 }

@@ -45,6 +45,7 @@ struct IsolatedRun {
     std::unique_ptr<FileBuffer> file = std::make_unique<FileBuffer>();
     std::unique_ptr<MemoryImage> memory = std::make_unique<MemoryImage>();
     std::unique_ptr<AttributeTable> attributes = std::make_unique<AttributeTable>();
+    std::unique_ptr<References> references = std::make_unique<References>();
     // The listing's text, kept from run to run so that its memory is reused.
     std::unique_ptr<StringSink> sink = std::make_unique<StringSink>();
     std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>(*sink);

@@ -1,7 +1,8 @@
-// Whole listings of fixture programs under --deep and --text, by the real
-// programs, against golden files: jump-table entries as code, tables of
-// code addresses as DW lines of labels, texts as DB 'text' lines with
-// FASM's doubled quote, in both dialects.
+// Whole listings of fixture programs under --deep, --text and --read, by
+// the real programs, against golden files: jump-table entries as code,
+// tables of code addresses as DW lines of labels, texts as DB 'text' lines
+// with FASM's doubled quote, who refers to each label, data in rows and
+// the screen's reading of a text, in both dialects.
 #include <gtest/gtest.h>
 
 #include "golden.h"
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeepListingCase{"WordTableStd", false, "word_table", {"--deep", "--text"}, "deep/word_table-std-deep-text.golden"},
         DeepListingCase{"WordTableAlg", true, "word_table", {"--deep", "--text"}, "deep/word_table-alg-deep-text.golden"},
         DeepListingCase{"JumpTableStd", false, "jump_table", {"--deep"}, "deep/jump_table-std-deep.golden"},
-        DeepListingCase{"StringsAlg", true, "strings", {"--text"}, "deep/strings-alg-text.golden"}),
+        DeepListingCase{"StringsAlg", true, "strings", {"--text"}, "deep/strings-alg-text.golden"},
+        DeepListingCase{"ReadingStd", false, "reading", {"--read"}, "deep/reading-std-read.golden"},
+        DeepListingCase{"ReadingAlg", true, "reading", {"--read"}, "deep/reading-alg-read.golden"},
+        DeepListingCase{"ReadingStdKoi7", false, "reading", {"--read", "--koi7"}, "deep/reading-std-read-koi7.golden"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

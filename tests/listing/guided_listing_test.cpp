@@ -112,10 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Two ranges next to each other never share a line.
         DataCase{"AdjacentRanges", {0xC9, 1, 2, 3, 4}, "b 4001-4002\nb 4003-4004 1\n",
                  "|START:|RET|DB $01, $02|DB $03|DB $04|", "|START:|RET;|DB($01), ($02);|DB($03);|DB($04);|"},
-        // The text switch: printable runs of four or more outside ranges.
-        DataCase{"TextSwitch", {0xC9, 'a', 'b', 'c', 0x00, 'W', 'o', 'r', 'd', 0x00}, "text\n",
-                 "|START:|RET|DB $61|DB $62|DB $63|DB $00|DB 'Word'|DB $00|",
-                 "|START:|RET;|DB($61);|DB($62);|DB($63);|DB($00);|DB 'Word';|DB($00);|"}),
+        // The text switch: printable runs outside ranges that look like
+        // words; a single word shorter than six stays bytes.
+        DataCase{"TextSwitch", {0xC9, 'W', 'o', 'r', 'd', 0x00, 'N', 'e', 'w', ' ', 'g', 'a', 'm', 'e', 0x00}, "text\n",
+                 "|START:|RET|DB $57|DB $6F|DB $72|DB $64|DB $00|DB 'New game'|DB $00|",
+                 "|START:|RET;|DB($57);|DB($6F);|DB($72);|DB($64);|DB($00);|DB 'New game';|DB($00);|"}),
     [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

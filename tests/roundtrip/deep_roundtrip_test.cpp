@@ -1,4 +1,4 @@
-// Listings made with --deep, --text or both assemble back into the tape,
+// Listings made with --deep, --text, --read, --koi7 and --bytes assemble back into the tape,
 // like the default ones: every corpus tape (zmejka among them) and every
 // fixture program, both programs, the option words for assembling.
 #include <gtest/gtest.h>
@@ -22,6 +22,9 @@ const Switches kSwitches[] = {
     {"deep", {"--deep"}},
     {"text", {"--text"}},
     {"deep_text", {"--deep", "--text"}},
+    {"read", {"--read"}},
+    {"read_koi7", {"--read", "--koi7"}},
+    {"bytes32_text_koi7", {"--bytes", "32", "--text", "--koi7"}},
 };
 
 const std::vector<CorpusTape>& deepCorpus() {
@@ -54,7 +57,7 @@ TEST_P(DeepRoundTrip, AssemblesBackIntoTheTape) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, DeepRoundTrip,
                          ::testing::Combine(::testing::Range<std::size_t>(0, deepCorpus().size()),
-                                            ::testing::Values(0, 1), ::testing::Values(0, 1, 2)),
+                                            ::testing::Values(0, 1), ::testing::Range(0, static_cast<int>(std::size(kSwitches)))),
                          [](const ::testing::TestParamInfo<DeepRoundTrip::ParamType>& info) {
                              return deepCorpus()[std::get<0>(info.param)].name + "_" +
                                     kListingPrograms[std::get<1>(info.param)].name + "_" +

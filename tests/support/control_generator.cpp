@@ -75,6 +75,12 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
             default: *out += below(2) == 0 ? "text\n" : "# a remark\n\ndeep\n"; break;
         }
     }
+    // The switches for reading, from a stream of their own, so that the
+    // files made before them stay as they were.
+    std::mt19937_64 reading(seed ^ 0x5EAD);
+    if (reading() % 3 == 0) files.main += "xref\n";
+    if (reading() % 3 == 0) files.main += "koi7\n";
+    if (reading() % 3 == 0) files.main += "bytes " + std::to_string(1 + reading() % 32) + "\n";
     return files;
 }
 

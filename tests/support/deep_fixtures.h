@@ -6,8 +6,8 @@
 
 namespace tapelist::testing {
 
-inline constexpr std::array<const char*, 7> kDeepFixtures = {
-    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics", "game",
+inline constexpr std::array<const char*, 8> kDeepFixtures = {
+    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics", "game", "reading",
 };
 
 }  // namespace tapelist::testing

@@ -23,8 +23,8 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     parseControlText(controlText, "test.ctl", guide, nullptr);
     checkGuideNames(guide);
     fillFileBuffer(tape, file);
-    run = std::make_unique<ListingRun>(RunTables{file, header, memory, attributes}, guide,
-                                       ControlSwitches{analysis.deep, false});
+    run = std::make_unique<ListingRun>(RunTables{file, header, memory, attributes, references}, guide,
+                                       ControlSwitches{.deep = analysis.deep});
     accepted = run->load();
 }
 

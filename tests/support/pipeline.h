@@ -11,6 +11,7 @@
 #include "analysis/attribute_table.h"
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
+#include "analysis/references.h"
 #include "driver/listing_run.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
@@ -23,6 +24,7 @@ struct Pipeline {
     TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
+    References references;  // who refers to each address
     bool accepted = false;  // the header check passed
     Guide guide;            // what the control text said
     std::unique_ptr<ListingRun> run;  // the run of the last load

@@ -13,6 +13,7 @@ class ProgramBuilder {
 public:
     explicit ProgramBuilder(std::int32_t origin) : origin_(origin) {}
 
+    std::int32_t origin() const { return origin_; }
     std::int32_t here() const { return origin_ + static_cast<std::int32_t>(bytes_.size()); }
     // Names the current address.
     ProgramBuilder& label(const std::string& name);

@@ -1,6 +1,5 @@
 // What the deep analysis found beyond the plain trace: the tables a PCHL
-// dispatches through, the RST handlers and the addresses stored into the
-// operands of CALL and JMP instructions.
+// dispatches through and the RST handlers.
 #pragma once
 
 #include <vector>
@@ -18,9 +17,7 @@ struct AddressSpan {
 struct DeepFindings {
     std::vector<AddressSpan> jumpTables;  // tables of JMP instructions, each entry code
     std::vector<AddressSpan> wordTables;  // tables of code addresses: data, listed as words
-    std::vector<Address> rstHandlers;     // 8n for an RST n that the trace decoded
-    std::vector<Address> storedTargets;   // addresses stored into a decoded CALL or JMP
-    std::vector<Address> loadedTargets;   // addresses loaded by LXI H and jumped to by PCHL
+    std::vector<Address> rstHandlers;     // 8n for an RST n that the trace decoded, each once, as found
 
     void clear() { *this = DeepFindings{}; }
 };

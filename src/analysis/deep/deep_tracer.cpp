@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -48,9 +49,9 @@ struct LeadHash {
 class DeepTrace {
 public:
     DeepTrace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-              const GuideLayout& layout, DeepFindings& findings)
+              const GuideLayout& layout, DeepFindings& findings, References* references)
         : memory_(memory), header_(header), tape_{header.start, header.end}, attributes_(attributes),
-          layout_(layout), findings_(findings) {
+          layout_(layout), findings_(findings), references_(references) {
         pending_.reserve(1024);
     }
 
@@ -68,9 +69,6 @@ public:
             wordLeads_.clear();
             for (const Lead& lead : tables) followWordTable(lead);
         }
-        std::sort(findings_.rstHandlers.begin(), findings_.rstHandlers.end());
-        findings_.rstHandlers.erase(std::unique(findings_.rstHandlers.begin(), findings_.rstHandlers.end()),
-                                    findings_.rstHandlers.end());
     }
 
 private:
@@ -108,22 +106,42 @@ private:
             const DecodedInstruction instruction = decodeAt(memory_, a);
             if (!decoded && layout_.touchesData(a, instruction.length())) break;
             if (!decoded) decode(a, instruction);
+            if (references_ != nullptr && !decoded) noteIndirectReference(a, instruction);
             const RegisterOutcome outcome = registers_.apply(instruction, tape_);
-            if (outcome.event != RegisterEvent::none) addLead(outcome);
+            if (outcome.event != RegisterEvent::none) {
+                if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps) noteTableJumps(a, outcome.table);
+                addLead(outcome);
+            }
             if (instruction.kind.endsWalk || instruction.opcode == kPchl || a > header_.end) break;
             a += instruction.length();
         }
     }
 
+    // STAX and LDAX through a pair that holds an address LXI loaded.
+    void noteIndirectReference(Address a, const DecodedInstruction& instruction) {
+        const std::uint8_t op = instruction.opcode;
+        if ((op & 0xE7) != 0x02) return;  // STAX B, STAX D, LDAX B, LDAX D
+        if (const std::optional<Address> held = registers_.addressIn((op >> 4) & 1))
+            references_->add(*held, a, (op & 0x08) != 0 ? ReferenceKind::read : ReferenceKind::write);
+    }
+    // The entries of a table of JMP instructions that the PCHL at a reaches.
+    void noteTableJumps(Address a, Address table) {
+        if (const auto jumps = jumpTableAt(memory_, tape_, table))
+            for (Address entry : jumps->targets) references_->add(entry, a, ReferenceKind::tableJump);
+    }
+
     void decode(Address a, const DecodedInstruction& instruction) {
         attributes_.markDecoded(a);
         markOperand(instruction, tape_, attributes_);
+        if (references_ != nullptr) noteReference(instruction, a, *references_);
         const OperandKind kind = instruction.kind.operand;
         if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
         if (isRst(instruction.opcode)) {
             const Address handler = instruction.opcode & 0x38;
             if (tape_.contains(handler)) {
-                findings_.rstHandlers.push_back(handler);
+                // At most eight handlers: a look along the list finds one already noted.
+                std::vector<Address>& handlers = findings_.rstHandlers;
+                if (std::find(handlers.begin(), handlers.end(), handler) == handlers.end()) handlers.push_back(handler);
                 leadToCode(handler, true);
             }
         }
@@ -142,7 +160,6 @@ private:
         for (const Lead& lead : leads) {
             switch (lead.event) {
                 case RegisterEvent::jumpToAddress:
-                    findings_.loadedTargets.push_back(lead.table);
                     leadToCode(lead.table, false);
                     break;
                 case RegisterEvent::jumpThroughJumps:
@@ -181,14 +198,18 @@ private:
     void leadThroughOperand(Address instruction, Address stored) {
         const OperandKind kind = kOpcodeClasses[memory_.byteAt(instruction)].operand;
         if (kind != OperandKind::call && kind != OperandKind::jump) return;
-        findings_.storedTargets.push_back(stored);
         leadToCode(stored, kind == OperandKind::call);
     }
 
     void followWordTable(const Lead& lead) {
         if (const auto table = wordTableAt(memory_, tape_, attributes_, lead.table, lead.single)) {
             findings_.wordTables.push_back(table->span);
-            for (Address target : table->targets) leadToCode(target, false);
+            Address word = table->span.first;
+            for (Address target : table->targets) {
+                if (references_ != nullptr) references_->add(target, word, ReferenceKind::word);
+                word += 2;
+                leadToCode(target, false);
+            }
         }
     }
 
@@ -198,6 +219,7 @@ private:
     AttributeTable& attributes_;
     const GuideLayout& layout_;
     DeepFindings& findings_;
+    References* references_;
     std::vector<Address> pending_;
     RegisterState registers_;  // of the current walk
     std::vector<Lead> leads_;      // found since they were last followed
@@ -208,8 +230,8 @@ private:
 };
 
 DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-                       const GuideLayout& layout, DeepFindings& findings)
-    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings)) {}
+                       const GuideLayout& layout, DeepFindings& findings, References* references)
+    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings, references)) {}
 
 DeepTracer::~DeepTracer() = default;
 

@@ -18,6 +18,7 @@
 #include "analysis/attribute_table.h"
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -28,11 +29,11 @@ class DeepTrace;
 // goes on over at most a few instructions to see the registers they use.
 // An instruction with a byte in a data range of the layout is never
 // decoded. The findings are kept up to date; everything given must outlive
-// the tracer.
+// the tracer. Who refers to what goes to references when given.
 class DeepTracer {
 public:
     DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-               const GuideLayout& layout, DeepFindings& findings);
+               const GuideLayout& layout, DeepFindings& findings, References* references = nullptr);
     ~DeepTracer();
     DeepTracer(const DeepTracer&) = delete;
     DeepTracer& operator=(const DeepTracer&) = delete;

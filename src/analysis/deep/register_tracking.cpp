@@ -44,6 +44,12 @@ Tracked RegisterState::pairValue(int pair) const {
     return {};
 }
 
+std::optional<Address> RegisterState::addressIn(int pair) const {
+    const Tracked value = pairValue(pair);
+    if (value.holding != Holding::address) return std::nullopt;
+    return value.table;
+}
+
 void RegisterState::writeByte(int reg, Tracked value) {
     if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
     bytes_[static_cast<std::size_t>(reg)] = value;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "analysis/instruction_decoder.h"
 #include "analysis/attribute_table.h"
@@ -101,6 +102,10 @@ public:
         ++step_;
         return outcome;
     }
+
+    // The address LXI loaded into the pair (0 BC, 1 DE, 2 HL), when it is
+    // still held unchanged.
+    std::optional<Address> addressIn(int pair) const;
 
     friend bool operator==(const RegisterState&, const RegisterState&) = default;
 

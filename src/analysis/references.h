@@ -1,0 +1,78 @@
+// Who refers to each address, and how: the places that call it, jump to it,
+// load it, read or write it, hold it in a table or store into the
+// instruction there. Built in the same walks as the trace, one entry per
+// referring instruction or word, so it grows linearly with the tape; read
+// by the listing and by the control-file writer.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "tape/memory_image.h"
+
+namespace tapelist {
+
+enum class ReferenceKind : std::uint8_t {
+    call,             // CALL or a conditional call to the address
+    jump,             // JMP to it
+    conditionalJump,  // a conditional jump to it
+    rst,              // RST n with 8n the address
+    tableJump,        // reached by PCHL through a table of JMP instructions
+    word,             // a word of a table (a words or pointers range, a deep word table) holding it
+    value,            // LXI loading it as a value
+    read,             // LDA, LHLD, or LDAX after a known LXI
+    write,            // STA, SHLD, or STAX after a known LXI
+    patch,            // an instruction that stores into a byte of the instruction there
+};
+
+struct Reference {
+    Address from = 0;  // the referring instruction or word
+    ReferenceKind kind = ReferenceKind::call;
+    friend bool operator==(const Reference&, const Reference&) = default;
+};
+
+// Built by add() in the walks; put in order, once, by the first read after
+// them, so that a run that never reads it pays for the adding only.
+class References {
+public:
+    // Forgets everything: the start of a run.
+    void clear();
+    // Notes that from refers to target; either may be any address of the
+    // 64 KiB space (outside it nothing is noted). The same reference noted
+    // twice is kept once.
+    void add(Address target, Address from, ReferenceKind kind);
+
+    // The references to target, sorted by from (and kind); empty when none.
+    std::span<const Reference> to(Address target) const;
+    // Every address that something refers to, in order.
+    std::vector<Address> targets() const;
+    // The number of references kept.
+    std::size_t size() const;
+    // The heap bytes held, for the benchmarks.
+    std::size_t bytesHeld() const;
+
+    // Visits every reference of the given kind noted since the last read,
+    // as (target, from): loading looks at the writes before anything reads.
+    template <typename Visit>
+    void forEachNoted(ReferenceKind kind, Visit&& visit) const {
+        for (const std::uint64_t key : noted_)
+            if (static_cast<ReferenceKind>(key & 0xFF) == kind)
+                visit(static_cast<Address>(key >> 24), static_cast<Address>((key >> 8) & 0xFFFF));
+    }
+
+private:
+    // Sorts what was noted since the last read in with what was sorted.
+    void settle() const;
+
+    mutable std::vector<std::uint64_t> noted_;    // target << 24 | from << 8 | kind, as added
+    mutable std::vector<std::uint64_t> scratch_;  // the same sorted by the low byte of the target
+    mutable std::vector<std::uint16_t> targets_;  // sorted, one per reference
+    mutable std::vector<Reference> references_;   // in the order of targets_, then of from and kind
+    // Where the targets of each 256-address page start in targets_, and the end.
+    mutable std::array<std::uint32_t, 257> pageFirst_{};
+};
+
+}  // namespace tapelist

@@ -1,0 +1,72 @@
+// The directive words of a control file: one table that the parser reads
+// and the writer writes from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/guide.h"
+
+namespace tapelist {
+
+enum class Directive : std::uint8_t { range, name, comment, include, deep, text, xref, koi7, bytes };
+
+struct DirectiveWord {
+    std::string_view word;
+    Directive directive;
+    RangeKind range = RangeKind::code;  // of a range directive
+    std::string_view meaning = {};      // in the key line of a written control file; empty to leave it out
+};
+
+inline constexpr DirectiveWord kDirectiveWords[] = {
+    {"c", Directive::range, RangeKind::code, "code"},
+    {"b", Directive::range, RangeKind::bytes, "bytes"},
+    {"t", Directive::range, RangeKind::text, "text"},
+    {"w", Directive::range, RangeKind::words, "words"},
+    {"p", Directive::range, RangeKind::pointers, "code pointers"},
+    {"l", Directive::name, RangeKind::code, "name"},
+    {";", Directive::comment, RangeKind::code, "comment"},
+    {"include", Directive::include},
+    {"deep", Directive::deep},
+    {"text", Directive::text},
+    {"xref", Directive::xref},
+    {"koi7", Directive::koi7},
+    {"bytes", Directive::bytes},
+};
+
+// The entry of a word as written in a control file, or null.
+constexpr const DirectiveWord* directiveNamed(std::string_view word) {
+    for (const DirectiveWord& entry : kDirectiveWords)
+        if (entry.word == word) return &entry;
+    return nullptr;
+}
+
+// The word of a directive other than a range, and the letter of a range.
+constexpr std::string_view wordOf(Directive directive) {
+    for (const DirectiveWord& entry : kDirectiveWords)
+        if (entry.directive == directive) return entry.word;
+    return {};
+}
+constexpr std::string_view wordOf(RangeKind range) {
+    for (const DirectiveWord& entry : kDirectiveWords)
+        if (entry.directive == Directive::range && entry.range == range) return entry.word;
+    return {};
+}
+
+// Every word, for a message: "c, b, t, w, p, l, ;, include, deep, text".
+inline std::string directiveWordList() {
+    std::string list;
+    for (const DirectiveWord& entry : kDirectiveWords) list.append(list.empty() ? "" : ", ").append(entry.word);
+    return list;
+}
+
+// The key line's words with their meanings: "c code, b bytes, ..., ; comment".
+inline std::string directiveKey() {
+    std::string key;
+    for (const DirectiveWord& entry : kDirectiveWords)
+        if (!entry.meaning.empty()) key.append(key.empty() ? "" : ", ").append(entry.word).append(" ").append(entry.meaning);
+    return key;
+}
+
+}  // namespace tapelist

@@ -1,0 +1,30 @@
+// The comment lines before a label that name every place referring to it,
+// grouped by kind: "; called from: Main+5, L4100", "; read by: L4010+3".
+// A place is named by the nearest label at or before it and an offset.
+#pragma once
+
+#include <vector>
+
+#include "listing/listing_context.h"
+
+namespace tapelist {
+
+// The addresses of the tape a place can be named by, in order: the labels
+// and names inside the tape, START where the run address has no label, and
+// Begin_ at the start where nothing else is.
+class PlaceNames {
+public:
+    explicit PlaceNames(const ListingContext& context);
+    // "Main+5", "L4100", "START+2"; "$F809" for a place outside the tape.
+    void append(LineText& text, const ListingContext& context, Address place) const;
+
+private:
+    std::vector<Address> labels_;
+};
+
+// Writes the comment lines for the references to target, none when nothing
+// refers to it. A line that would pass 100 characters goes on in a line
+// of its own.
+void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target);
+
+}  // namespace tapelist

@@ -1,0 +1,94 @@
+// The layout of a guide: every address is decided by the last range that
+// covers it. A guide whose ranges cover little is painted range by range;
+// one whose ranges cover more than four times the address space takes the
+// painter that links each painted address to the next unpainted one. Both
+// are checked on every address of the same cases.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/guide_layout.h"
+
+namespace tapelist {
+namespace {
+
+struct LayoutCase {
+    const char* label;
+    std::vector<GuideRange> ranges;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.label; }
+
+GuideRange range(RangeKind kind, Address first, Address last) { return {kind, first, last, kDefaultBytesPerLine, {}}; }
+
+const LayoutCase kLayoutCases[] = {
+    {"None", {}},
+    {"Disjoint", {range(RangeKind::code, 0x4000, 0x400F), range(RangeKind::bytes, 0x4010, 0x401F)}},
+    {"LaterWinsInside", {range(RangeKind::bytes, 0x4000, 0x40FF), range(RangeKind::code, 0x4010, 0x401F)}},
+    {"LaterWinsOverBoth", {range(RangeKind::text, 0x4000, 0x4010), range(RangeKind::words, 0x4008, 0x4020),
+                           range(RangeKind::pointers, 0x4004, 0x400C)}},
+    {"EarlierNarrowHidden", {range(RangeKind::code, 0x4008, 0x4009), range(RangeKind::bytes, 0x4000, 0x40FF)}},
+    {"SingleAddresses", {range(RangeKind::code, 0x4000, 0x4000), range(RangeKind::bytes, 0x4001, 0x4001),
+                         range(RangeKind::code, 0x4001, 0x4001)}},
+    {"EdgesOfTheSpace", {range(RangeKind::bytes, 0x0000, 0x0003), range(RangeKind::words, 0xFFFC, 0xFFFF),
+                         range(RangeKind::code, 0xFFFF, 0xFFFF)}},
+    {"Staircase", {range(RangeKind::bytes, 0x5000, 0x5100), range(RangeKind::code, 0x5080, 0x5180),
+                   range(RangeKind::text, 0x5040, 0x50C0), range(RangeKind::words, 0x50FF, 0x5101),
+                   range(RangeKind::bytes, 0x5000, 0x5000)}},
+};
+
+// The range that decides a: the last that covers it, or null.
+const GuideRange* lastCovering(const std::vector<GuideRange>& ranges, Address a) {
+    for (std::size_t i = ranges.size(); i-- > 0;)
+        if (ranges[i].first <= a && a <= ranges[i].last) return &ranges[i];
+    return nullptr;
+}
+
+void expectLaidOut(const Guide& guide) {
+    const GuideLayout layout(guide);
+    std::vector<const GuideRange*> owners(kAddressSpace);
+    for (Address a = 0; a < kAddressSpace; ++a) owners[static_cast<std::size_t>(a)] = lastCovering(guide.ranges, a);
+    // The run of a range ends where the next address is another's or past the range.
+    std::vector<Address> runEnds(kAddressSpace);
+    for (Address a = kAddressSpace - 1; a >= 0; --a) {
+        const GuideRange* owner = owners[static_cast<std::size_t>(a)];
+        const bool goesOn = owner != nullptr && a < owner->last && owners[static_cast<std::size_t>(a) + 1] == owner;
+        runEnds[static_cast<std::size_t>(a)] = goesOn ? runEnds[static_cast<std::size_t>(a) + 1] : a;
+    }
+    for (Address a = 0; a < kAddressSpace; ++a) {
+        const GuideRange* expected = owners[static_cast<std::size_t>(a)];
+        ASSERT_EQ(layout.rangeAt(a), expected) << "at " << a;
+        ASSERT_EQ(layout.isData(a), expected != nullptr && expected->kind != RangeKind::code) << "at " << a;
+        // Where a run starts, as the listing asks (runEnd walks the run).
+        if (a == 0 || runEnds[static_cast<std::size_t>(a) - 1] < a) {
+            ASSERT_EQ(layout.runEnd(a), runEnds[static_cast<std::size_t>(a)]) << "at " << a;
+        }
+    }
+}
+
+class GuideLayoutPainters : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(GuideLayoutPainters, TheLastRangeThatCoversAnAddressDecidesIt) {
+    Guide few;
+    few.ranges = GetParam().ranges;
+    {
+        SCOPED_TRACE("ranges painted in order");
+        expectLaidOut(few);
+    }
+    // Five ranges over the whole space first: the ranges cover more than
+    // four times the space, and the case's ranges still decide where they lie.
+    Guide many;
+    for (int i = 0; i < 5; ++i)
+        many.ranges.push_back(range(i % 2 == 0 ? RangeKind::bytes : RangeKind::code, 0x0000, 0xFFFF));
+    many.ranges.insert(many.ranges.end(), few.ranges.begin(), few.ranges.end());
+    {
+        SCOPED_TRACE("ranges linked past the painted addresses");
+        expectLaidOut(many);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GuideLayoutPainters, ::testing::ValuesIn(kLayoutCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace tapelist
