@@ -1,6 +1,7 @@
 #include "control/control_writer.h"
 
 #include "analysis/body_walk.h"
+#include "analysis/instruction_cover.h"
 #include "control/address_text.h"
 #include "control/directives.h"
 #include "platform/shown_name.h"
@@ -9,18 +10,6 @@
 
 namespace tapelist {
 namespace {
-
-// Whether a decoded instruction other than one the listing shows covers a:
-// such a byte stays without a directive, so that the tracer may decode
-// that instruction again.
-bool coveredByDecodedInstruction(Address a, const MemoryImage& memory, const AttributeTable& attributes) {
-    for (std::int32_t back = 0; back <= 2; ++back) {
-        const Address from = a - back;
-        if (from >= 0 && attributes.at(from).isDecoded == 1 && kOpcodeClasses[memory.byteAt(from)].length() > back)
-            return true;
-    }
-    return false;
-}
 
 // How one data byte is described: by its guide range, as a plain byte, or not at all.
 struct DataDescription {
@@ -83,7 +72,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
             if (range != nullptr && range->kind != RangeKind::code)
                 d.range = range;
             else
-                d.plain = !coveredByDecodedInstruction(a, memory, attributes);
+                // A byte of a decoded instruction that the listing does not
+                // show stays without a directive, so that the tracer may
+                // decode that instruction again.
+                d.plain = decodedInstructionCovering(a, memory, attributes) == kNoInstruction;
             return d;
         };
         const DataDescription d = describe(i);

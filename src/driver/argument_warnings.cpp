@@ -9,15 +9,6 @@
 namespace tapelist {
 namespace {
 
-// Only the first 255 bytes of an argument are read as an option word.
-constexpr std::size_t kOptionWordCapacity = 255;
-
-std::string_view readPart(const std::string& argument) {
-    return std::string_view(argument).substr(0, kOptionWordCapacity);
-}
-
-bool hasSlash(std::string_view text) { return text.find('/') != std::string_view::npos; }
-
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
@@ -62,13 +53,13 @@ std::vector<std::string> unknownLetters(std::string_view word) {
 // A word with "/" that is more likely a path than an option word: it names
 // a directory, it has a dot or more than one "/", or what comes before its
 // first "/" is a directory. Slashes alone are an option word.
-bool looksLikePath(const std::string& argument, const FileQueries& files) {
+bool looksLikePath(const std::string& argument, bool (*isDirectory)(const std::string&)) {
     if (argument.find_first_not_of('/') == std::string::npos) return false;  // "/" is no path here
-    if (files.isDirectory(argument)) return true;
+    if (isDirectory(argument)) return true;
     if (argument.find('.') != std::string::npos) return true;
     const std::size_t slash = argument.find('/');
     if (argument.find('/', slash + 1) != std::string::npos) return true;
-    return slash > 0 && files.isDirectory(argument.substr(0, slash));
+    return slash > 0 && isDirectory(argument.substr(0, slash));
 }
 
 // "/ABC" for "-ABC" or "abc"; the same example for anything else.
@@ -87,14 +78,14 @@ public:
 
     // The option word read from argument: a warning when it looks like a
     // path, or else when it holds letters that name no option.
-    void checkOptionWord(const std::string& argument, bool alone, const FileQueries& files) {
-        const std::string_view word = readPart(argument);
-        if (looksLikePath(argument, files)) {
+    void checkOptionWord(const std::string& argument, bool alone, bool (*isDirectory)(const std::string&)) {
+        const std::string_view word = optionWordPart(argument);
+        if (looksLikePath(argument, isDirectory)) {
             if (!alone)
                 add(quoted(argument) + " looks like a file name but is taken as the option word (switching on " +
                     switchedOn(word) + ")");
             else
-                add(quoted(argument) + (files.isDirectory(argument) ? " is a directory" : " names no regular file") +
+                add(quoted(argument) + (isDirectory(argument) ? " is a directory" : " names no regular file") +
                     ", so it is taken as the option word (switching on " + switchedOn(word) + ") and " +
                     std::string(kDefaultInputName) + " is read");
             return;
@@ -121,23 +112,24 @@ private:
 
 }  // namespace
 
-std::vector<std::string> argumentWarnings(std::string_view programName, const std::vector<std::string>& arguments,
-                                          const FileQueries& files) {
+std::vector<std::string> argumentWarnings(std::string_view programName, const CommandLine& line,
+                                          bool (*isDirectory)(const std::string&)) {
     Warnings warnings(programName);
-    if (arguments.size() == 1) {
-        const std::string& only = arguments[0];
-        const bool isPathToFile = hasSlash(only) && files.isFile(only);
-        if (!isPathToFile && hasSlash(readPart(only))) warnings.checkOptionWord(only, true, files);
-    } else if (arguments.size() == 2) {
-        const std::string& second = arguments[1];
-        if (hasSlash(readPart(second)))
-            warnings.checkOptionWord(second, false, files);
-        else
-            warnings.add(quoted(second) + " ignored: an option word needs a \"/\", as in " + suggestedWord(second));
-    } else if (arguments.size() > 2) {
-        warnings.add(std::to_string(arguments.size()) + " arguments given, all ignored: " +
-                     std::string(kDefaultInputName) +
-                     " is read without options (give at most a tape and an option word)");
+    const std::vector<std::string>& arguments = line.arguments;
+    switch (line.reading) {
+        case ArgumentsRead::none:
+        case ArgumentsRead::tapeName: break;
+        case ArgumentsRead::optionWordAlone: warnings.checkOptionWord(arguments[0], true, isDirectory); break;
+        case ArgumentsRead::tapeAndWord: warnings.checkOptionWord(arguments[1], false, isDirectory); break;
+        case ArgumentsRead::tapeAndIgnored:
+            warnings.add(quoted(arguments[1]) + " ignored: an option word needs a \"/\", as in " +
+                         suggestedWord(arguments[1]));
+            break;
+        case ArgumentsRead::allIgnored:
+            warnings.add(std::to_string(arguments.size()) + " arguments given, all ignored: " +
+                         std::string(kDefaultInputName) +
+                         " is read without options (give at most a tape and an option word)");
+            break;
     }
     return std::move(warnings).lines();
 }

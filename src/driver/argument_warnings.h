@@ -6,17 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/command_line.h"
+
 namespace tapelist {
 
-// What the warnings ask of the file system.
-struct FileQueries {
-    bool (*isFile)(const std::string&);       // an existing regular file
-    bool (*isDirectory)(const std::string&);  // an existing directory
-};
-
-// The warning lines for the arguments after the program name (the ones
-// readCommandLine reads), each "tapelist-std: warning: ...", in order.
-std::vector<std::string> argumentWarnings(std::string_view programName, const std::vector<std::string>& arguments,
-                                          const FileQueries& files);
+// The warning lines about the arguments after the leading options, as
+// readCommandLine read them, each "tapelist-std: warning: ...", in order.
+// isDirectory tells whether a name is an existing directory.
+std::vector<std::string> argumentWarnings(std::string_view programName, const CommandLine& line,
+                                          bool (*isDirectory)(const std::string&));
 
 }  // namespace tapelist

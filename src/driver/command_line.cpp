@@ -1,18 +1,6 @@
 #include "driver/command_line.h"
 
 namespace tapelist {
-namespace {
-
-constexpr std::size_t kShortTextCapacity = 255;
-
-std::string_view cut(const std::string& argument) {
-    return std::string_view(argument).substr(0, kShortTextCapacity);
-}
-
-bool isOptionWord(std::string_view word) { return word.find('/') != std::string_view::npos; }
-
-}  // namespace
-
 void parseOptionWord(std::string_view word, RunOptions& options) {
     auto has = [&](char upper) {
         return word.find(upper) != std::string_view::npos ||
@@ -31,29 +19,39 @@ CommandLine readCommandLine(const std::vector<std::string>& allArguments,
     CommandLine line;
     const std::size_t taken = readLeadingOptions(allArguments, line.leading);
     line.leadingArguments = taken;
-    const std::vector<std::string> arguments(allArguments.begin() + static_cast<std::ptrdiff_t>(taken),
-                                             allArguments.end());
+    line.arguments.assign(allArguments.begin() + static_cast<std::ptrdiff_t>(taken), allArguments.end());
+    const std::vector<std::string>& arguments = line.arguments;
     switch (arguments.size()) {
         case 0:
+            line.reading = ArgumentsRead::none;
             line.missingDefaultInput = !canOpen(line.inputFileName);
             break;
         case 1: {
             const std::string& argument = arguments[0];
             // A path with "/" that names a file is a file, not an option word.
-            const bool isPath = isOptionWord(argument) && isFile(argument);
-            if (!isPath && isOptionWord(cut(argument)))
-                parseOptionWord(cut(argument), line.options);
-            else
+            const bool isPath = argument.find('/') != std::string::npos && isFile(argument);
+            if (!isPath && holdsOptionWord(argument)) {
+                line.reading = ArgumentsRead::optionWordAlone;
+                parseOptionWord(optionWordPart(argument), line.options);
+            } else {
+                line.reading = ArgumentsRead::tapeName;
                 line.inputFileName = argument;
+            }
             break;
         }
         case 2:
             // The input is opened by its whole name; only its echo is cut.
             line.inputFileName = arguments[0];
-            if (isOptionWord(cut(arguments[1]))) parseOptionWord(cut(arguments[1]), line.options);
+            if (holdsOptionWord(arguments[1])) {
+                line.reading = ArgumentsRead::tapeAndWord;
+                parseOptionWord(optionWordPart(arguments[1]), line.options);
+            } else {
+                line.reading = ArgumentsRead::tapeAndIgnored;
+            }
             break;
         default:
             // Three or more: all are ignored, and the default is not tested.
+            line.reading = ArgumentsRead::allIgnored;
             break;
     }
     return line;

@@ -124,10 +124,7 @@ int runProgram(const Program& program, int argc, char** argv) {
         // The warnings follow what the run itself says, so that an input
         // error's sentence stays the first line. They are about the tape
         // name and option word, after the leading options.
-        const std::vector<std::string> afterOptions(
-            arguments.begin() + static_cast<std::ptrdiff_t>(line.leadingArguments), arguments.end());
-        const std::vector<std::string> warnings =
-            argumentWarnings(program.name, afterOptions, {platform::isRegularFile, platform::isDirectory});
+        const std::vector<std::string> warnings = argumentWarnings(program.name, line, platform::isDirectory);
         int status = kExitFailure;
         try {
             status = runStages(program, line);

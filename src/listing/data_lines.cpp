@@ -48,9 +48,7 @@ std::string_view bytesAt(const ListingContext& context, Address a, std::int32_t 
 }
 
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
-    LineText text;
-    appendDataByte(text, context.dialect, context.memory.byteAt(a));
-    writeBodyLine(context, a, text.view());
+    writeBodyLine(context, a, dataByteText(context.dialect, context.memory.byteAt(a)));
     return 1;
 }
 

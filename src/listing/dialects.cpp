@@ -1,8 +1,13 @@
 #include "listing/dialects.h"
 
+#include <cstring>
+
 #include "tables/table_exports.h"
 
 namespace tapelist {
+
+extern const FixedLineTexts kKr580Texts;
+extern const FixedLineTexts kMadlTexts;
 
 const ListingDialect kKr580Dialect{
     .mnemonic = GetStrTASM,
@@ -22,6 +27,7 @@ const ListingDialect kKr580Dialect{
     .listTail = "",
     .textHead = "DB '",
     .textTail = "'",
+    .fixed = &kKr580Texts,
 };
 
 const ListingDialect kMadlDialect{
@@ -42,17 +48,43 @@ const ListingDialect kMadlDialect{
     .listTail = ");",
     .textHead = "DB '",
     .textTail = "';",
+    .fixed = &kMadlTexts,
 };
 
-void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode) {
-    std::uint8_t entry[15] = {};
-    dialect.mnemonic(opcode, entry);
-    text.append(std::string_view(reinterpret_cast<const char*>(entry + 1), entry[0]));
+namespace {
+
+// Appends text to a short text with one copy; every text here fits.
+template <std::size_t Capacity>
+void put(ShortText<Capacity>& to, std::string_view text) {
+    std::memcpy(to.chars + to.length, text.data(), text.size());
+    to.length = static_cast<std::uint8_t>(to.length + text.size());
 }
 
-void appendOneByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode) {
-    appendMnemonic(text, dialect, opcode);
-    text.append(dialect.oneByteTail);
+}  // namespace
+
+FixedLineTexts makeFixedLineTexts(const ListingDialect& dialect) {
+    FixedLineTexts texts;
+    for (int b = 0; b < 256; ++b) {
+        std::uint8_t entry[15] = {};
+        dialect.mnemonic(b, entry);
+        const std::string_view mnemonic(reinterpret_cast<const char*>(entry + 1), entry[0]);
+        put(texts.mnemonic[b], mnemonic);
+        put(texts.oneByteInstruction[b], mnemonic);
+        put(texts.oneByteInstruction[b], dialect.oneByteTail);
+        const char digits[2] = {kHexDigits[b >> 4], kHexDigits[b & 0xF]};
+        put(texts.dataByte[b], dialect.dataHead);
+        put(texts.dataByte[b], std::string_view(digits, 2));
+        put(texts.dataByte[b], dialect.dataTail);
+    }
+    return texts;
+}
+
+// Made before main from the opcode table, which is built at compile time.
+const FixedLineTexts kKr580Texts = makeFixedLineTexts(kKr580Dialect);
+const FixedLineTexts kMadlTexts = makeFixedLineTexts(kMadlDialect);
+
+void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode) {
+    text.append(dialect.fixed->mnemonic[opcode].view());
 }
 
 void appendTwoByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
@@ -100,12 +132,6 @@ void appendTextLine(LineText& text, const ListingDialect& dialect, std::string_v
         from = to;
     }
     text.append(dialect.textTail);
-}
-
-void appendDataByte(LineText& text, const ListingDialect& dialect, std::uint8_t value) {
-    text.append(dialect.dataHead);
-    appendHex2(text, value);
-    text.append(dialect.dataTail);
 }
 
 }  // namespace tapelist

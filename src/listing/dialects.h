@@ -2,13 +2,28 @@
 // built with one of these profiles; nothing chooses between them at run time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "listing/line_text.h"
+#include "tables/short_text.h"
 #include "tables/table_exports.h"
 
 namespace tapelist {
+
+struct ListingDialect;
+
+// The mnemonic of every opcode, the whole text of every one-byte
+// instruction ("Inr A", "Ap1;") and of every single data byte ("DB $0A",
+// "DB($0A);"): the texts the listing writes most, made once per program
+// from its dialect.
+struct FixedLineTexts {
+    std::array<ShortText<16>, 256> mnemonic;
+    std::array<ShortText<24>, 256> oneByteInstruction;
+    std::array<ShortText<16>, 256> dataByte;
+};
+FixedLineTexts makeFixedLineTexts(const ListingDialect& dialect);
 
 struct ListingDialect {
     // Writes the mnemonic of an opcode as a length byte and up to 14 characters:
@@ -33,6 +48,8 @@ struct ListingDialect {
     std::string_view listTail;
     std::string_view textHead;
     std::string_view textTail;
+    // Made from the fields above (makeFixedLineTexts) when the program starts.
+    const FixedLineTexts* fixed;
 };
 
 // Intel-style mnemonics: "Lxi H, $1234", "JMP L4010", "DB $FF".
@@ -42,7 +59,9 @@ extern const ListingDialect kMadlDialect;
 
 // The instruction texts, without columns or line end.
 void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode);
-void appendOneByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode);
+inline std::string_view oneByteInstructionText(const ListingDialect& dialect, std::uint8_t opcode) {
+    return dialect.fixed->oneByteInstruction[opcode].view();
+}
 void appendTwoByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
                               std::uint8_t operand);
 // asLabel and suffixed choose among the four operand forms.
@@ -52,7 +71,10 @@ void appendThreeByteInstruction(LineText& text, const ListingDialect& dialect, s
 // "CALL_l(PUTCH);".
 void appendNamedThreeByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
                                      std::string_view name, bool suffixed);
-void appendDataByte(LineText& text, const ListingDialect& dialect, std::uint8_t value);
+// A single data byte: "DB $0A", "DB($0A);".
+inline std::string_view dataByteText(const ListingDialect& dialect, std::uint8_t value) {
+    return dialect.fixed->dataByte[value].view();
+}
 
 // One item of a data list: "$0A", a label "L4010" or a name; the head, the
 // separators and the tail come from the dialect.

@@ -32,9 +32,11 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
         if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, places, a + offset, offset);
 
     LineText text;
+    std::string_view line;
     switch (length) {
         case 1:
-            appendOneByteInstruction(text, context.dialect, instruction.opcode);
+            // The commonest line, whole from the dialect's table.
+            line = oneByteInstructionText(context.dialect, instruction.opcode);
             break;
         case 2:
             appendTwoByteInstruction(text, context.dialect, instruction.opcode,
@@ -53,7 +55,7 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
             break;
         }
     }
-    writeBodyLine(context, a, text.view());
+    writeBodyLine(context, a, length == 1 ? line : text.view());
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
         for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {});

@@ -18,6 +18,12 @@ const std::set<std::string> kDirectories = {"tapes", "tapes/", "tapes/old", "/"}
 
 bool fakeIsFile(const std::string& name) { return kFiles.count(name) != 0; }
 bool fakeIsDirectory(const std::string& name) { return kDirectories.count(name) != 0; }
+bool opens(const std::string&) { return true; }
+
+// The warnings about the arguments as the programs read them.
+std::vector<std::string> warningsAbout(std::string_view programName, const std::vector<std::string>& arguments) {
+    return argumentWarnings(programName, readCommandLine(arguments, fakeIsFile, opens), fakeIsDirectory);
+}
 
 struct WarningCase {
     const char* label;
@@ -91,14 +97,14 @@ TEST_P(ArgumentWarnings, SayExactlyWhatIsIgnoredOrReadOtherwise) {
     const WarningCase& c = GetParam();
     std::vector<std::string> expected;
     for (const std::string& warning : c.warnings) expected.push_back("tapelist-std: warning: " + warning);
-    EXPECT_EQ(argumentWarnings("tapelist-std", c.arguments, {fakeIsFile, fakeIsDirectory}), expected);
+    EXPECT_EQ(warningsAbout("tapelist-std", c.arguments), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ArgumentWarnings, ::testing::ValuesIn(kWarningCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ArgumentWarnings, NameTheProgram) {
-    EXPECT_EQ(argumentWarnings("tapelist-alg", {"game.lvt", "L"}, {fakeIsFile, fakeIsDirectory}),
+    EXPECT_EQ(warningsAbout("tapelist-alg", {"game.lvt", "L"}),
               std::vector<std::string>{"tapelist-alg: warning: 'L' ignored: an option word needs a \"/\", as in /L"});
 }
 

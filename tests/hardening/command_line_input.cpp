@@ -31,6 +31,8 @@ bool fakeCanOpen(const std::string& name) {
     return fakeFiles.defaultOpens && name == kDefaultInputName;
 }
 
+bool noDirectories(const std::string&) { return false; }
+
 std::vector<std::string> splitArguments(std::string_view rest) {
     std::vector<std::string> arguments;
     if (rest.empty()) return arguments;
@@ -53,75 +55,10 @@ bool sameOptions(const RunOptions& a, const RunOptions& b) {
            a.labelSuffix == b.labelSuffix && a.wordSuffix == b.wordSuffix;
 }
 
-// Each option flag: set before, or its letter occurs in either case.
-RunOptions expectedOptions(RunOptions before, std::string_view word) {
-    for (char c : word) {
-        switch (c) {
-            case 'A': case 'a': before.showAddress = 1; break;
-            case 'B': case 'b': before.showBytes = 1; break;
-            case 'C': case 'c': before.showXref = 1; break;
-            case 'L': case 'l': before.labelSuffix = 1; break;
-            case 'W': case 'w': before.wordSuffix = 1; break;
-            default: break;
-        }
-    }
-    return before;
-}
-
-// An option word is an argument whose first 255 bytes hold a "/".
-bool isOptionWord(const std::string& argument) {
-    return std::string_view(argument).substr(0, 255).find('/') != std::string_view::npos;
-}
-
-// The options before the tape name, read independently of the reader: how
-// many arguments they take and what they say.
-std::size_t expectedLeading(const std::vector<std::string>& arguments, LeadingOptions& leading) {
-    std::size_t i = 0;
-    auto value = [&](std::string_view argument, std::string_view longForm) -> std::optional<std::string> {
-        if (argument.size() > longForm.size() + 1 && argument.substr(0, longForm.size()) == longForm &&
-            argument[longForm.size()] == '=')
-            return std::string(argument.substr(longForm.size() + 1));
-        return std::nullopt;
-    };
-    while (i < arguments.size()) {
-        const std::string& a = arguments[i];
-        const bool hasNext = i + 1 < arguments.size();
-        if (a == "--") return i + 1;
-        if ((a == "-c" || a == "--control") && hasNext) {
-            leading.controlFiles.push_back(arguments[i + 1]);
-            i += 2;
-        } else if ((a == "-o" || a == "--output") && hasNext) {
-            leading.outputName = arguments[i + 1];
-            i += 2;
-        } else if (a == "--write-control" && hasNext) {
-            leading.writeControlName = arguments[i + 1];
-            i += 2;
-        } else if (auto file = value(a, "--control")) {
-            leading.controlFiles.push_back(*file);
-            ++i;
-        } else if (auto output = value(a, "--output")) {
-            leading.outputName = *output;
-            ++i;
-        } else if (auto control = value(a, "--write-control")) {
-            leading.writeControlName = *control;
-            ++i;
-        } else if (a == "--deep") {
-            leading.deep = true;
-            ++i;
-        } else if (a == "--text") {
-            leading.text = true;
-            ++i;
-        } else if (a == "--help") {
-            leading.help = true;
-            ++i;
-        } else if (a == "--version") {
-            leading.version = true;
-            ++i;
-        } else {
-            break;
-        }
-    }
-    return i;
+RunOptions either(const RunOptions& a, const RunOptions& b) {
+    auto on = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x | y); };
+    return {on(a.showAddress, b.showAddress), on(a.showBytes, b.showBytes), on(a.showXref, b.showXref),
+            on(a.labelSuffix, b.labelSuffix), on(a.wordSuffix, b.wordSuffix)};
 }
 
 bool sameLeading(const LeadingOptions& a, const LeadingOptions& b) {
@@ -130,85 +67,130 @@ bool sameLeading(const LeadingOptions& a, const LeadingOptions& b) {
            a.version == b.version;
 }
 
-CommandLine expectedLine(const std::vector<std::string>& allArguments) {
-    CommandLine line;
-    const std::size_t taken = expectedLeading(allArguments, line.leading);
-    const std::vector<std::string> arguments(allArguments.begin() + static_cast<std::ptrdiff_t>(taken),
-                                             allArguments.end());
-    auto optionsOf = [](const std::string& word) {
-        return expectedOptions(RunOptions{}, std::string_view(word).substr(0, 255));
-    };
-    if (arguments.empty()) {
-        line.missingDefaultInput = !fakeFiles.defaultOpens;
-    } else if (arguments.size() == 1) {
-        const std::string& only = arguments[0];
-        const bool isPath = only.find('/') != std::string::npos && fakeIsFile(only);
-        if (!isPath && isOptionWord(only))
-            line.options = optionsOf(only);
-        else
-            line.inputFileName = only;
-    } else if (arguments.size() == 2) {
-        line.inputFileName = arguments[0];
-        if (isOptionWord(arguments[1])) line.options = optionsOf(arguments[1]);
+// The leading options written again in their plainest form, "--" last.
+std::vector<std::string> plainLeadingOptions(const LeadingOptions& leading) {
+    std::vector<std::string> arguments;
+    for (const std::string& file : leading.controlFiles) arguments.insert(arguments.end(), {"-c", file});
+    if (leading.outputName) arguments.insert(arguments.end(), {"-o", *leading.outputName});
+    if (leading.writeControlName) arguments.insert(arguments.end(), {"--write-control", *leading.writeControlName});
+    if (leading.deep) arguments.push_back("--deep");
+    if (leading.text) arguments.push_back("--text");
+    if (leading.help) arguments.push_back("--help");
+    if (leading.version) arguments.push_back("--version");
+    arguments.push_back("--");
+    return arguments;
+}
+
+// What the reading says about the arguments after the leading options, held
+// against what each way of reading them means.
+std::string checkDecision(const CommandLine& line) {
+    const std::vector<std::string>& arguments = line.arguments;
+    const bool defaultInput = line.inputFileName == kDefaultInputName;
+    const bool noOptions = sameOptions(line.options, RunOptions{});
+    auto fault = [](bool broken, const char* what) { return broken ? std::string(what) : std::string(); };
+    switch (line.reading) {
+        case ArgumentsRead::none:
+            return fault(!arguments.empty() || !defaultInput || !noOptions, "no argument read otherwise than as none");
+        case ArgumentsRead::tapeName:
+            return fault(arguments.size() != 1 || line.inputFileName != arguments[0] || !noOptions ||
+                             (holdsOptionWord(arguments[0]) && !fakeIsFile(arguments[0])),
+                         "one argument taken as the tape when it is an option word");
+        case ArgumentsRead::optionWordAlone:
+            return fault(arguments.size() != 1 || !defaultInput || !holdsOptionWord(arguments[0]) ||
+                             fakeIsFile(arguments[0]),
+                         "one argument taken as the option word when it is the tape");
+        case ArgumentsRead::tapeAndWord:
+            return fault(arguments.size() != 2 || line.inputFileName != arguments[0] || !holdsOptionWord(arguments[1]),
+                         "a second argument taken as an option word without \"/\"");
+        case ArgumentsRead::tapeAndIgnored:
+            return fault(arguments.size() != 2 || line.inputFileName != arguments[0] || holdsOptionWord(arguments[1]) ||
+                             !noOptions,
+                         "a second argument with \"/\" ignored");
+        case ArgumentsRead::allIgnored:
+            return fault(arguments.size() < 3 || !defaultInput || !noOptions, "three or more arguments not all ignored");
     }
-    return line;
+    return "a reading of no known kind";
+}
+
+// The options are exactly those of the option word read.
+std::string checkOptions(const CommandLine& line) {
+    RunOptions expected;
+    if (line.reading == ArgumentsRead::optionWordAlone) parseOptionWord(optionWordPart(line.arguments[0]), expected);
+    if (line.reading == ArgumentsRead::tapeAndWord) parseOptionWord(optionWordPart(line.arguments[1]), expected);
+    return sameOptions(line.options, expected) ? std::string() : "options set that the option word does not hold";
 }
 
 std::string checkReading(const std::vector<std::string>& arguments) {
     fakeFiles.openTests.clear();
     const CommandLine line = readCommandLine(arguments, fakeIsFile, fakeCanOpen);
-    const CommandLine expected = expectedLine(arguments);
-    if (line.inputFileName != expected.inputFileName) return "wrong input file name: " + line.inputFileName;
-    if (!sameOptions(line.options, expected.options)) return "wrong options";
-    if (line.missingDefaultInput != expected.missingDefaultInput) return "wrong missing-default-input decision";
-    if (!sameLeading(line.leading, expected.leading)) return "wrong options before the tape name";
-    LeadingOptions ignored;
-    const bool noneAfterOptions = expectedLeading(arguments, ignored) == arguments.size();
     const std::vector<std::string> expectedTests =
-        noneAfterOptions ? std::vector<std::string>{std::string(kDefaultInputName)} : std::vector<std::string>{};
+        line.reading == ArgumentsRead::none ? std::vector<std::string>{std::string(kDefaultInputName)}
+                                            : std::vector<std::string>{};
     if (fakeFiles.openTests != expectedTests) return "the default input was tested when it should not be, or not";
+    if (line.missingDefaultInput != (line.reading == ArgumentsRead::none && !fakeFiles.defaultOpens))
+        return "wrong missing-default-input decision";
+    if (line.leadingArguments > arguments.size() ||
+        !std::equal(line.arguments.begin(), line.arguments.end(),
+                    arguments.begin() + static_cast<std::ptrdiff_t>(line.leadingArguments), arguments.end()))
+        return "the arguments after the options are not the rest of the line";
+    if (std::string fault = checkDecision(line); !fault.empty()) return fault;
+    if (std::string fault = checkOptions(line); !fault.empty()) return fault;
+
+    // The same options in their plainest form, then the same rest, read the same.
+    std::vector<std::string> again = plainLeadingOptions(line.leading);
+    again.insert(again.end(), line.arguments.begin(), line.arguments.end());
+    const CommandLine reread = readCommandLine(again, fakeIsFile, fakeCanOpen);
+    if (!sameLeading(reread.leading, line.leading) || reread.arguments != line.arguments ||
+        reread.reading != line.reading || reread.inputFileName != line.inputFileName ||
+        !sameOptions(reread.options, line.options))
+        return "the options in their plainest form read otherwise";
     return {};
-}
-
-bool noDirectories(const std::string&) { return false; }
-
-// The option word the reading takes, if any: the first 255 bytes of the
-// one argument (not a path to a file) or of the second, when they hold "/".
-std::optional<std::string_view> optionWordRead(const std::vector<std::string>& arguments) {
-    if (arguments.size() == 1 && !(arguments[0].find('/') != std::string::npos && fakeIsFile(arguments[0])) &&
-        isOptionWord(arguments[0]))
-        return std::string_view(arguments[0]).substr(0, 255);
-    if (arguments.size() == 2 && isOptionWord(arguments[1])) return std::string_view(arguments[1]).substr(0, 255);
-    return std::nullopt;
 }
 
 // At most one warning, each one line of its form; one for every argument
 // ignored and for every option word with a letter that names no option.
 std::string checkWarnings(const std::vector<std::string>& arguments) {
-    const std::vector<std::string> lines = argumentWarnings("tapelist-std", arguments, {fakeIsFile, noDirectories});
-    for (const std::string& line : lines) {
-        if (line.rfind("tapelist-std: warning: ", 0) != 0) return "a warning of another form: " + line;
-        if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    const CommandLine line = readCommandLine(arguments, fakeIsFile, fakeCanOpen);
+    const std::vector<std::string> lines = argumentWarnings("tapelist-std", line, noDirectories);
+    for (const std::string& warning : lines) {
+        if (warning.rfind("tapelist-std: warning: ", 0) != 0) return "a warning of another form: " + warning;
+        if (std::any_of(warning.begin(), warning.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
             return "a warning with a control byte";
     }
     if (lines.size() > 1) return "more than one warning";
-    const bool ignored = arguments.size() > 2 || (arguments.size() == 2 && !isOptionWord(arguments[1]));
-    const std::optional<std::string_view> word = optionWordRead(arguments);
-    const bool unknownLetter =
-        word && std::any_of(word->begin(), word->end(), [](char c) {
-            const char upper = static_cast<char>(c & ~0x20);
-            return upper >= 'A' && upper <= 'Z' && kOptionLetters.find(upper) == std::string_view::npos;
-        });
+    const bool ignored = line.reading == ArgumentsRead::tapeAndIgnored || line.reading == ArgumentsRead::allIgnored;
+    std::optional<std::string_view> word;
+    if (line.reading == ArgumentsRead::optionWordAlone) word = optionWordPart(line.arguments[0]);
+    if (line.reading == ArgumentsRead::tapeAndWord) word = optionWordPart(line.arguments[1]);
+    const bool unknownLetter = word && std::any_of(word->begin(), word->end(), [](char c) {
+        const char upper = static_cast<char>(c & ~0x20);
+        return upper >= 'A' && upper <= 'Z' && kOptionLetters.find(upper) == std::string_view::npos;
+    });
     if ((ignored || unknownLetter) && lines.empty()) return "no warning about an ignored argument or letter";
-    if (arguments.empty() && !lines.empty()) return "a warning without arguments";
+    if (line.arguments.empty() && !lines.empty()) return "a warning without arguments";
     return {};
 }
 
+// The option word sets the flags already set and those of its letters, each
+// letter in either case on its own: the word is read letter by letter.
 std::string checkOptionWord(std::uint8_t bits, std::string_view word) {
     RunOptions options = optionsFromBits(bits);
     parseOptionWord(word, options);
-    return sameOptions(options, expectedOptions(optionsFromBits(bits), word)) ? std::string()
-                                                                              : "parseOptionWord set the wrong flags";
+    RunOptions letters = optionsFromBits(bits);
+    for (char c : word) {
+        RunOptions one;
+        parseOptionWord(std::string_view(&c, 1), one);
+        RunOptions other;
+        const char otherCase = static_cast<char>(c ^ 0x20);
+        parseOptionWord(std::string_view(&otherCase, 1), other);
+        const bool isLetter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+        if (isLetter && !sameOptions(one, other)) return "an option letter reads otherwise in the other case";
+        if (!sameOptions(one, RunOptions{}) && kOptionLetters.find(static_cast<char>(c & ~0x20)) == std::string_view::npos)
+            return "a character that is no option letter sets a flag";
+        letters = either(letters, one);
+    }
+    return sameOptions(options, letters) ? std::string() : "parseOptionWord set the wrong flags";
 }
 
 }  // namespace

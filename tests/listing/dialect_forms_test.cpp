@@ -72,16 +72,10 @@ TEST(DialectForms, Madl) {
 TEST(DialectForms, DataBytes) {
     const std::pair<int, const char*> kr580[] = {{0xFF, "DB $FF"}, {0x00, "DB $00"}, {0x0A, "DB $0A"}};
     const std::pair<int, const char*> madl[] = {{0xFF, "DB($FF);"}, {0x00, "DB($00);"}, {0x0A, "DB($0A);"}};
-    for (const auto& [value, expected] : kr580) {
-        LineText text;
-        appendDataByte(text, kKr580Dialect, static_cast<std::uint8_t>(value));
-        EXPECT_EQ(text.view(), expected);
-    }
-    for (const auto& [value, expected] : madl) {
-        LineText text;
-        appendDataByte(text, kMadlDialect, static_cast<std::uint8_t>(value));
-        EXPECT_EQ(text.view(), expected);
-    }
+    for (const auto& [value, expected] : kr580)
+        EXPECT_EQ(dataByteText(kKr580Dialect, static_cast<std::uint8_t>(value)), expected);
+    for (const auto& [value, expected] : madl)
+        EXPECT_EQ(dataByteText(kMadlDialect, static_cast<std::uint8_t>(value)), expected);
 }
 
 std::string tableEntry(void (TAPELIST_CALL* get)(std::int32_t, std::uint8_t*), int opcode) {

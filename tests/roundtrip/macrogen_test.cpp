@@ -38,6 +38,8 @@ std::string refusal(int opcode, const char* mnemonic) {
     gReplacement = mnemonic;
     ListingDialect dialect = kKr580Dialect;
     dialect.mnemonic = replacedMnemonic;
+    const FixedLineTexts texts = makeFixedLineTexts(dialect);
+    dialect.fixed = &texts;
     try {
         macrogen::writeMacroFile("test", collectMacroCases(dialect));
     } catch (const std::runtime_error& e) {
@@ -131,6 +133,8 @@ TEST(MacroGenerator, RefusesTextsWithTheMacroFilesOwnNames) {
     gReplacement = "Mov operand@,C";
     ListingDialect dialect = kKr580Dialect;
     dialect.mnemonic = replacedMnemonic;
+    const FixedLineTexts texts = makeFixedLineTexts(dialect);
+    dialect.fixed = &texts;
     const std::vector<MacroCase> cases = collectMacroCases(dialect);
     EXPECT_THROW(macrogen::writeMacroFile("test", cases), std::runtime_error);
 }

@@ -125,8 +125,7 @@ void addOpcodeCases(const ListingDialect& dialect, std::uint8_t op, std::vector<
     LineText text;
     switch (kOpcodeClasses[op].length()) {
         case 1:
-            appendOneByteInstruction(text, dialect, op);
-            cases.push_back(caseFromText(text.view(), "", Action::opcodeOnly, op));
+            cases.push_back(caseFromText(oneByteInstructionText(dialect, op), "", Action::opcodeOnly, op));
             break;
         case 2:
             appendTwoByteInstruction(text, dialect, op, kSampleByte);
