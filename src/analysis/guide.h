@@ -20,6 +20,7 @@ enum class RangeKind : std::uint8_t {
     text,      // data: runs of printable ASCII as DB 'text', other bytes as DB $xx
     words,     // data: DW lines, words that name a labelled address written as the label
     pointers,  // as words, and every word inside the tape is code, traced
+    graphics,  // data: a picture in the screen's format, bytesPerLine bytes a row; listed as bytes
 };
 
 // Where an entry came from, for error messages: "game.ctl:12". The file is
@@ -36,14 +37,18 @@ struct GuideRange {
     RangeKind kind = RangeKind::code;
     Address first = 0;
     Address last = 0;  // included; first == last for a single address
-    int bytesPerLine = kDefaultBytesPerLine;  // bytes only: 1..kMostBytesPerLine
+    int bytesPerLine = kDefaultBytesPerLine;  // bytes and graphics: 1..kMostBytesPerLine
     GuideOrigin origin;
+    int palette = -1;  // graphics: the byte written to port C1, or -1 for the screen's default
 };
 
 struct GuideName {
     Address address = 0;
     std::string name;
     GuideOrigin origin;
+    // What it means, from a "# NAME: meaning" line just before it; the site
+    // shows it. Empty when there is none.
+    std::string meaning = {};
 };
 
 struct GuideComment {

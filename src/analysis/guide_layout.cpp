@@ -70,12 +70,12 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         paintOwners(guide.ranges, owner_.get(), marks_);
     }
 
-    std::map<Address, const std::string*> byAddress;
-    for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;
+    std::map<Address, const GuideName*> byAddress;
+    for (const GuideName& named : guide.names) byAddress[named.address] = &named;
     names_.reserve(byAddress.size());
     if (!byAddress.empty()) named_.assign(kAddressSpace / 64, 0);
-    for (const auto& [address, name] : byAddress) {
-        names_.push_back({address, name});
+    for (const auto& [address, named] : byAddress) {
+        names_.push_back({address, &named->name, &named->meaning});
         if (address >= 0 && address < kAddressSpace)
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
     }
@@ -86,13 +86,13 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
                      [](const GuideComment* x, const GuideComment* y) { return x->address < y->address; });
 }
 
-const std::string* GuideLayout::nameAt(Address a) const {
+const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     if (names_.empty() || a < 0 || a >= kAddressSpace ||
         (named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0)
         return nullptr;
     const auto found = std::lower_bound(names_.begin(), names_.end(), a,
                                         [](const Named& n, Address x) { return n.address < x; });
-    return found != names_.end() && found->address == a ? found->name : nullptr;
+    return found != names_.end() && found->address == a ? &*found : nullptr;
 }
 
 std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const {

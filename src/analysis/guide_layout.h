@@ -65,13 +65,19 @@ public:
     }
 
     // The name given to a, or null.
-    const std::string* nameAt(Address a) const;
+    const std::string* nameAt(Address a) const {
+        const Named* named = namedAt(a);
+        return named != nullptr ? named->name : nullptr;
+    }
     // Every named address with its name, in address order.
     struct Named {
         Address address;
         const std::string* name;
+        const std::string* meaning;  // empty when none was given
     };
     std::span<const Named> names() const { return names_; }
+    // The name and meaning given to a, or null.
+    const Named* namedAt(Address a) const;
 
     // The comment lines at a, in the order given.
     std::span<const GuideComment* const> commentsAt(Address a) const;

@@ -139,6 +139,36 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The lines of a text, each ended by LF, CR LF or a CR alone. The next LF
+// is looked for once and kept, so that a text of CRs alone is read in one
+// pass like any other.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::string_view text) : text_(text), nextLf_(text.find('\n')) {}
+
+    bool done() const { return pos_ >= text_.size(); }
+
+    // The next line without its end; empty at the end of the text.
+    std::string_view next() {
+        if (nextLf_ != std::string_view::npos && nextLf_ < pos_) nextLf_ = text_.find('\n', pos_);
+        const std::size_t lf = nextLf_ == std::string_view::npos ? text_.size() : nextLf_;
+        std::string_view line = text_.substr(pos_, lf - pos_);
+        const std::size_t cr = line.find('\r');
+        if (cr == std::string_view::npos) {
+            pos_ = lf + 1;
+            return line;
+        }
+        pos_ += cr + 1;
+        if (pos_ == lf) ++pos_;  // CR LF
+        return line.substr(0, cr);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t nextLf_;
+    std::size_t pos_ = 0;
+};
+
 bool isValidUtf8(std::string_view text) {
     // Most lines are plain ASCII: those need no decoding.
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -166,12 +196,40 @@ int bytesPerLine(LineCursor& cursor) {
     return value;
 }
 
+// A palette byte after a graphics range: 8F, $8F or 0x8F.
+int paletteByte(LineCursor& cursor) {
+    const std::string_view word = cursor.word();
+    std::string_view digits = word;
+    if (!digits.empty() && digits[0] == '$')
+        digits.remove_prefix(1);
+    else if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        digits.remove_prefix(2);
+    int value = 0;
+    for (char c : digits) value = hexValue(c) < 0 || value > 0xFF ? 0x100 : value * 16 + hexValue(c);
+    if (digits.empty() || value > 0xFF)
+        cursor.fail(join({"'", shown(word), "' is not a palette byte: give the value for port C1, 00 to FF"}));
+    return value;
+}
+
 void addName(Guide& guide, Address address, std::string_view name, const GuideOrigin& origin,
              LineCursor& cursor) {
     if (name.empty()) cursor.fail("a name is missing after the address");
     if (const std::optional<std::string> problem = nameProblem(name))
         cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
     guide.names.push_back({address, std::string(name), origin});
+}
+
+// The meaning a "# NAME: meaning" remark gives the name, "" when the
+// remark is about something else.
+std::string meaningFrom(std::string_view remark, std::string_view name) {
+    if (remark.empty()) return {};
+    remark.remove_prefix(1);
+    while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
+    if (remark.substr(0, name.size()) != name || remark.substr(name.size(), 1) != ":") return {};
+    remark.remove_prefix(name.size() + 1);
+    while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
+    while (!remark.empty() && isSpace(remark.back())) remark.remove_suffix(1);
+    return std::string(remark);
 }
 
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
@@ -186,6 +244,11 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
             const auto [first, last] = cursor.range(kind == RangeKind::code);
             GuideRange range{kind, first, last, kDefaultBytesPerLine, origin};
             if (kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
+            if (kind == RangeKind::graphics) {
+                if (cursor.atEnd()) cursor.fail("graphics need the bytes of a row: g A-B W, W from 1 to 64");
+                range.bytesPerLine = bytesPerLine(cursor);
+                if (!cursor.atEnd()) range.palette = paletteByte(cursor);
+            }
             cursor.expectEnd();
             guide.ranges.push_back(std::move(range));
             break;
@@ -241,17 +304,28 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
                       IncludeReader* includes) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
     GuideOrigin origin = guide.startOfFile(fileName);
-    while (!text.empty() || origin.line == 0) {
+    std::string_view remark;  // the # line just before this one
+    LineSplitter lines(text);
+    while (!lines.done() || origin.line == 0) {
         ++origin.line;
-        const std::size_t lineEnd = text.find('\n');
-        std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::string_view line = lines.next();
         std::size_t first = 0;
         while (first < line.size() && isSpace(line[first])) ++first;
         line.remove_prefix(first);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty()) {
+            remark = {};
+            continue;
+        }
+        if (line[0] == '#') {
+            remark = line;
+            continue;
+        }
+        const std::size_t names = guide.names.size();
         parseLine(line, origin, guide, includes);
+        // An l line's name; an include adds names of its own file.
+        if (guide.names.size() == names + 1 && line.size() > 1 && line[0] == 'l' && isSpace(line[1]))
+            guide.names.back().meaning = meaningFrom(remark, guide.names.back().name);
+        remark = {};
     }
 }
 

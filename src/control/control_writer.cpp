@@ -23,7 +23,7 @@ void appendLine(std::string& text, std::string_view line) {
     text.push_back('\n');
 }
 
-void appendRange(std::string& text, RangeKind kind, Address first, Address last, int perLine) {
+void appendRange(std::string& text, RangeKind kind, Address first, Address last, int perLine, int palette = -1) {
     std::string line(wordOf(kind));
     line += ' ';
     line += hex4(first);
@@ -31,7 +31,8 @@ void appendRange(std::string& text, RangeKind kind, Address first, Address last,
         line += '-';
         line += hex4(last);
     }
-    if (kind == RangeKind::bytes) line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::bytes || kind == RangeKind::graphics) line += ' ' + std::to_string(perLine);
+    if (kind == RangeKind::graphics && palette >= 0) line += ' ' + hex4(palette).substr(2);
     appendLine(text, line);
 }
 
@@ -84,7 +85,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
         if (d.range != nullptr)
-            appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine);
+            appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine, d.range->palette);
         else if (d.plain) {
             // Under the text switch or bytes N a b range would keep text
             // lines or rows out of these bytes, so the line is only a

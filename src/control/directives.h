@@ -25,6 +25,8 @@ inline constexpr DirectiveWord kDirectiveWords[] = {
     {"t", Directive::range, RangeKind::text, "text"},
     {"w", Directive::range, RangeKind::words, "words"},
     {"p", Directive::range, RangeKind::pointers, "code pointers"},
+    // Not in the key line, which stays as it was before graphics.
+    {"g", Directive::range, RangeKind::graphics},
     {"l", Directive::name, RangeKind::code, "name"},
     {";", Directive::comment, RangeKind::code, "comment"},
     {"include", Directive::include},

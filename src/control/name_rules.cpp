@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "control/fasm_reserved_words.h"
 #include "tables/opcode_table.h"
 
 namespace tapelist {
@@ -47,47 +48,21 @@ constexpr std::array<std::string_view, N> sortedWords(std::array<std::string_vie
     return words;
 }
 
-// FASM's directives, operators, size and register names (as it reads them in
-// any case), sorted at compile time. Words that an earlier rule refuses are
-// not repeated here: the mnemonics ax, di and rp, the listing's own frame
-// labels, and the numbered registers (cr0, dr7 and the like).
-constexpr auto kAssemblerWordList = sortedWords(std::to_array<std::string_view>({
-    // data and layout
-    "db", "dw", "du", "dd", "dp", "df", "dq", "dt", "rb", "rw", "rd", "rf", "rq", "rt",
-    "file", "equ", "org", "label", "align", "times", "virtual", "load", "store", "from", "at", "as",
-    "use16", "use32", "use64", "format", "section", "segment", "entry", "stack", "heap", "data",
-    "include", "display", "err", "assert", "public", "extrn", "import", "export", "resource",
-    // preprocessor and control
-    "macro", "struc", "purge", "restore", "restruc", "if", "else", "end", "while", "repeat",
-    "break", "local", "forward", "reverse", "common", "irp", "irps", "irpv", "match", "rept",
-    "fix", "define", "postpone", "used", "defined", "definite", "eqtype", "relativeto", "ptr",
-    // operators
-    "mod", "shl", "shr", "and", "or", "xor", "not", "rva", "plt", "bsf", "bsr", "eq",
-    // sizes
-    "byte", "word", "dword", "fword", "pword", "qword", "tbyte", "tword", "dqword", "xword",
-    "qqword", "yword", "dqqword", "zword", "near", "far", "short",
-    // x86 registers
-    "al", "cl", "dl", "bl", "ah", "ch", "dh", "bh", "cx", "dx", "bx", "sp", "bp", "si",
-    "eax", "ecx", "edx", "ebx", "esp", "ebp", "esi", "edi", "es", "cs", "ss", "ds", "fs", "gs",
-    "rax", "rcx", "rdx", "rbx", "rsp", "rbp", "rsi", "rdi", "spl", "bpl", "sil", "dil", "rip", "eip",
-    "st",
-    // 8080 registers and register pairs as the mnemonics write them
+// Every word FASM reserves (derived from fasm itself), and the words it
+// reads as directives only in some places and so takes as labels
+// elsewhere: in preprocessing (equ, fix), inside macros (local, forward,
+// reverse, common) and in the PE format (import, export, resource); and the
+// 8080 registers and register pairs as the mnemonics write them. Sorted at
+// compile time.
+constexpr auto kFasmWords = sortedWords(kFasmReservedWords);
+constexpr auto kPlaceWords = sortedWords(std::to_array<std::string_view>({
+    "equ", "fix", "local", "forward", "reverse", "common", "import", "export", "resource",
     "a", "b", "c", "d", "e", "h", "l", "m", "psw",
 }));
 
-// Register families with numbers: st0..st7, mm0..mm7, xmm0..xmm31 and so on,
-// r8..r15 with their b, w, d, l forms, k0..k7, tr0..tr7.
-bool isNumberedRegister(const std::string& lower) {
-    for (std::string_view family : {"st", "mm", "xmm", "ymm", "zmm", "k", "tr", "cr", "dr", "r", "bnd"}) {
-        if (lower.size() <= family.size() || lower.compare(0, family.size(), family) != 0) continue;
-        std::size_t n = family.size();
-        while (n < lower.size() && isDigit(lower[n])) ++n;
-        if (n == family.size()) continue;
-        const std::string_view rest = std::string_view(lower).substr(n);
-        if (rest.empty() || (family == "r" && (rest == "b" || rest == "w" || rest == "d" || rest == "l")))
-            return true;
-    }
-    return false;
+bool isAssemblerWord(std::string_view lower) {
+    return std::binary_search(kFasmWords.begin(), kFasmWords.end(), lower) ||
+           std::binary_search(kPlaceWords.begin(), kPlaceWords.end(), lower);
 }
 
 }  // namespace
@@ -101,9 +76,7 @@ std::optional<std::string> nameProblem(std::string_view name) {
     const std::string lower = lowerCase(name);
     if (isMnemonicWord(lower)) return "is a mnemonic";
     if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";
-    if (std::binary_search(kAssemblerWordList.begin(), kAssemblerWordList.end(), std::string_view(lower)) ||
-        isNumberedRegister(lower))
-        return "is a word of the assembler";
+    if (isAssemblerWord(lower)) return "is a word of the assembler";
     if (name.size() == 5 && (name[0] == 'L' || name[0] == 'l') &&
         std::all_of(name.begin() + 1, name.end(), isHexDigit))
         return "has the form of the listing's own labels";

@@ -17,6 +17,7 @@ struct FileOption {
 constexpr FileOption kControl{"-c", "--control"};
 constexpr FileOption kOutput{"-o", "--output"};
 constexpr FileOption kWriteControl{"", "--write-control"};
+constexpr FileOption kHtml{"", "--html"};
 constexpr FileOption kBytes{"", "--bytes"};
 
 // The value of such an option at arguments[i], as "-c FILE", "--control FILE"
@@ -59,11 +60,12 @@ void setSwitch(std::string_view argument, LeadingOptions& options) {
      : argument == "--text" ? options.text
      : argument == "--xref" ? options.xref
      : argument == "--koi7" ? options.koi7
+     : argument == "--basic" ? options.basic
      : argument == "--help" ? options.help
                             : options.version) = true;
 }
 
-constexpr std::string_view kSwitches[] = {"--deep", "--text", "--xref", "--koi7", "--read", "--help", "--version"};
+constexpr std::string_view kSwitches[] = {"--deep", "--text", "--xref", "--koi7", "--read", "--basic", "--help", "--version"};
 
 bool isSwitch(std::string_view argument) {
     for (std::string_view name : kSwitches)
@@ -87,6 +89,9 @@ std::size_t readLeadingOptions(const std::vector<std::string>& arguments, Leadin
             i += n;
         } else if (const std::size_t n = takeFile(kWriteControl, arguments, i, file)) {
             options.writeControlName = file;
+            i += n;
+        } else if (const std::size_t n = takeFile(kHtml, arguments, i, file)) {
+            options.htmlFolder = file;
             i += n;
         } else if (const std::size_t n = takeFile(kBytes, arguments, i, file)) {
             const int bytes = bytesPerLineOf(file);

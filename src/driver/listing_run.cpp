@@ -4,6 +4,7 @@
 #include "analysis/tape_loading.h"
 #include "control/control_parser.h"
 #include "control/control_writer.h"
+#include "listing/html/site_writer.h"
 #include "listing/listing_frame.h"
 
 namespace tapelist {
@@ -32,6 +33,14 @@ void ListingRun::list(const ListingDialect& dialect, RunOptions options, const s
     const ListingContext context{dialect, options, fileName, tables_.header, tables_.memory, tables_.attributes,
                                  out,     layout(), &tables_.references};
     generateListing(context);
+}
+
+void ListingRun::writeSite(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
+                           platform::ReplacementFolder& folder) const {
+    setListingSwitches(switches_, options);
+    tapelist::writeSite({dialect, options, fileName, tables_.header, tables_.memory, tables_.attributes, layout(),
+                         &tables_.references},
+                        folder);
 }
 
 std::string ListingRun::controlText(const std::string& fileName) const {

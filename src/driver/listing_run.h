@@ -1,7 +1,7 @@
 // One run from the guide to the listing, in the one order every run takes:
 // load the tape (decode, copy, trace under the guide, the deep analysis
 // when switched on), check that the guide fits the tape, resolve what the
-// deep analysis found, then list and write the control file. The programs
+// deep analysis found, then list, write the control file and the pages. The programs
 // go through it (see run.cpp), and so do the test harnesses.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
+#include "platform/replacement_folder.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -48,6 +49,9 @@ public:
               OutputBuffer& out) const;
     // The control file that gives the same listing again.
     std::string controlText(const std::string& fileName) const;
+    // The pages of the listing (--html) into the new folder.
+    void writeSite(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
+                   platform::ReplacementFolder& folder) const;
 
     const ControlSwitches& switches() const { return switches_; }
     const DeepFindings& findings() const { return findings_; }

@@ -7,14 +7,19 @@
 #include "control/control_files.h"
 #include "control/control_parser.h"
 #include "driver/argument_warnings.h"
+#include "driver/basic_run.h"
 #include "driver/command_line.h"
 #include "driver/input_causes.h"
 #include "driver/listing_run.h"
 #include "driver/run_outputs.h"
+#include "driver/site_folder_checks.h"
 #include "driver/usage.h"
+#include "listing/html/site_writer.h"
 #include "listing/output_buffer.h"
 #include "platform/cp1251.h"
 #include "platform/platform.h"
+#include "platform/replacement_folder.h"
+#include "tape/basic_tape.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -38,30 +43,54 @@ int controlError(const Program& program, const ControlError& error) {
     return kExitInputError;
 }
 
-// Every output is opened before any is written, and all are put in place
-// together when they are complete.
-// The names are the listing's, then the control file's when it is asked for.
-void writeOutputs(const Program& program, const CommandLine& line, const ListingRun& run,
-                  const std::vector<std::string>& names) {
+// The names of the outputs: the listing's, then the control file's when
+// it is asked for.
+std::vector<std::string> outputNames(const CommandLine& line) {
+    std::vector<std::string> names{line.leading.outputName.value_or(std::string(kOutputName))};
+    if (line.leading.writeControlName) names.push_back(*line.leading.writeControlName);
+    return names;
+}
+
+// Every output is opened before any is written; the listing goes to its
+// output as it grows, in blocks (write(out)), the control text after it,
+// and all are put in place together when they are complete, the site
+// folder too.
+template <class Write>
+void writeOutputs(const std::vector<std::string>& names, Write write, const std::string& controlText = {},
+                  platform::StagedOutput* site = nullptr) {
     std::vector<std::unique_ptr<platform::OutputFile>> outputs;
     for (const std::string& name : names) outputs.push_back(openOutput(name));
-
     {
-        // The listing goes to its output as it grows, in blocks.
         FileSink sink(*outputs[0]);
         OutputBuffer out(sink);
-        run.list(program.dialect, line.options, line.inputFileName, out);
+        write(out);
     }
-    if (names.size() > 1) {
-        const std::string text = run.controlText(line.inputFileName);
-        outputs[1]->write(text.data(), text.size());
-    }
+    if (outputs.size() > 1) outputs[1]->write(controlText.data(), controlText.size());
     std::vector<platform::StagedOutput*> staged;
     for (const auto& output : outputs) staged.push_back(output.get());
+    if (site != nullptr) staged.push_back(site);
     platform::putInPlaceTogether(staged);
 }
 
-int runStages(const Program& program, const CommandLine& line) {
+// A BASIC tape under --basic: its lines, or its text, and warnings where
+// they stop making sense.
+int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind,
+              const Guide& guide) {
+    if (line.leading.htmlFolder) {
+        platform::reportFailure(program.name, "--html cannot show a BASIC tape");
+        return kExitInputError;
+    }
+    const std::vector<std::string> names = outputNames(line);
+    checkOutputs(names, {line.inputFileName, guide.files});
+    std::vector<std::string> warnings;
+    writeOutputs(names, [&](OutputBuffer& out) {
+        warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
+    });
+    for (const std::string& warning : warnings) platform::writeStandardError(warning);
+    return kExitListed;
+}
+
+int runStages(const Program& program, CommandLine line) {
     static RunState state;
     static TapeHeader header;
 
@@ -79,13 +108,19 @@ int runStages(const Program& program, const CommandLine& line) {
         return kExitInputError;
     }
 
+    // A control file describes machine code; a BASIC listing has none to describe.
+    if (line.leading.basic && line.leading.writeControlName) {
+        platform::reportFailure(program.name, "--write-control cannot be used with --basic: a control file "
+                                              "describes machine code, not BASIC lines");
+        return kExitInputError;
+    }
+
     Guide guide;
     try {
         readControlFiles(line.leading.controlFiles, dataFolders(platform::programFolder()), guide);
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
         platform::writeStandardError(
@@ -94,6 +129,9 @@ int runStages(const Program& program, const CommandLine& line) {
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
+    if (line.leading.basic)
+        if (const std::optional<BasicTapeKind> kind = basicTapeKind(state.file))
+            return listBasic(program, line, state.file, *kind, guide);
     ListingRun run({state.file, header, state.memory, state.attributes, state.references}, guide,
                    {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
                     askedBytesPerLine(line.leading)});
@@ -108,10 +146,25 @@ int runStages(const Program& program, const CommandLine& line) {
     }
 
     // No output may be a file the run read, nor two outputs one file.
-    std::vector<std::string> outputs{line.leading.outputName.value_or(std::string(kOutputName))};
-    if (line.leading.writeControlName) outputs.push_back(*line.leading.writeControlName);
-    checkOutputs(outputs, {line.inputFileName, guide.files});
-    writeOutputs(program, line, run, outputs);
+    const std::vector<std::string> names = outputNames(line);
+    checkOutputs(names, {line.inputFileName, guide.files});
+
+    // The site is made in a new folder first and takes its name with the
+    // listing and the control file.
+    std::optional<platform::ReplacementFolder> site;
+    if (line.leading.htmlFolder) {
+        std::vector<std::string> written;
+        for (const std::string& name : names)
+            if (name != kStandardOutputName) written.push_back(name);
+        checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
+                        std::vector<std::string>(guide.files.begin(), guide.files.end()), written);
+        site.emplace(*line.leading.htmlFolder);
+        run.writeSite(program.dialect, line.options, line.inputFileName, *site);
+    }
+
+    writeOutputs(
+        names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out); },
+        names.size() > 1 ? run.controlText(line.inputFileName) : std::string(), site ? &*site : nullptr);
     return kExitListed;
 }
 
@@ -127,7 +180,7 @@ int runProgram(const Program& program, int argc, char** argv) {
         const std::vector<std::string> warnings = argumentWarnings(program.name, line, platform::isDirectory);
         int status = kExitFailure;
         try {
-            status = runStages(program, line);
+            status = runStages(program, std::move(line));
         } catch (const std::exception& failure) {
             platform::reportFailure(program.name, failure.what());
         }

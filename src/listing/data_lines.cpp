@@ -1,6 +1,8 @@
 #include "listing/data_lines.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "analysis/body_walk.h"
 #include "listing/line_composer.h"
@@ -9,7 +11,7 @@
 namespace tapelist {
 namespace {
 
-constexpr std::int32_t kWordsPerLine = 4;
+constexpr std::size_t kWordsPerLine = 4;
 // Text ranges: up to 32 characters a line.
 constexpr std::int32_t kTextPerLine = 32;
 // Runs the text switch finds: up to 64 characters a line, ended after a
@@ -52,37 +54,87 @@ std::int32_t writeSingleByte(const ListingContext& context, Address a) {
     return 1;
 }
 
-std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_t count) {
-    if (count == 1) return writeSingleByte(context, a);
+// The text of a list line: the head, the items, the tail; and, for a
+// capture, where each item names its target (word lines only).
+LineText listLine(const ListingDialect& dialect, std::string_view head, std::span<const LineText> items,
+                  std::span<const Address> targets, LineReferences& references) {
     LineText text;
-    text.append(context.dialect.byteListHead);
+    text.append(head);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        appendListItem(text, dialect, i == 0, items[i].view());
+        if (!targets.empty()) references.add(text.length - items[i].length, items[i].length, targets[i]);
+    }
+    text.append(dialect.listTail);
+    return text;
+}
+
+// How many of the items, from the first, a list line holds within `room`
+// bytes of text: at least one (no item is longer than a name).
+std::size_t itemsThatFit(const ListingDialect& dialect, std::string_view head, std::span<const LineText> items,
+                         std::size_t most, std::size_t room) {
+    std::size_t length = head.size() + dialect.listTail.size() + items[0].length;
+    std::size_t n = 1;
+    while (n < items.size() && n < most) {
+        length += dialect.listSeparator.size() + items[n].length;
+        if (length > room) break;
+        ++n;
+    }
+    return n;
+}
+
+// One list line of the items, each `step` bytes of the tape from a, or, if
+// that line would not fit, as few lines as hold them with the items shared
+// out evenly among them: "DB $01, $02" or "DB $01" and "DB $02". targets
+// are the words of a word line, for a capture; empty otherwise.
+void writeListLines(const ListingContext& context, Address a, std::string_view head, std::span<const LineText> items,
+                    std::int32_t step, std::span<const Address> targets = {}) {
+    const std::size_t room = lineTextRoom(context.options, true);
+    const ListingDialect& dialect = context.dialect;
+    std::size_t lines = 0;
+    for (std::size_t from = 0; from < items.size(); ++lines)
+        from += itemsThatFit(dialect, head, items.subspan(from), items.size(), room);
+    const std::size_t share = (items.size() + lines - 1) / lines;
+    for (std::size_t from = 0; from < items.size();) {
+        const std::size_t n = itemsThatFit(dialect, head, items.subspan(from), share, room);
+        LineReferences references;
+        const LineText line = listLine(dialect, head, items.subspan(from, n),
+                                       targets.empty() ? targets : targets.subspan(from, n), references);
+        writeBodyLine(context, a + static_cast<std::int32_t>(from) * step, line.view(), references);
+        from += n;
+    }
+}
+
+std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_t count) {
+    count = std::min<std::int32_t>(count, kMostBytesPerLine);
+    if (count == 1) return writeSingleByte(context, a);
+    std::array<LineText, kMostBytesPerLine> items;
     for (std::int32_t i = 0; i < count; ++i) {
-        LineText item;
+        LineText& item = items[static_cast<std::size_t>(i)];
         item.append("$");
         appendHex2(item, context.memory.byteAt(a + i));
-        appendListItem(text, context.dialect, i == 0, item.view());
     }
-    text.append(context.dialect.listTail);
-    writeBodyLine(context, a, text.view());
+    writeListLines(context, a, context.dialect.byteListHead,
+                   std::span<const LineText>(items.data(), static_cast<std::size_t>(count)), 1);
     return count;
 }
 
 std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_t words) {
-    LineText text;
-    text.append(context.dialect.wordListHead);
+    std::array<LineText, kWordsPerLine> items;
+    std::array<Address, kWordsPerLine> values{};
     for (std::int32_t i = 0; i < words; ++i) {
         const Address value = context.memory.word(a + 2 * i);
-        LineText item;
+        values[static_cast<std::size_t>(i)] = value;
+        LineText& item = items[static_cast<std::size_t>(i)];
         if (isReferenceByName(context, value)) {
             appendLabelReference(item, context, value);
         } else {
             item.append("$");
             appendHex4(item, static_cast<std::uint16_t>(value));
         }
-        appendListItem(text, context.dialect, i == 0, item.view());
     }
-    text.append(context.dialect.listTail);
-    writeBodyLine(context, a, text.view());
+    const auto n = static_cast<std::size_t>(words);
+    writeListLines(context, a, context.dialect.wordListHead, std::span<const LineText>(items.data(), n), 2,
+                   context.capture != nullptr ? std::span<const Address>(values.data(), n) : std::span<const Address>());
     return 2 * words;
 }
 
@@ -178,16 +230,18 @@ std::int32_t writeDataLines(const ListingContext& context, Address a, bool after
 
     const GuideRange* range = context.guide.rangeAt(a);
     // One byte to a line, as without a guide (the ranges a written control file holds).
-    if (range != nullptr && range->kind == RangeKind::bytes && range->bytesPerLine == 1)
+    if (range != nullptr && (range->kind == RangeKind::bytes || range->kind == RangeKind::graphics) &&
+        range->bytesPerLine == 1)
         return writeSingleByte(context, a);
     if (range != nullptr && range->kind != RangeKind::code) {
         auto available = [&](std::int32_t most) { return lineEnd(context, a, context.header.end, most) - a + 1; };
         switch (range->kind) {
             case RangeKind::bytes:
+            case RangeKind::graphics:
                 return writeByteList(context, a, available(range->bytesPerLine));
             case RangeKind::words:
             case RangeKind::pointers: {
-                const std::int32_t bytes = available(2 * kWordsPerLine);
+                const std::int32_t bytes = available(2 * static_cast<std::int32_t>(kWordsPerLine));
                 if (bytes < 2) return writeSingleByte(context, a);
                 return writeWordList(context, a, bytes / 2);
             }

@@ -17,8 +17,15 @@ namespace tapelist {
 std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData);
 
 // One body line about the address a: text in the columns the options show,
-// filled from a. Instruction and data lines alike are written through it.
-inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text) {
+// filled from a, or the text to the context's capture, with the places
+// where it names addresses. Instruction and data lines alike are written
+// through it.
+inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text,
+                          const LineReferences& references = {}) {
+    if (context.capture != nullptr) {
+        context.capture->line(a, text, references);
+        return;
+    }
     const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
     composeLine(context.out, context.options, text, &columns);
 }

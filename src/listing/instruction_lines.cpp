@@ -1,5 +1,7 @@
 #include "listing/instruction_lines.h"
 
+#include <algorithm>
+
 #include "analysis/instruction_decoder.h"
 #include "listing/data_lines.h"
 #include "listing/line_composer.h"
@@ -32,6 +34,7 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
         if (attributes.at(a + offset).isLabel == 1) writeInnerLabelMarker(context, places, a + offset, offset);
 
     LineText text;
+    LineReferences references;
     std::string_view line;
     switch (length) {
         case 1:
@@ -52,10 +55,17 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
             else
                 appendThreeByteInstruction(text, context.dialect, instruction.opcode,
                                            static_cast<std::uint16_t>(operand), asLabel, suffixed);
+            if (context.capture != nullptr) {
+                // The operand ends where the dialect's tail begins: a name,
+                // or "L" or "$" and four digits.
+                const std::size_t operandLength = name != nullptr ? name->size() : 5;
+                const std::size_t end = text.length - std::min<std::size_t>(text.length, context.dialect.operandTail.size());
+                if (end >= operandLength) references.add(end - operandLength, operandLength, operand);
+            }
             break;
         }
     }
-    writeBodyLine(context, a, length == 1 ? line : text.view());
+    writeBodyLine(context, a, length == 1 ? line : text.view(), references);
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
         for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {});

@@ -1,5 +1,6 @@
 #include "listing/line_composer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -82,15 +83,30 @@ char* fillTo(char* p, char* from, std::size_t width) {
     return end;
 }
 
-constexpr std::size_t kMostLineBytes = 255;
-// The longest line before the cut, and a slot copied past its end.
-constexpr std::size_t kLineRoom = 17 + kByteColumnLength + kInstructionPrefix.size() + kMostLineBytes +
-                                  kInstructionWidth + sizeof(ColumnSlot) + 2;
+// The widest address column, "{ $4010 / 16400 }".
+constexpr std::size_t kAddressColumnLength = 17;
+
+// The room a line of `text` takes in the buffer at most: every column at
+// its widest, the text padded to the instruction width, a slot copied past
+// the end of the cross-reference column, and CR LF.
+std::size_t lineRoom(std::string_view text) {
+    return kAddressColumnLength + kByteColumnLength + kInstructionPrefix.size() +
+           std::max(text.size(), kInstructionWidth) + sizeof(ColumnSlot) + 2;
+}
 
 }  // namespace
 
+std::size_t lineTextRoom(const RunOptions& options, bool withColumns) {
+    std::size_t columns = 2;  // CR LF
+    if (options.showAddress == 1) columns += withColumns ? kAddressColumnLength : kAddressColumnWidth;
+    if (options.showBytes == 1) columns += withColumns ? kByteColumnLength : kByteColumnWidth;
+    if (options.showAddress == 1 || options.showBytes == 1) columns += kInstructionPrefix.size();
+    if (options.showXref == 1 && withColumns) columns += kXrefColumnLength;
+    return kMostLineBytes - columns;
+}
+
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
-    char* const line = out.reserve(kLineRoom);
+    char* const line = out.reserve(lineRoom(text));
     char* p = line;
     if (options.showAddress == 1) {
         char* const from = p;
@@ -110,13 +126,13 @@ void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view 
     }
     char* const textFrom = p;
     if (options.showAddress == 1 || options.showBytes == 1) p = put(p, kInstructionPrefix);
-    if (!text.empty()) p = put(p, text.substr(0, kMostLineBytes));  // an empty text may have no data
+    if (!text.empty()) p = put(p, text);  // an empty text may have no data
     if (options.showXref == 1) {
         p = fillTo(p, textFrom, kInstructionWidth);
         if (at != nullptr) p = putSlot(p, kXrefColumns[xrefSet(at->attributes)], kXrefColumnLength);
     }
     p = put(p, "\r\n");
-    out.commit(std::min(static_cast<std::size_t>(p - line), kMostLineBytes));
+    out.commit(static_cast<std::size_t>(p - line));
 }
 
 }  // namespace tapelist

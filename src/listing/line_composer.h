@@ -26,9 +26,20 @@ struct LineAddress {
     const AddressAttributes& attributes;
 };
 
-// Appends one line: text (at most 255 bytes) in the columns the options
-// show, filled from `at` or left blank without it (label lines). Widths are
-// minimums; the finished line, CR LF included, is cut to 255 bytes.
+// The most bytes a listing line holds, CR LF included. FASM 1.73 reads
+// far longer lines (lines of megabytes assemble), so this is the listing's
+// own measure: a text that would make a longer line is split into several
+// lines by its writer, and no line is ever cut.
+inline constexpr std::size_t kMostLineBytes = 255;
+
+// How many bytes of text a line under the options' columns holds within
+// kMostLineBytes: with the address and byte columns of an address when
+// `withColumns`, with blank ones when not (label and comment lines).
+std::size_t lineTextRoom(const RunOptions& options, bool withColumns);
+
+// Appends one line: text in the columns the options show, filled from `at`
+// or left blank without it (label lines). Widths are minimums; nothing is
+// cut, so a text within lineTextRoom() gives a line within kMostLineBytes.
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text,
                  const LineAddress* at = nullptr);
 

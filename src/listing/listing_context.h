@@ -8,6 +8,7 @@
 #include "analysis/references.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
+#include "listing/line_capture.h"
 #include "listing/output_buffer.h"
 #include "tape/lvt_reader.h"
 
@@ -25,6 +26,8 @@ struct ListingContext {
     const GuideLayout& guide = kNoGuide;
     // Who refers to each address, when the run kept it.
     const References* references = nullptr;
+    // Takes the body lines as texts, when given, instead of the buffer.
+    LineCapture* capture = nullptr;
 };
 
 }  // namespace tapelist

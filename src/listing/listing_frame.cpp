@@ -87,13 +87,34 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append("Begin_:\r\n");
 }
 
-// The comment lines of the guide at a: "; TEXT" in Windows-1251.
+// Where a comment line of at most `room` characters ends in text from
+// `from`: the whole rest when it fits; else after the last space in the
+// second half of the room, which the line break then takes the place of;
+// else at the room.
+std::size_t commentPieceEnd(std::string_view text, std::size_t from, std::size_t room) {
+    if (text.size() - from <= room) return text.size();
+    const std::size_t space = text.rfind(' ', from + room);
+    return space != std::string_view::npos && space > from + room / 2 ? space : from + room;
+}
+
+// The comment lines of the guide at a: "; TEXT" in Windows-1251, a text
+// too long for one line on as many lines as it takes.
 void writeCommentLines(const ListingContext& context, Address a) {
+    const std::size_t room = lineTextRoom(context.options, false) - 2;  // after "; "
     for (const GuideComment* comment : context.guide.commentsAt(a)) {
-        LineText line;
-        line.append(comment->text.empty() ? ";" : "; ");
-        appendEchoedText(line, comment->text);
-        composeLine(context.out, context.options, line.view());
+        if (comment->text.empty()) {
+            composeLine(context.out, context.options, ";");
+            continue;
+        }
+        const std::string text = echoedText(comment->text);
+        for (std::size_t from = 0; from < text.size();) {
+            const std::size_t end = commentPieceEnd(text, from, room);
+            LineText line;
+            line.append("; ");
+            line.append(std::string_view(text).substr(from, end - from));
+            composeLine(context.out, context.options, line.view());
+            from = end < text.size() && text[end] == ' ' ? end + 1 : end;
+        }
     }
 }
 

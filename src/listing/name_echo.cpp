@@ -23,24 +23,40 @@ bool isValidUtf8(std::string_view name) {
     return true;
 }
 
-void appendEchoedCharacter(LineText& text, char32_t cp) {
+char echoedCharacter(char32_t cp) {
     int byte = platform::isControlCharacter(cp) ? '?' : cp1251::fromUnicode(cp);
-    char c = static_cast<char>(byte < 0 ? '?' : byte);
+    return static_cast<char>(byte < 0 ? '?' : byte);
+}
+
+void appendEchoedCharacter(LineText& text, char32_t cp) {
+    const char c = echoedCharacter(cp);
     text.append(std::string_view(&c, 1));
+}
+
+// The next character of a control file's text at pos, "?" for a byte that
+// is not UTF-8.
+char32_t nextTextCharacter(std::string_view utf8, std::size_t& pos) {
+    char32_t cp = 0;
+    if (!cp1251::decodeUtf8(utf8, pos, cp)) {
+        ++pos;
+        cp = '?';
+    }
+    return cp;
 }
 
 }  // namespace
 
 void appendEchoedText(LineText& text, std::string_view utf8) {
     std::size_t pos = 0;
-    while (pos < utf8.size() && text.length < text.capacity()) {
-        char32_t cp = 0;
-        if (!cp1251::decodeUtf8(utf8, pos, cp)) {
-            ++pos;
-            cp = '?';
-        }
-        appendEchoedCharacter(text, cp);
-    }
+    while (pos < utf8.size() && text.length < text.capacity()) appendEchoedCharacter(text, nextTextCharacter(utf8, pos));
+}
+
+std::string echoedText(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) text += echoedCharacter(nextTextCharacter(utf8, pos));
+    return text;
 }
 
 void appendEchoedName(LineText& text, std::string_view name, std::size_t keepFree) {

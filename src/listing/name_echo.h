@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "listing/line_text.h"
@@ -20,5 +21,7 @@ void appendEchoedName(LineText& text, std::string_view name, std::size_t keepFre
 // Windows-1251: "?" for a character the code page lacks, for a control
 // byte and for a byte that is not UTF-8.
 void appendEchoedText(LineText& text, std::string_view utf8);
+// The same echo of the whole text, however long: one byte a character.
+std::string echoedText(std::string_view utf8);
 
 }  // namespace tapelist

@@ -14,13 +14,16 @@ namespace {
 std::string described(const Guide& guide) {
     std::ostringstream out;
     out << std::hex << std::uppercase;
-    const char kinds[] = {'c', 'b', 't', 'w', 'p'};
+    const char kinds[] = {'c', 'b', 't', 'w', 'p', 'g'};
     for (const GuideRange& r : guide.ranges) {
         out << kinds[static_cast<int>(r.kind)] << ' ' << r.first << '-' << r.last;
-        if (r.kind == RangeKind::bytes) out << ' ' << std::dec << r.bytesPerLine << std::hex;
+        if (r.kind == RangeKind::bytes || r.kind == RangeKind::graphics)
+            out << ' ' << std::dec << r.bytesPerLine << std::hex;
+        if (r.palette >= 0) out << " P" << r.palette;
         out << " @" << std::dec << r.origin.line << std::hex << '\n';
     }
-    for (const GuideName& n : guide.names) out << "l " << n.address << ' ' << n.name << '\n';
+    for (const GuideName& n : guide.names)
+        out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : " {" + n.meaning + "}") << '\n';
     for (const GuideComment& c : guide.comments) out << "; " << c.address << " [" << c.text << "]\n";
     if (guide.deep) out << "deep\n";
     if (guide.text) out << "text\n";
@@ -64,6 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AddressForms", "b $4010-0x4020\nt 0X10-ff\n", "b 4010-4020 8 @1\nt 10-FF @2\n"},
         ReadCase{"BytesPerLine", "b 4000-4007 1\nb 4000-4007 64\n", "b 4000-4007 1 @1\nb 4000-4007 64 @2\n"},
         ReadCase{"WordsAndPointers", "w 4000-4003\np 4004-4007\n", "w 4000-4003 @1\np 4004-4007 @2\n"},
+        ReadCase{"Graphics", "g 4000-400F 2\ng 4010-401F 64 C8\ng 4020-4027 1 $0a\ng 4028-4029 4 0x00\n",
+                 "g 4000-400F 2 @1\ng 4010-401F 64 PC8 @2\ng 4020-4027 1 PA @3\ng 4028-4029 4 P0 @4\n"},
+        ReadCase{"NameMeanings",
+                 "# PUTCH:  print the character in A \nl F809 PUTCH\n# a remark\nl F803 GETCH\n"
+                 "# KBHIT: not just before\n\nl F812 KBHIT\n#PUTCH2: another name\nl F80C PUTCH2\n"
+                 "# BEEP: a beep\nc 4000\nl F81B BEEP\n",
+                 "c 4000-4000 @11\nl F809 PUTCH {print the character in A}\nl F803 GETCH\nl F812 KBHIT\n"
+                 "l F80C PUTCH2 {another name}\nl F81B BEEP\n"},
         ReadCase{"SpacesAroundTheDash", "t 4000 - 4003\n", "t 4000-4003 @1\n"},
         ReadCase{"Name", "l F809 PUTCH\n", "l F809 PUTCH\n"},
         ReadCase{"Comment", ";  4000   Draws the   board  \n; 4001\n",
@@ -72,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Switches", "deep\ntext\n", "deep\ntext\n"},
         ReadCase{"CommentsBlanksIndentCrLf", "# a comment\r\n\r\n   \t\r\n  c 4000\r\n  # c 5000\r\n",
                  "c 4000-4000 @4\n"},
+        // A CR alone ends a line like LF and CR LF do, each of the three once.
+        ReadCase{"CrAloneEndsALine", "# names\rl 4000 Main\r; 4000 x\r\rc 4001\r\nc 4002\nc 4003\r",
+                 "c 4001-4001 @5\nc 4002-4002 @6\nc 4003-4003 @7\nl 4000 Main\n; 4000 [x]\n"},
+        ReadCase{"CrLfAfterCrAlone", "\r\r\n\n\rc 4000\r\n\r", "c 4000-4000 @5\n"},
         ReadCase{"ByteOrderMarkNoFinalLineEnd", "\xEF\xBB\xBF" "c 4000", "c 4000-4000 @1\n"},
         ReadCase{"LaterNameOfAnAddressFreesTheEarlier", "l 4000 Old\nl 4000 New\nl 5000 Old\n",
                  "l 4000 Old\nl 4000 New\nl 5000 Old\n"},
@@ -94,8 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, ControlFileErrors,
     ::testing::Values(
         ErrorCase{"Mnemonic", "# names\n\nl 4010 Mvi\n", "game.ctl:3: 'Mvi' is a mnemonic and cannot name 4010"},
+        // Lines ended by a CR alone are counted like any others.
+        ErrorCase{"ReservedWordAfterCrLines", "# names\r\rl 4000 inc\r",
+                  "game.ctl:3: 'inc' is a word of the assembler and cannot name 4000"},
         ErrorCase{"UnknownDirective", "x 4000\n",
-                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, l, ;, include, deep, text, xref, koi7, bytes)"},
+                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, g, l, ;, include, deep, text, xref, koi7, bytes)"},
         ErrorCase{"NotHex", "c 40G0\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
         ErrorCase{"AboveFFFF", "c 10000\n", "game.ctl:1: address '10000' is above FFFF"},
         ErrorCase{"MissingAddress", "b\n", "game.ctl:1: an address is missing"},
@@ -105,6 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ZeroPerLine", "b 4000-4010 0\n", "game.ctl:1: '0' bytes to a line: give a count from 1 to 64"},
         ErrorCase{"TooManyPerLine", "b 4000-4010 65\n",
                   "game.ctl:1: '65' bytes to a line: give a count from 1 to 64"},
+        ErrorCase{"GraphicsWithoutRowBytes", "g 4000-400F\n",
+                  "game.ctl:1: graphics need the bytes of a row: g A-B W, W from 1 to 64"},
+        ErrorCase{"GraphicsRowTooLong", "g 4000-400F 65\n",
+                  "game.ctl:1: '65' bytes to a line: give a count from 1 to 64"},
+        ErrorCase{"GraphicsSingleAddress", "g 4000 2\n", "game.ctl:1: a range A-B is needed, not a single address"},
+        ErrorCase{"PaletteAboveFF", "g 4000-400F 2 100\n",
+                  "game.ctl:1: '100' is not a palette byte: give the value for port C1, 00 to FF"},
+        ErrorCase{"PaletteNotHex", "g 4000-400F 2 8G\n",
+                  "game.ctl:1: '8G' is not a palette byte: give the value for port C1, 00 to FF"},
+        ErrorCase{"PaletteWithoutDigits", "g 4000-400F 2 $\n",
+                  "game.ctl:1: '$' is not a palette byte: give the value for port C1, 00 to FF"},
+        ErrorCase{"AfterThePalette", "g 4000-400F 2 8F 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
         ErrorCase{"TrailingWords", "c 4000 now\n", "game.ctl:1: unexpected 'now' at the end of the line"},
         ErrorCase{"PerLineOnText", "t 4000-4010 4\n", "game.ctl:1: unexpected '4' at the end of the line"},
         ErrorCase{"NameMissing", "l 4000\n", "game.ctl:1: a name is missing after the address"},
@@ -117,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NotUtf8", "; 4000 \xC0\xE1\n", "game.ctl:1: the line is not ASCII or UTF-8 text"},
         ErrorCase{"SwitchWithArgument", "deep 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
         ErrorCase{"ControlBytesShownAsQuestionMarks", "q\x01\n",
-                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, l, ;, include, deep, text, xref, koi7, bytes)"}),
+                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, g, l, ;, include, deep, text, xref, koi7, bytes)"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
 
 TEST(ControlFileErrors, OfTheFirstBrokenLineOnly) {

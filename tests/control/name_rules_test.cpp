@@ -51,6 +51,16 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"PSW", "is a word of the assembler"}, NameCase{"m", "is a word of the assembler"},
         NameCase{"cr0", "is a word of the assembler"}, NameCase{"DR7", "is a word of the assembler"},
         NameCase{"cr8", "is a word of the assembler"},
+        // Every word FASM reserves: instructions, prefixes, sizes, registers and directives of
+        // any x86, and its preprocessor's symbols.
+        NameCase{"inc", "is a word of the assembler"}, NameCase{"Loop", "is a word of the assembler"},
+        NameCase{"cpuid", "is a word of the assembler"}, NameCase{"REPNE", "is a word of the assembler"},
+        NameCase{"fstp", "is a word of the assembler"}, NameCase{"cmovz", "is a word of the assembler"},
+        NameCase{"dup", "is a word of the assembler"}, NameCase{"__FILE__", "is a word of the assembler"},
+        NameCase{"__line__", "is a word of the assembler"}, NameCase{"zmm31", "is a word of the assembler"},
+        NameCase{"fix", "is a word of the assembler"}, NameCase{"local", "is a word of the assembler"},
+        // Numbered words that FASM does not read as registers.
+        NameCase{"r7", ""}, NameCase{"xmm32", ""}, NameCase{"k8", ""}, NameCase{"st8", ""},
         // The listing's frame and its own labels.
         NameCase{"Begin_", "is a name the listing uses itself"}, NameCase{"END_", "is a name the listing uses itself"},
         NameCase{"START", "is a name the listing uses itself"}, NameCase{"start", "is a name the listing uses itself"},

@@ -20,10 +20,12 @@ std::string described(const CommandLine& line) {
     for (const std::string& c : line.leading.controlFiles) text += "c=" + c + " ";
     if (line.leading.outputName) text += "o=" + *line.leading.outputName + " ";
     if (line.leading.writeControlName) text += "w=" + *line.leading.writeControlName + " ";
+    if (line.leading.htmlFolder) text += "html=" + *line.leading.htmlFolder + " ";
     if (line.leading.deep) text += "deep ";
     if (line.leading.text) text += "text ";
     if (line.leading.xref) text += "xref ";
     if (line.leading.koi7) text += "koi7 ";
+    if (line.leading.basic) text += "basic ";
     if (askedBytesPerLine(line.leading) != 0) text += "bytes=" + std::to_string(askedBytesPerLine(line.leading)) + " ";
     if (!line.leading.error.empty()) text += "error=" + line.leading.error + " ";
     if (line.leading.help) text += "help ";
@@ -60,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"OutputBothForms", {"-o", "x.asm", "--output=y.asm", "game.lvt"}, "o=y.asm | in=game.lvt flags="},
         OptionCase{"OutputToStandardOutput", {"-o", "-", "game.lvt", "/W"}, "o=- | in=game.lvt flags=W"},
         OptionCase{"WriteControl", {"--write-control", "g.ctl", "game.lvt"}, "w=g.ctl | in=game.lvt flags="},
+        OptionCase{"Html", {"--html", "site", "game.lvt"}, "html=site | in=game.lvt flags="},
+        OptionCase{"HtmlJoined", {"--html=site", "game.lvt", "/A"}, "html=site | in=game.lvt flags=A"},
+        OptionCase{"HtmlLastIsTheTape", {"--html"}, "| in=--html flags="},
         OptionCase{"Switches", {"--deep", "--text", "game.lvt"}, "deep text | in=game.lvt flags="},
+        OptionCase{"Basic", {"--basic", "prog.lvt", "/A"}, "basic | in=prog.lvt flags=A"},
+        OptionCase{"BasicOnlyBeforeTheTape", {"prog.lvt", "--basic"}, "| in=prog.lvt flags="},
         OptionCase{"ReadingSwitches", {"--xref", "--koi7", "--bytes", "16", "game.lvt"},
                    "xref koi7 bytes=16 | in=game.lvt flags="},
         OptionCase{"BytesEqualsForm", {"--bytes=64", "game.lvt"}, "bytes=64 | in=game.lvt flags="},

@@ -10,7 +10,8 @@ rm -rf -- "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/tapelist-std bin/tapelist-alg bin/tapelist-verify lib/libtapelist-opcodes.so \
-            share/tapelist/MacroKR580.asm share/tapelist/MacroMADL.asm share/tapelist/lvov-pk01.ctl; do
+            share/tapelist/MacroKR580.asm share/tapelist/MacroMADL.asm share/tapelist/BasicPK01.asm \
+            share/tapelist/lvov-pk01.ctl; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 
