@@ -3,7 +3,6 @@
 #include "analysis/deep/deep_guide.h"
 #include "analysis/tape_loading.h"
 #include "control/control_parser.h"
-#include "control/control_writer.h"
 #include "listing/html/site_writer.h"
 #include "listing/listing_frame.h"
 
@@ -28,10 +27,10 @@ bool ListingRun::load() {
 }
 
 void ListingRun::list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
-                      OutputBuffer& out) const {
+                      OutputBuffer& out, std::vector<const GuideComment*>* moved) const {
     setListingSwitches(switches_, options);
     const ListingContext context{dialect, options, fileName, tables_.header, tables_.memory, tables_.attributes,
-                                 out,     layout(), &tables_.references};
+                                 out,     layout(), &tables_.references, nullptr, nullptr, moved};
     generateListing(context);
 }
 
@@ -43,9 +42,9 @@ void ListingRun::writeSite(const ListingDialect& dialect, RunOptions options, co
                         folder);
 }
 
-std::string ListingRun::controlText(const std::string& fileName) const {
+std::string ListingRun::controlText(const std::string& fileName, const GivenControl& kept) const {
     return controlFileText(fileName, tables_.header, tables_.memory, tables_.attributes, layout(), switches_,
-                           &tables_.references);
+                           &tables_.references, kept);
 }
 
 }  // namespace tapelist

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/attribute_table.h"
 #include "analysis/deep/deep_findings.h"
@@ -13,6 +14,7 @@
 #include "analysis/guide_layout.h"
 #include "analysis/references.h"
 #include "control/control_switches.h"
+#include "control/control_writer.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
@@ -44,11 +46,13 @@ public:
     bool load();
 
     // The listing of the loaded tape under the option word's options and
-    // the switches in force; flushed when it returns.
-    void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
-              OutputBuffer& out) const;
-    // The control file that gives the same listing again.
-    std::string controlText(const std::string& fileName) const;
+    // the switches in force; flushed when it returns. moved, when given,
+    // gets the comments that stood inside an instruction.
+    void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName, OutputBuffer& out,
+              std::vector<const GuideComment*>* moved = nullptr) const;
+    // The control file that gives the same listing again, keeping what it
+    // keeps of the given ones.
+    std::string controlText(const std::string& fileName, const GivenControl& kept = {}) const;
     // The pages of the listing (--html) into the new folder.
     void writeSite(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
                    platform::ReplacementFolder& folder) const;

@@ -162,9 +162,32 @@ int runStages(const Program& program, CommandLine line) {
         run.writeSite(program.dialect, line.options, line.inputFileName, *site);
     }
 
-    writeOutputs(
-        names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out); },
-        names.size() > 1 ? run.controlText(line.inputFileName) : std::string(), site ? &*site : nullptr);
+    // What the written control file keeps of the given ones, read before
+    // anything is written.
+    GivenControl kept;
+    if (line.leading.writeControlName) {
+        try {
+            kept = givenControl(line.leading.controlFiles, *line.leading.writeControlName, guide);
+        } catch (const ControlError& error) {
+            return controlError(program, error);
+        }
+    }
+
+    std::vector<const GuideComment*> moved;
+    auto warnOfMovedComments = [&] {
+        for (const GuideComment* comment : moved)
+            platform::writeStandardError(std::string(program.name) + ": warning: " +
+                                         movedCommentMessage(guide, *comment));
+    };
+    try {
+        writeOutputs(
+            names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out, &moved); },
+            names.size() > 1 ? run.controlText(line.inputFileName, kept) : std::string(), site ? &*site : nullptr);
+    } catch (const std::exception&) {
+        warnOfMovedComments();
+        throw;
+    }
+    warnOfMovedComments();
     return kExitListed;
 }
 
