@@ -51,6 +51,14 @@ std::vector<std::string> outputNames(const CommandLine& line) {
     return names;
 }
 
+// No output may be a file the run read (the control file written may be
+// one named with -c, whose text it keeps), nor two outputs one file.
+void checkOutputsOf(const CommandLine& line, const std::vector<std::string>& names, const Guide& guide) {
+    std::vector<RunOutput> outputs;
+    for (std::size_t i = 0; i < names.size(); ++i) outputs.push_back({names[i], i == 1});
+    checkOutputs(outputs, {line.inputFileName, guide.files, line.leading.controlFiles});
+}
+
 // Every output is opened before any is written; the listing goes to its
 // output as it grows, in blocks (write(out)), the control text after it,
 // and all are put in place together when they are complete, the site
@@ -81,7 +89,7 @@ int listBasic(const Program& program, const CommandLine& line, const FileBuffer&
         return kExitInputError;
     }
     const std::vector<std::string> names = outputNames(line);
-    checkOutputs(names, {line.inputFileName, guide.files});
+    checkOutputsOf(line, names, guide);
     std::vector<std::string> warnings;
     writeOutputs(names, [&](OutputBuffer& out) {
         warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
@@ -145,9 +153,8 @@ int runStages(const Program& program, CommandLine line) {
         return controlError(program, error);
     }
 
-    // No output may be a file the run read, nor two outputs one file.
     const std::vector<std::string> names = outputNames(line);
-    checkOutputs(names, {line.inputFileName, guide.files});
+    checkOutputsOf(line, names, guide);
 
     // The site is made in a new folder first and takes its name with the
     // listing and the control file.

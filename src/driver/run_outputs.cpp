@@ -37,13 +37,20 @@ std::string action(const Reached& output) { return output.inPlace ? "cannot writ
 
 }  // namespace
 
-void checkOutputs(const std::vector<std::string>& outputs, const ReadFiles& read) {
+void checkOutputs(const std::vector<RunOutput>& outputs, const ReadFiles& read) {
     std::vector<Reached> reachedOutputs;
-    for (const std::string& output : outputs) reachedOutputs.push_back(reached(output));
+    for (const RunOutput& output : outputs) reachedOutputs.push_back(reached(output.name));
+    auto isNamedControlFile = [&](const Reached& output) {
+        for (const std::string& named : read.namedControlFiles)
+            if (same(output, platform::identityOf(named))) return true;
+        return false;
+    };
 
     const std::optional<platform::FileIdentity> tape = platform::identityOf(read.tape);
-    for (const Reached& output : reachedOutputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const Reached& output = reachedOutputs[i];
         if (same(output, tape)) throw platform::RunFailure(action(output) + output.shown + ": it is the tape being listed");
+        if (outputs[i].keepsNamedControlFiles && isNamedControlFile(output)) continue;
         for (const std::string& control : read.controlFiles)
             if (same(output, platform::identityOf(control)))
                 throw platform::RunFailure(action(output) + output.shown + ": it is the control file " +
