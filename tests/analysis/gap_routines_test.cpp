@@ -146,9 +146,9 @@ TEST_P(GapRule, ListsTheRoutineAndLeavesTheData) {
             EXPECT_EQ(pipeline->attributes.at(program.address(label)).isCode, 0) << label << " should be data";
         // The listing says so before the first line of each routine.
         const bool listed = !c.code.empty();
-        ASSERT_EQ(pipeline->findings.gapRoutines.size(), listed ? 1u : 0u);
+        ASSERT_EQ(pipeline->findings().gapRoutines.size(), listed ? 1u : 0u);
         if (listed) {
-            EXPECT_EQ(pipeline->findings.gapRoutines[0].first, gap);
+            EXPECT_EQ(pipeline->findings().gapRoutines[0].first, gap);
         }
         const std::string listing = pipeline->list(kKr580Dialect, "");
         EXPECT_EQ(listing.find("; nothing refers to this code") != std::string::npos, listed);
@@ -179,11 +179,11 @@ void countWindows(const Pipeline& run, Address first, Address last, Rate& rate) 
     for (Address from = first; from <= last; ++from)
         for (Address to = from; to <= last && to - from < kLongestGapRoutine; ++to) {
             ++rate.windows;
-            rate.passed += readsAsGapRoutine(run.memory, tape, run.attributes, run.layout, *named, {from, to}, false);
+            rate.passed += readsAsGapRoutine(run.memory, tape, run.attributes, run.run->layout(), *named, {from, to}, false);
         }
     if (last - first < kLongestGapRoutine) {
         ++rate.stretches;
-        rate.stretchesPassed += readsAsGapRoutine(run.memory, tape, run.attributes, run.layout, *named,
+        rate.stretchesPassed += readsAsGapRoutine(run.memory, tape, run.attributes, run.run->layout(), *named,
                                                   {first, last}, false);
     }
 }
