@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analysis/instruction_cover.h"
 #include "analysis/instruction_decoder.h"
 #include "tables/printable_text.h"
 
@@ -68,35 +69,22 @@ bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const Attribu
     return true;
 }
 
+// The gaps start right after a decoded JMP or RET: the opcode bytes are
+// looked for first, so that long stretches of data cost a byte compare
+// each rather than a look into the attribute table.
 std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,
                                      const GuideLayout& layout, const ByteSet& named, bool textRuns) {
     std::vector<AddressSpan> found;
-    Address a = tape.start;
-    Address last = -1;  // the decoded instruction that covers the bytes up to a
-    while (a <= tape.end) {
-        if (attributes.at(a).isDecoded == 1) {
-            // Over the instruction, and over any decoded inside its operand
-            // that reaches further.
-            Address end = a + kOpcodeLengths[memory.byteAt(a)];
-            last = a;
-            for (Address inside = a + 1; inside < end; ++inside)
-                if (attributes.at(inside).isDecoded == 1 && inside + kOpcodeLengths[memory.byteAt(inside)] > end) {
-                    end = inside + kOpcodeLengths[memory.byteAt(inside)];
-                    last = inside;
-                }
-            a = end;
-            continue;
-        }
-        // A gap from a to the next decoded instruction.
-        Address next = a;
-        while (next <= tape.end && attributes.at(next).isDecoded == 0) ++next;
-        const AddressSpan gap{a, next - 1};
-        const bool afterJumpOrReturn = last >= 0 && kOpcodeClasses[memory.byteAt(last)].endsWalk;
-        if (afterJumpOrReturn && next <= tape.end && next - a <= kLongestGapRoutine &&
-            readsAsGapRoutine(memory, tape, attributes, layout, named, gap, textRuns))
-            found.push_back(gap);
-        a = next;
-        last = -1;
+    for (Address at = tape.start; at <= tape.end; ++at) {
+        const OpcodeClass kind = kOpcodeClasses[memory.byteAt(at)];
+        if (!kind.endsWalk || attributes.at(at).isDecoded == 0) continue;
+        const Address first = at + kind.length();
+        if (first > tape.end || decodedInstructionCovering(first, memory, attributes) != kNoInstruction) continue;
+        Address next = first;
+        while (next <= tape.end && next - first <= kLongestGapRoutine && attributes.at(next).isDecoded == 0) ++next;
+        if (next > tape.end || attributes.at(next).isDecoded == 0) continue;  // longer, or at the end of the tape
+        const AddressSpan gap{first, next - 1};
+        if (readsAsGapRoutine(memory, tape, attributes, layout, named, gap, textRuns)) found.push_back(gap);
     }
     return found;
 }
