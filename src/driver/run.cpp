@@ -8,6 +8,7 @@
 #include "control/control_parser.h"
 #include "control/control_switches.h"
 #include "control/control_writer.h"
+#include "control/covered_comments.h"
 #include "analysis/deep/deep_guide.h"
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
@@ -100,6 +101,8 @@ int runStages(const Program& program, CommandLine line) {
     const Guide foundGuide = findings.wordTables.empty() ? Guide{} : guideWithFindings(guide, findings);
     const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
     const GuideLayout& layout = findings.wordTables.empty() ? given : found;
+    for (const std::string& warning : coveredCommentWarnings(guide, layout, state.memory, header, state.attributes))
+        platform::writeStandardError(std::string(program.name) + ": warning: " + warning);
 
     const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
     // The tape itself is never the file replaced.
