@@ -1,7 +1,6 @@
 #include "analysis/guide_layout.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tapelist {
 namespace {
@@ -70,20 +69,31 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         paintOwners(guide.ranges, owner_.get(), marks_);
     }
 
-    std::map<Address, const std::string*> byAddress;
-    for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;
-    names_.reserve(byAddress.size());
-    if (!byAddress.empty()) named_.assign(kAddressSpace / 64, 0);
-    for (const auto& [address, name] : byAddress) {
-        names_.push_back({address, name});
-        if (address >= 0 && address < kAddressSpace)
+    if (!guide.names.empty()) {
+        // The last name of each address, in one table of the address space.
+        std::vector<const std::string*> byAddress(kAddressSpace, nullptr);
+        for (const GuideName& named : guide.names)
+            if (named.address >= 0 && named.address < kAddressSpace)
+                byAddress[static_cast<std::size_t>(named.address)] = &named.name;
+        named_.assign(kAddressSpace / 64, 0);
+        for (Address address = 0; address < kAddressSpace; ++address) {
+            const std::string* name = byAddress[static_cast<std::size_t>(address)];
+            if (name == nullptr) continue;
+            names_.push_back({address, name});
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
+        }
     }
 
-    comments_.reserve(guide.comments.size());
-    for (const GuideComment& comment : guide.comments) comments_.push_back(&comment);
-    std::stable_sort(comments_.begin(), comments_.end(),
-                     [](const GuideComment* x, const GuideComment* y) { return x->address < y->address; });
+    // The comments by address, each address's in the order given: counted
+    // into place, in time linear in the comments and the address space.
+    if (!guide.comments.empty()) {
+        std::vector<std::size_t> start(kAddressSpace + 1, 0);
+        for (const GuideComment& comment : guide.comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
+        for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
+        comments_.resize(guide.comments.size());
+        for (const GuideComment& comment : guide.comments)
+            comments_[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
+    }
 }
 
 const std::string* GuideLayout::nameAt(Address a) const {
