@@ -59,6 +59,29 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
     }
 }
 
+// Pointers to the comments, sorted by address, in the order given at each.
+void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted) {
+    // Counted into place, each address's in the order given: time linear in
+    // the comments and the address space.
+    if (comments.empty()) return;
+    std::vector<std::size_t> start(kAddressSpace + 1, 0);
+    for (const GuideComment& comment : comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
+    for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
+    sorted.resize(comments.size());
+    for (const GuideComment& comment : comments)
+        sorted[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
+}
+
+// The comments of a sorted list that stand at a.
+std::span<const GuideComment* const> commentsIn(const std::vector<const GuideComment*>& sorted, Address a) {
+    if (sorted.empty()) return {};
+    const auto first = std::lower_bound(sorted.begin(), sorted.end(), a,
+                                        [](const GuideComment* c, Address x) { return c->address < x; });
+    auto last = first;
+    while (last != sorted.end() && (*last)->address == a) ++last;
+    return {first, last};
+}
+
 }  // namespace
 
 GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
@@ -71,47 +94,42 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
 
     if (!guide.names.empty()) {
         // The last name of each address, in one table of the address space.
-        std::vector<const std::string*> byAddress(kAddressSpace, nullptr);
+        std::vector<const GuideName*> byAddress(kAddressSpace, nullptr);
         for (const GuideName& named : guide.names)
             if (named.address >= 0 && named.address < kAddressSpace)
-                byAddress[static_cast<std::size_t>(named.address)] = &named.name;
+                byAddress[static_cast<std::size_t>(named.address)] = &named;
         named_.assign(kAddressSpace / 64, 0);
         for (Address address = 0; address < kAddressSpace; ++address) {
-            const std::string* name = byAddress[static_cast<std::size_t>(address)];
-            if (name == nullptr) continue;
-            names_.push_back({address, name});
+            const GuideName* named = byAddress[static_cast<std::size_t>(address)];
+            if (named == nullptr) continue;
+            names_.push_back({address, &named->name, &named->meaning, &named->origin, named->meaningListed});
+            hasMeanings_ = hasMeanings_ || named->meaningListed;
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
         }
     }
 
-    // The comments by address, each address's in the order given: counted
-    // into place, in time linear in the comments and the address space.
-    if (!guide.comments.empty()) {
-        std::vector<std::size_t> start(kAddressSpace + 1, 0);
-        for (const GuideComment& comment : guide.comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
-        for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
-        comments_.resize(guide.comments.size());
-        for (const GuideComment& comment : guide.comments)
-            comments_[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
-    }
+    sortedComments(guide.comments, comments_);
+    sortedComments(guide.lineComments, lineComments_);
+
+    if (!guide.numbers.empty()) numbers_.assign(kAddressSpace / 64, 0);
+    for (const GuideNumber& number : guide.numbers)
+        if (number.address >= 0 && number.address < kAddressSpace)
+            numbers_[static_cast<std::size_t>(number.address) / 64] |= std::uint64_t{1} << (number.address % 64);
 }
 
-const std::string* GuideLayout::nameAt(Address a) const {
+const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     if (names_.empty() || a < 0 || a >= kAddressSpace ||
         (named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0)
         return nullptr;
     const auto found = std::lower_bound(names_.begin(), names_.end(), a,
                                         [](const Named& n, Address x) { return n.address < x; });
-    return found != names_.end() && found->address == a ? found->name : nullptr;
+    return found != names_.end() && found->address == a ? &*found : nullptr;
 }
 
-std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const {
-    if (comments_.empty()) return {};
-    const auto first = std::lower_bound(comments_.begin(), comments_.end(), a,
-                                        [](const GuideComment* c, Address x) { return c->address < x; });
-    auto last = first;
-    while (last != comments_.end() && (*last)->address == a) ++last;
-    return {first, last};
+std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const { return commentsIn(comments_, a); }
+
+std::span<const GuideComment* const> GuideLayout::lineCommentsAt(Address a) const {
+    return commentsIn(lineComments_, a);
 }
 
 }  // namespace tapelist

@@ -1,6 +1,5 @@
 #include "listing/reference_comments.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "listing/data_lines.h"
@@ -13,19 +12,19 @@ namespace {
 // groups are written.
 struct KindWords {
     ReferenceKind kind;
-    std::string_view words;
+    std::string_view head;
 };
 constexpr KindWords kKindWords[] = {
-    {ReferenceKind::call, "called from"},
-    {ReferenceKind::rst, "called by RST from"},
-    {ReferenceKind::jump, "jumped to from"},
-    {ReferenceKind::conditionalJump, "jumped to on a condition from"},
-    {ReferenceKind::tableJump, "jumped to through the table at"},
-    {ReferenceKind::word, "a word at"},
-    {ReferenceKind::value, "loaded by"},
-    {ReferenceKind::read, "read by"},
-    {ReferenceKind::write, "written by"},
-    {ReferenceKind::patch, "patched by"},
+    {ReferenceKind::call, "; called from: "},
+    {ReferenceKind::rst, "; called by RST from: "},
+    {ReferenceKind::jump, "; jumped to from: "},
+    {ReferenceKind::conditionalJump, "; jumped to on a condition from: "},
+    {ReferenceKind::tableJump, "; jumped to through the table at: "},
+    {ReferenceKind::word, "; a word at: "},
+    {ReferenceKind::value, "; loaded by: "},
+    {ReferenceKind::read, "; read by: "},
+    {ReferenceKind::write, "; written by: "},
+    {ReferenceKind::patch, "; patched by: "},
 };
 
 // Comment lines are wrapped well below the line length a listing allows.
@@ -40,22 +39,49 @@ void writeComment(const ListingContext& context, const LineText& line) {
 
 PlaceNames::PlaceNames(const ListingContext& context) {
     const TapeHeader& header = context.header;
-    for (Address a = header.start; a <= header.end; ++a)
-        if (a == header.start || a == header.run || isReferenceByName(context, a)) labels_.push_back(a);
+    if (header.end < header.start) return;
+    const std::size_t size = static_cast<std::size_t>(header.end - header.start + 1);
+    nearest_.resize(size);
+    // The attributes of the tape lie side by side; names are looked up only
+    // when the guide has any.
+    const AddressAttributes* attributes = &context.attributes.at(header.start);
+    const bool names = context.guide.hasNames();
+    const std::size_t run = static_cast<std::size_t>(header.run - header.start);
+    std::uint16_t last = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (attributes[i].isLabel == 1 || i == run ||
+            (names && context.guide.nameAt(header.start + static_cast<Address>(i)) != nullptr))
+            last = static_cast<std::uint16_t>(i);
+        nearest_[i] = last;
+    }
 }
 
 void PlaceNames::append(LineText& text, const ListingContext& context, Address place) const {
-    const auto after = std::upper_bound(labels_.begin(), labels_.end(), place);
-    if (after == labels_.begin() || place > context.header.end) {
+    const TapeHeader& header = context.header;
+    if (place < header.start || place > header.end || nearest_.empty()) {
         text.append("$");
         appendHex4(text, static_cast<std::uint16_t>(place));
         return;
     }
-    const Address label = *(after - 1);
+    const Address label = header.start + nearest_[static_cast<std::size_t>(place - header.start)];
+    // "L4010+123" written in place, the common case, where there is room.
+    constexpr std::size_t kLongestPlainPlace = 11;
+    if (context.attributes.at(label).isLabel == 1 && !context.guide.hasNames() &&
+        text.length + kLongestPlainPlace <= LineText::capacity()) {
+        char* p = text.chars + text.length;
+        *p++ = 'L';
+        p = putHex4(p, static_cast<std::uint16_t>(label));
+        if (place != label) {
+            *p++ = '+';
+            p = putDecimal(p, static_cast<std::uint16_t>(place - label));
+        }
+        text.length = static_cast<std::uint8_t>(p - text.chars);
+        return;
+    }
     if (isReferenceByName(context, label))
         appendLabelReference(text, context, label);
     else
-        text.append(label == context.header.run ? "START" : "Begin_");
+        text.append(label == header.run ? "START" : "Begin_");
     if (place != label) {
         text.append("+");
         appendDecimal(text, static_cast<std::uint16_t>(place - label));
@@ -66,29 +92,31 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
     if (context.references == nullptr) return;
     const std::span<const Reference> references = context.references->to(target);
     if (references.empty()) return;
+    unsigned kinds = 0;  // a bit for each kind present
+    for (const Reference& reference : references) kinds |= 1u << static_cast<unsigned>(reference.kind);
     for (const KindWords& group : kKindWords) {
+        if ((kinds & (1u << static_cast<unsigned>(group.kind))) == 0) continue;
         LineText line;
+        line.append(group.head);
         bool first = true;
         for (const Reference& reference : references) {
             if (reference.kind != group.kind) continue;
-            LineText place;
-            places.append(place, context, reference.from);
-            if (first) {
-                line.append("; ");
-                line.append(group.words);
-                line.append(": ");
-            } else if (line.length + 2 + place.length > kMostCommentLength) {
+            const std::size_t before = line.length;
+            if (!first) line.append(", ");
+            places.append(line, context, reference.from);
+            // A place that takes the line past the width starts the next line.
+            if (!first && line.length > kMostCommentLength) {
+                LineText next;
+                next.append(kContinuation);
+                next.append(line.view().substr(before + 2));
+                line.length = static_cast<std::uint8_t>(before);
                 line.append(",");
                 writeComment(context, line);
-                line = LineText{};
-                line.append(kContinuation);
-            } else {
-                line.append(", ");
+                line = next;
             }
-            line.append(place.view());
             first = false;
         }
-        if (!first) writeComment(context, line);
+        writeComment(context, line);
     }
 }
 

@@ -3,15 +3,16 @@
 // A place is named by the nearest label at or before it and an offset.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "listing/listing_context.h"
 
 namespace tapelist {
 
-// The addresses of the tape a place can be named by, in order: the labels
-// and names inside the tape, START where the run address has no label, and
-// Begin_ at the start where nothing else is.
+// For every address of the tape, the nearest address at or before it that
+// a place can be named by: a label or name inside the tape, START where the
+// run address has no label, or Begin_ at the start where nothing else is.
 class PlaceNames {
 public:
     explicit PlaceNames(const ListingContext& context);
@@ -19,7 +20,8 @@ public:
     void append(LineText& text, const ListingContext& context, Address place) const;
 
 private:
-    std::vector<Address> labels_;
+    // By offset from the start: the offset of the nearest such address.
+    std::vector<std::uint16_t> nearest_;
 };
 
 // Writes the comment lines for the references to target, none when nothing
