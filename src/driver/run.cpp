@@ -74,17 +74,25 @@ void writeListing(const std::string& outputName, Write write) {
 
 // A BASIC tape under --basic: its lines, or its text, and warnings where
 // they stop making sense.
-int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind) {
-    if (line.leading.htmlFolder) {
-        platform::reportFailure(program.name, "--html cannot show a BASIC tape");
-        return kExitInputError;
-    }
+int listBasic(const Program& program, const CommandLine& line, const Guide& guide, const FileBuffer& file,
+              BasicTapeKind kind) {
     const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
     checkOutputsAreNotTheTape(line, outputName);
+    // The site takes its folder's name after the listing is written.
+    std::optional<platform::ReplacementFolder> site;
+    if (line.leading.htmlFolder) {
+        std::vector<std::string> outputs;
+        if (outputName != kStandardOutputName) outputs.push_back(outputName);
+        checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
+                        std::vector<std::string>(guide.files.begin(), guide.files.end()), outputs);
+        site.emplace(*line.leading.htmlFolder);
+    }
     std::vector<std::string> warnings;
     writeListing(outputName, [&](OutputBuffer& out) {
-        warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
+        warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out,
+                                 site ? &*site : nullptr);
     });
+    if (site) site->commit();
     for (const std::string& warning : warnings) platform::writeStandardError(warning);
     return kExitListed;
 }
@@ -137,7 +145,7 @@ int runStages(const Program& program, CommandLine line) {
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     if (line.leading.basic)
         if (const std::optional<BasicTapeKind> kind = basicTapeKind(state.file))
-            return listBasic(program, line, state.file, *kind);
+            return listBasic(program, line, guide, state.file, *kind);
     const GuideLayout given(guide);
     DeepFindings findings;
     if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
