@@ -109,7 +109,7 @@ protected:
 
 TEST_P(ControlOptions, OutputGoesToTheNamedFileOrStandardOutput) {
     const std::string plain = listing(demoTape(), {});
-    for (const std::string& form : {"-o", "--output"}) {
+    for (const char* form : {"-o", "--output"}) {
         TempDir dir;
         writeBytes(dir.file("demo.lvt"), demoTape());
         std::filesystem::create_directory(dir.file("out"));

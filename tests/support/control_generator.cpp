@@ -60,7 +60,11 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
         switch (below(10)) {
             case 0: *out += "c " + hex(a, form()) + "\n"; break;
             case 1: *out += "c " + range + "\n"; break;
-            case 2: *out += "b " + range + (below(2) == 0 ? "" : " " + std::to_string(1 + below(64))) + "\n"; break;
+            case 2:
+                out->append("b ").append(range);
+                if (below(2) != 0) out->append(" ").append(std::to_string(1 + below(64)));
+                out->append("\n");
+                break;
             case 3: *out += "t " + range + "\n"; break;
             case 4: *out += "w " + range + "\n"; break;
             case 5: *out += "p " + range + "\n"; break;

@@ -9,8 +9,8 @@
 
 #include "analysis/deep/dispatch_tables.h"
 #include "analysis/instruction_decoder.h"
-#include "analysis/operand_marks.h"
 #include "analysis/deep/register_tracking.h"
+#include "analysis/walk_steps.h"
 
 namespace tapelist {
 
@@ -72,12 +72,7 @@ public:
     }
 
 private:
-    bool mayStartWalk(Address a) const { return a == header_.start || tape_.contains(a); }
-
-    void notePending(Address a) {
-        if (mayStartWalk(a) && attributes_.at(a).isCode == 1 && attributes_.at(a).isDecoded == 0)
-            pending_.push_back(a);
-    }
+    void notePending(Address a) { tapelist::notePending(a, header_, attributes_, pending_); }
     void leadToCode(Address a, bool asCall) {
         if (asCall)
             attributes_.markCallTarget(a, tape_);
@@ -131,11 +126,7 @@ private:
     }
 
     void decode(Address a, const DecodedInstruction& instruction) {
-        attributes_.markDecoded(a);
-        markOperand(instruction, tape_, attributes_);
-        if (references_ != nullptr) noteReference(instruction, a, *references_);
-        const OperandKind kind = instruction.kind.operand;
-        if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
+        markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_);
         if (isRst(instruction.opcode)) {
             const Address handler = instruction.opcode & 0x38;
             if (tape_.contains(handler)) {
