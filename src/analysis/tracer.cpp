@@ -12,16 +12,16 @@ namespace {
 // Runs every walk on the pending stack, and the walks they lead to.
 void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const TapeHeader& header,
               AttributeTable& attributes, const GuideLayout& layout, References* references) {
+    // A walk ends where an earlier one has been.
+    auto stopAtDecoded = [] { return false; };
+    auto decode = [&](Address a, const DecodedInstruction& instruction, bool) {
+        markDecodedInstruction(a, instruction, header, attributes, references, pending, layout.isNumber(a));
+        return true;
+    };
     while (!pending.empty()) {
-        Address a = pending.back();
+        const Address a = pending.back();
         pending.pop_back();
-        while (a < kAddressSpace && attributes.at(a).isDecoded == 0) {
-            const DecodedInstruction instruction = decodeAt(memory, a);
-            if (layout.touchesData(a, instruction.length())) break;
-            markDecodedInstruction(a, instruction, header, attributes, references, pending);
-            if (instruction.kind.endsWalk || a > header.end) break;
-            a += instruction.length();
-        }
+        walkFrom(a, memory, header, attributes, layout, stopAtDecoded, decode);
     }
 }
 

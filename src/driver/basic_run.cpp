@@ -54,7 +54,8 @@ void addProgramWarnings(const BasicRun& run, const basic::ProgramReading& readin
         warnings.push_back(warningHead(run) + "from " + hexAddress(addressOf(reading.stopOffset)) +
                            " on listed as bytes: " + stopReason(reading, program.size()));
     if (reading.unknownTokens > 0) {
-        const std::string byte = "$" + hexAddress(program[reading.firstUnknownToken]).substr(3);
+        std::string byte = "$";  // appended, not "$" + ...: gcc 12 warns of an overlap that cannot be
+        byte += hexAddress(program[reading.firstUnknownToken]).substr(3);
         warnings.push_back(warningHead(run) + "the token " + byte + " at " +
                            hexAddress(addressOf(reading.firstUnknownToken)) + " names no keyword and is listed as " +
                            byte + " (" + std::to_string(reading.unknownTokens) +

@@ -181,15 +181,30 @@ int runStages(const Program& program, CommandLine line) {
                   *site);
     }
 
+    // What the written control file keeps of the given ones, read before
+    // anything is written.
+    GivenControl kept;
+    if (line.leading.writeControlName) {
+        try {
+            kept = givenControl(line.leading.controlFiles, *line.leading.writeControlName, guide);
+        } catch (const ControlError& error) {
+            return controlError(program, error);
+        }
+    }
+
+    std::vector<const GuideComment*> moved;
     writeListing(outputName, [&](OutputBuffer& out) {
         const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, &state.references};
+                                     state.memory,    state.attributes, out, layout, &state.references,
+                                     nullptr,         nullptr,          &moved};
         generateListing(context);
     });
+    for (const GuideComment* comment : moved)
+        platform::writeStandardError(std::string(program.name) + ": warning: " + movedCommentMessage(guide, *comment));
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, switches, &state.references);
+                                                 layout, switches, &state.references, kept);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {

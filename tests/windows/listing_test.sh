@@ -100,6 +100,7 @@ cp "$data/tapes/guided.lvt" "$dir"
 (cd "$dir" && run_wine "$bin/tapelist-alg.exe" --control lvov-pk01.ctl guided.lvt >"$dir.out" 2>&1) ||
   { fail "tapelist-alg.exe --control lvov-pk01.ctl guided.lvt failed"; cat "$dir.out"; }
 grep -qF $'CALL(PUTCH);\r' "$dir/Project.asm" || fail "tapelist-alg.exe -c lvov-pk01.ctl: no CALL(PUTCH);"
-grep -qF $'PUTCH = $F809\r' "$dir/Project.asm" || fail "tapelist-alg.exe -c lvov-pk01.ctl: no equate"
+grep -qF $'PUTCH = $F809 ; print the character in A on the screen\r' "$dir/Project.asm" ||
+  fail "tapelist-alg.exe -c lvov-pk01.ctl: no equate with its meaning"
 
 finish

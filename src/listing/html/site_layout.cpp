@@ -16,7 +16,8 @@ StretchKind rangeKind(RangeKind kind) {
         case RangeKind::bytes: return StretchKind::data;
         case RangeKind::text: return StretchKind::text;
         case RangeKind::words:
-        case RangeKind::pointers: return StretchKind::words;
+        case RangeKind::pointers:
+        case RangeKind::dataPointers: return StretchKind::words;
         case RangeKind::graphics: return StretchKind::graphics;
         case RangeKind::code: break;
     }
