@@ -130,12 +130,15 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         run.load(input.tape);
         if (!run.accepted) return "";
         moveIntoTape(guide, run.header);
-        RunOptions options = input.options;
-        options.textRuns = guide.text ? 1 : 0;
-        AnalysisOptions analysis;
-        analysis.deep = guide.deep;
-        run.load(input.tape, analysis, &guide);
-        const GuideLayout& layout = run.found;
+        const RunOptions options = input.options;
+        try {
+            run.load(input.tape, {}, &guide);
+        } catch (const ControlError& error) {
+            // A tape that ends before it starts takes no entry that needs an
+            // address inside it: the run refuses the guide.
+            if (run.header.start <= run.header.end) return std::string("a guide moved into the tape does not fit: ") + error.what();
+            return messageFault(error.what());
+        }
         if (std::string fault = checkAttributes(*run.attributes, run.header, true); !fault.empty()) return fault;
         const std::string listing(run.list(*input.dialect, options, input.fileName));
         if (std::string fault = checkListingFrame(listing, run.header); !fault.empty()) return fault;
@@ -144,8 +147,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
             return "under the guide, " + fault;
 
         // The control file the run writes gives the same listing again.
-        const std::string written = controlFileText(input.fileName, run.header, *run.memory, *run.attributes, layout,
-                                                    {guide.deep, guide.text});
+        const std::string written = run.run->controlText(input.fileName);
         Guide again;
         try {
             parseControlText(written, "written.ctl", again, nullptr);
@@ -153,8 +155,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         } catch (const ControlError& error) {
             return std::string("the written control file does not read: ") + error.what();
         }
-        analysis.deep = again.deep;
-        run.load(input.tape, analysis, &again);
+        run.load(input.tape, {}, &again);
         if (std::string(run.list(*input.dialect, options, input.fileName)) != listing)
             return "the written control file gives another listing";
         return "";
