@@ -72,6 +72,31 @@ void addLengthWarning(const BasicRun& run, std::size_t fileLength, std::vector<s
 
 }  // namespace
 
+std::vector<std::string> unusedOptionWarnings(std::string_view programName, const CommandLine& line) {
+    const RunOptions& o = line.options;
+    const LeadingOptions& leading = line.leading;
+    std::vector<std::string> unused;
+    if (o.showAddress || o.showBytes || o.showXref || o.labelSuffix || o.wordSuffix) unused.push_back("the option word");
+    // --read stands for four of them.
+    const bool read = leading.readBytes;
+    const std::pair<bool, const char*> switches[] = {{read, "--read"},
+                                                     {leading.deep && !read, "--deep"},
+                                                     {leading.text && !read, "--text"},
+                                                     {leading.bytesPerLine != 0, "--bytes"},
+                                                     {leading.koi7, "--koi7"},
+                                                     {leading.xref && !read, "--xref"},
+                                                     {!leading.controlFiles.empty(), "the control files"}};
+    for (const auto& [given, name] : switches)
+        if (given) unused.push_back(name);
+    if (unused.empty()) return {};
+    std::string text = std::string(programName) + ": warning: ";
+    for (std::size_t i = 0; i < unused.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 == unused.size() ? " and " : ", ").append(unused[i]);
+    text.append(unused.size() == 1 && unused[0] != "the control files" ? " does" : " do");
+    text.append(" not change the listing of a BASIC tape");
+    return {text};
+}
+
 std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& file, BasicTapeKind kind,
                                        OutputBuffer& out, platform::ReplacementFolder* site) {
     const std::span<const std::uint8_t> bytes(file.bytes.data(), file.length);
