@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/command_line.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
+#include "platform/replacement_folder.h"
 #include "tape/basic_tape.h"
 #include "tape/lvt_reader.h"
 
@@ -19,10 +21,16 @@ struct BasicRun {
     const std::string& inputFileName;
 };
 
-// Lists the BASIC tape held in file into out and returns the warning lines
-// for standard error: "tapelist-std: 'prog.lvt': from $1730 on listed as
-// bytes: the link of the line at $1730 points back to $1723".
+// The warning that what the line asks of a machine-code listing (the option
+// word, --deep, --text, --bytes, --koi7, --xref, control files) leaves a
+// BASIC listing as it is; nothing when it asks none of it.
+std::vector<std::string> unusedOptionWarnings(std::string_view programName, const CommandLine& line);
+
+// Lists the BASIC tape held in file into out, and writes its site into the
+// new folder when one is given. Returns the warning lines for standard
+// error: "tapelist-std: 'prog.lvt': from $1730 on listed as bytes: the link
+// of the line at $1730 points back to $1723".
 std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& file, BasicTapeKind kind,
-                                       OutputBuffer& out);
+                                       OutputBuffer& out, platform::ReplacementFolder* site = nullptr);
 
 }  // namespace tapelist
