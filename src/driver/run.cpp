@@ -6,6 +6,7 @@
 
 #include "control/control_files.h"
 #include "control/control_parser.h"
+#include "control/covered_comments.h"
 #include "driver/argument_warnings.h"
 #include "driver/basic_run.h"
 #include "driver/command_line.h"
@@ -168,6 +169,9 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    for (const std::string& warning :
+         coveredCommentWarnings(guide, run.layout(), state.memory, header, state.attributes))
+        platform::writeStandardError(std::string(program.name) + ": warning: " + warning);
 
     const std::vector<std::string> names = outputNames(line);
     checkOutputsOf(line, names, guide);
