@@ -11,12 +11,14 @@ namespace tapelist {
 ListingRun::ListingRun(const RunTables& tables, const Guide& guide, const ControlSwitches& asked)
     : tables_(tables), guide_(guide), switches_(switchesInForce(guide, asked)), given_(guide) {}
 
-bool ListingRun::load() {
+bool ListingRun::load(bool siteFollows) {
     AnalysisOptions analysis;
     analysis.deep = switches_.deep;
     findings_ = DeepFindings{};
+    const bool referencesRead = siteFollows || switches_.xref || switches_.deep;
+    if (!referencesRead) tables_.references.clear();
     if (!loadTape(tables_.file, tables_.header, tables_.memory, tables_.attributes, analysis, given_, &findings_,
-                  &tables_.references))
+                  referencesRead ? &tables_.references : nullptr))
         return false;
     checkGuideFitsTape(guide_, tables_.header);
     if (!findings_.wordTables.empty()) {

@@ -144,7 +144,7 @@ int runStages(const Program& program, CommandLine line) {
                    {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
                     askedBytesPerLine(line.leading)});
     try {
-        if (!run.load()) {
+        if (!run.load(line.leading.htmlFolder.has_value())) {
             platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
             platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
             return kExitInputError;
