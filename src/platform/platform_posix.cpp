@@ -99,6 +99,13 @@ bool isDirectory(const std::string& name) {
     return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+FileKind fileKind(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) return FileKind::missing;
+    if (S_ISREG(info.st_mode)) return FileKind::regular;
+    return S_ISDIR(info.st_mode) ? FileKind::directory : FileKind::other;
+}
+
 // A directory opens for reading here; its first read fails with EISDIR.
 FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
     int fd = ::open(name.c_str(), O_RDONLY);

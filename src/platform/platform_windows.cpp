@@ -190,6 +190,13 @@ bool isDirectory(const std::string& name) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+FileKind fileKind(const std::string& name) {
+    DWORD attributes = ::GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::missing;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileKind::directory;
+    return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? FileKind::other : FileKind::regular;
+}
+
 // A directory does not open as a file here; it fails as on POSIX, where
 // its first read does.
 FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
