@@ -156,20 +156,6 @@ std::string programFolder() {
     return folderOfPath(std::string_view(path, length));
 }
 
-bool isSameFile(const std::string& first, const std::string& second) {
-    auto identify = [](const std::string& name, BY_HANDLE_FILE_INFORMATION& info) {
-        HANDLE file = ::CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        const bool known = ::GetFileInformationByHandle(file, &info) != 0;
-        ::CloseHandle(file);
-        return known;
-    };
-    BY_HANDLE_FILE_INFORMATION a{}, b{};
-    return identify(first, a) && identify(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
-}
-
 std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {
     HANDLE file = openExisting(name, GENERIC_READ | GENERIC_WRITE);
     if (file == INVALID_HANDLE_VALUE) return openFailureFor(name, ::GetLastError());
