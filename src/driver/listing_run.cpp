@@ -27,10 +27,10 @@ bool ListingRun::load() {
 }
 
 void ListingRun::list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
-                      OutputBuffer& out, std::vector<const GuideComment*>* moved) const {
+                      OutputBuffer& out) const {
     setListingSwitches(switches_, options);
     const ListingContext context{dialect, options, fileName, tables_.header, tables_.memory, tables_.attributes,
-                                 out,     layout(), &tables_.references, nullptr, nullptr, moved};
+                                 out,     layout(), &tables_.references};
     generateListing(context);
 }
 

@@ -46,10 +46,8 @@ public:
     bool load();
 
     // The listing of the loaded tape under the option word's options and
-    // the switches in force; flushed when it returns. moved, when given,
-    // gets the comments that stood inside an instruction.
-    void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName, OutputBuffer& out,
-              std::vector<const GuideComment*>* moved = nullptr) const;
+    // the switches in force; flushed when it returns.
+    void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName, OutputBuffer& out) const;
     // The control file that gives the same listing again, keeping what it
     // keeps of the given ones.
     std::string controlText(const std::string& fileName, const GivenControl& kept = {}) const;
