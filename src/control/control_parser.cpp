@@ -292,11 +292,13 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
             break;
         }
         case Directive::deep:
+        case Directive::gaps:
         case Directive::text:
         case Directive::xref:
         case Directive::koi7:
             cursor.expectEnd();
             (directive->directive == Directive::deep   ? guide.deep
+             : directive->directive == Directive::gaps ? guide.gaps
              : directive->directive == Directive::text ? guide.text
              : directive->directive == Directive::xref ? guide.xref
                                                        : guide.koi7) = true;

@@ -11,7 +11,7 @@
 //   ; A TEXT          a comment line before the line of A
 //   e A TEXT          "; TEXT" at the end of the line of A
 //   include FILE      another control file
-//   deep | text       switch on the deeper analysis / text runs everywhere
+//   deep | gaps | text  switch on the deeper analysis / gap routines / text runs everywhere
 //
 // "#" starts a comment line, blank lines are ignored, addresses are
 // hexadecimal (4010, $4010 or 0x4010) and a range A-B includes both ends.

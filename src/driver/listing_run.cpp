@@ -14,12 +14,14 @@ ListingRun::ListingRun(const RunTables& tables, const Guide& guide, const Contro
 bool ListingRun::load() {
     AnalysisOptions analysis;
     analysis.deep = switches_.deep;
+    analysis.gaps = switches_.gaps;
+    analysis.textRuns = switches_.text;
     findings_ = DeepFindings{};
     if (!loadTape(tables_.file, tables_.header, tables_.memory, tables_.attributes, analysis, given_, &findings_,
                   &tables_.references))
         return false;
     checkGuideFitsTape(guide_, tables_.header);
-    if (!findings_.wordTables.empty()) {
+    if (findings_.changesGuide()) {
         foundGuide_ = guideWithFindings(guide_, findings_);
         found_ = GuideLayout(foundGuide_);
     }

@@ -58,8 +58,9 @@ public:
     const ControlSwitches& switches() const { return switches_; }
     const DeepFindings& findings() const { return findings_; }
     // The guide as the listing reads it: the given one with the deep
-    // analysis's tables of code addresses as word ranges.
-    const GuideLayout& layout() const { return findings_.wordTables.empty() ? given_ : found_; }
+    // analysis's tables of code addresses as word ranges and a comment
+    // before each gap routine.
+    const GuideLayout& layout() const { return findings_.changesGuide() ? found_ : given_; }
 
 private:
     RunTables tables_;

@@ -160,7 +160,7 @@ int runStages(const Program& program, CommandLine line) {
             return listBasic(program, line, state.file, *kind, guide);
     ListingRun run({state.file, header, state.memory, state.attributes, state.references}, guide,
                    {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
-                    askedBytesPerLine(line.leading)});
+                    askedBytesPerLine(line.leading), line.leading.gaps});
     try {
         if (!run.load()) {
             platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
