@@ -14,6 +14,8 @@ ListingRun::ListingRun(const RunTables& tables, const Guide& guide, const Contro
 bool ListingRun::load(bool siteFollows) {
     AnalysisOptions analysis;
     analysis.deep = switches_.deep;
+    analysis.gaps = switches_.gaps;
+    analysis.textRuns = switches_.text;
     findings_ = DeepFindings{};
     const bool referencesRead = siteFollows || switches_.xref || switches_.deep;
     if (!referencesRead) tables_.references.clear();
@@ -21,7 +23,7 @@ bool ListingRun::load(bool siteFollows) {
                   referencesRead ? &tables_.references : nullptr))
         return false;
     checkGuideFitsTape(guide_, tables_.header);
-    if (!findings_.wordTables.empty()) {
+    if (findings_.changesGuide()) {
         foundGuide_ = guideWithFindings(guide_, findings_);
         found_ = GuideLayout(foundGuide_);
     }
@@ -29,10 +31,10 @@ bool ListingRun::load(bool siteFollows) {
 }
 
 void ListingRun::list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
-                      OutputBuffer& out, std::vector<const GuideComment*>* moved) const {
+                      OutputBuffer& out) const {
     setListingSwitches(switches_, options);
     const ListingContext context{dialect, options, fileName, tables_.header, tables_.memory, tables_.attributes,
-                                 out,     layout(), &tables_.references, nullptr, nullptr, moved};
+                                 out,     layout(), &tables_.references};
     generateListing(context);
 }
 

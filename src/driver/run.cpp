@@ -112,6 +112,7 @@ int listBasic(const Program& program, const CommandLine& line, const FileBuffer&
         },
         {}, site ? &*site : nullptr);
     for (const std::string& warning : warnings) platform::writeStandardError(warning);
+    for (const std::string& warning : unusedOptionWarnings(program.name, line)) platform::writeStandardError(warning);
     return kExitListed;
 }
 
@@ -159,7 +160,7 @@ int runStages(const Program& program, CommandLine line) {
             return listBasic(program, line, state.file, *kind, guide);
     ListingRun run({state.file, header, state.memory, state.attributes, state.references}, guide,
                    {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
-                    askedBytesPerLine(line.leading)});
+                    askedBytesPerLine(line.leading), line.leading.gaps});
     try {
         if (!run.load(line.leading.htmlFolder.has_value())) {
             platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
@@ -193,21 +194,8 @@ int runStages(const Program& program, CommandLine line) {
         }
     }
 
-    std::vector<const GuideComment*> moved;
-    auto warnOfMovedComments = [&] {
-        for (const GuideComment* comment : moved)
-            platform::writeStandardError(std::string(program.name) + ": warning: " +
-                                         movedCommentMessage(guide, *comment));
-    };
-    try {
-        writeOutputs(
-            names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out, &moved); },
-            names.size() > 1 ? run.controlText(line.inputFileName, kept) : std::string(), site ? &*site : nullptr);
-    } catch (const std::exception&) {
-        warnOfMovedComments();
-        throw;
-    }
-    warnOfMovedComments();
+    writeOutputs(names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out); },
+                 names.size() > 1 ? run.controlText(line.inputFileName, kept) : std::string(), site ? &*site : nullptr);
     return kExitListed;
 }
 

@@ -60,10 +60,11 @@ const std::vector<std::pair<std::string, std::string>> kUntouched = {
 
 std::vector<std::pair<std::string, std::string>> untouchedAnd(std::vector<std::pair<std::string, std::string>> changed) {
     std::vector<std::pair<std::string, std::string>> left = kUntouched;
-    for (const auto& [name, text] : changed) {
-        auto at = std::find_if(left.begin(), left.end(), [&](const auto& entry) { return entry.first == name; });
-        if (at != left.end()) at->second = text;
-        else left.emplace_back(name, text);
+    for (const auto& file : changed) {
+        // Not a structured binding: clang before 16 captures none in a lambda.
+        auto at = std::find_if(left.begin(), left.end(), [&](const auto& entry) { return entry.first == file.first; });
+        if (at != left.end()) at->second = file.second;
+        else left.emplace_back(file.first, file.second);
     }
     std::sort(left.begin(), left.end());
     return left;
@@ -165,6 +166,9 @@ TEST_P(RunOutputs, AreCheckedMadeAndPutInPlaceTogether) {
     EXPECT_TRUE(std::filesystem::is_socket(dir.file("sock")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("inc.link")));
     EXPECT_EQ(dir.entries().size(), c.left.size() + 3);
+    // The devices written stay the system's devices.
+    for (const char* device : {"/dev/null", "/dev/full"})
+        EXPECT_TRUE(std::filesystem::is_character_file(device)) << device << " is no longer a device: a run replaced it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunOutputs, ::testing::ValuesIn(kOutputCases),
