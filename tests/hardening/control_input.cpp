@@ -4,6 +4,7 @@
 #include <map>
 
 #include "control/control_parser.h"
+#include "control/control_switches.h"
 #include "control/control_writer.h"
 #include "control/name_rules.h"
 #include "listing_checks.h"
@@ -131,7 +132,8 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         if (!run.accepted) return "";
         moveIntoTape(guide, run.header);
         RunOptions options = input.options;
-        options.textRuns = guide.text ? 1 : 0;
+        const ControlSwitches switches = switchesInForce(guide, {});
+        setListingSwitches(switches, options);
         AnalysisOptions analysis;
         analysis.deep = guide.deep;
         run.load(input.tape, analysis, &guide);
@@ -145,7 +147,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
 
         // The control file the run writes gives the same listing again.
         const std::string written = controlFileText(input.fileName, run.header, *run.memory, *run.attributes, layout,
-                                                    {guide.deep, guide.text});
+                                                    switches);
         Guide again;
         try {
             parseControlText(written, "written.ctl", again, nullptr);

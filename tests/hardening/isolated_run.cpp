@@ -28,14 +28,14 @@ void IsolatedRun::load(const TapeBytes& tape, const AnalysisOptions& analysis, c
         std::fill(file->bytes.begin() + static_cast<std::ptrdiff_t>(file->length),
                   file->bytes.begin() + static_cast<std::ptrdiff_t>(previous), std::uint8_t{0});
     given = guide != nullptr ? GuideLayout(*guide) : GuideLayout{};
-    accepted = loadTape(*file, header, *memory, *attributes, analysis, given, &findings);
+    accepted = loadTape(*file, header, *memory, *attributes, analysis, given, &findings, &references);
     foundGuide = guideWithFindings(guide != nullptr ? *guide : Guide{}, findings);
     found = GuideLayout(foundGuide);
 }
 
 std::string_view IsolatedRun::list(const ListingDialect& dialect, const RunOptions& options,
                                    const std::string& fileName) {
-    const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out, found};
+    const ListingContext context{dialect, options, fileName, header, *memory, *attributes, *out, found, &references};
     sink->text.clear();
     generateListing(context);
     return sink->text;

@@ -17,6 +17,7 @@
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
 #include "analysis/guide_layout.h"
+#include "analysis/references.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
@@ -52,6 +53,7 @@ struct IsolatedRun {
     TapeHeader header;
     bool accepted = false;  // the header check passed
     DeepFindings findings;  // what the deep analysis found, when it ran
+    References references;  // who refers to each address, for the reference comments
     Guide foundGuide;       // the given guide with its tables of code addresses as word ranges
     GuideLayout given;      // the given guide resolved
     GuideLayout found;      // the guide with the findings resolved, as the listing reads it
