@@ -27,10 +27,10 @@ std::vector<std::uint8_t> input(int shape) {
     switch (shape) {
         case 0:
             return joinSpanInput({.optionBits = 0x07, .fileName = "demo.lvt", .start = 0x4000,
-                                  .body = {std::begin(kDemoBody), std::end(kDemoBody)}});
+                                  .body = {std::begin(kDemoBody), std::end(kDemoBody)}, .switches = {}});
         case 1:
             return joinSpanInput({.optionBits = 0x07, .fileName = "span.lvt", .start = 0xFC00,
-                                  .body = generatedCode(1024, 4)});
+                                  .body = generatedCode(1024, 4), .switches = {}});
         default: {
             std::vector<std::uint8_t> tape = {'L', 'V', 'O', 'V', '/', '2', '.', '0', '/', 0xD0,
                                               'W', 'H', 'O', 'L', 'E', ' ', 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00};

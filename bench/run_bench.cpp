@@ -61,7 +61,7 @@ void run(benchmark::State& state, Tape tape, Mode mode) {
     References* references = mode == Mode::noReferences ? nullptr : &tables->references;
     const RunOptions runOptions;
     const std::string name = "bench.lvt";
-    testing::StringSink sink;
+    StringSink sink;
     for (auto _ : state) {
         sink.text.clear();
         loadTape(tables->file, tables->header, tables->memory, tables->attributes, options, {}, &tables->findings,

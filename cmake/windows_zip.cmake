@@ -1,11 +1,12 @@
 # The Windows zip, "cpack -G ZIP" in the cross build: one folder holding the
-# two programs with the macro files beside them (where their --help says
-# the macro files are), the control file of the machine's ROM names when
+# two programs with the macro files and the BASIC token file beside them
+# (where their --help says the macro files are), the control file of the machine's ROM names when
 # the source tree has it, a short README in English and Ukrainian and the
 # notices.
 set(TAPELIST_ZIP_MACRO_FILES
   ${PROJECT_SOURCE_DIR}/macros/MacroKR580.asm
-  ${PROJECT_SOURCE_DIR}/macros/MacroMADL.asm)
+  ${PROJECT_SOURCE_DIR}/macros/MacroMADL.asm
+  ${PROJECT_SOURCE_DIR}/macros/BasicPK01.asm)
 set(TAPELIST_CONTROL_FILE ${PROJECT_SOURCE_DIR}/share/tapelist/lvov-pk01.ctl
     CACHE FILEPATH "The control file of the ROM names that goes into the Windows zip, if it exists")
 

@@ -1,6 +1,7 @@
 // What the user (or a deeper analysis) tells the listing that tracing alone
 // cannot see: code starts and ranges, data ranges and how to list them,
-// names for addresses and comment lines. Every list keeps the order the
+// names for addresses with their meanings, comment lines, end-of-line
+// comments and operands that stay numbers. Every list keeps the order the
 // entries were given in; where two ranges overlap, the later one wins.
 #pragma once
 
@@ -21,6 +22,7 @@ enum class RangeKind : std::uint8_t {
     words,     // data: DW lines, words that name a labelled address written as the label
     pointers,  // as words, and every word inside the tape is code, traced
     graphics,  // data: a picture in the screen's format, bytesPerLine bytes a row; listed as bytes
+    dataPointers,  // as words, and every word inside the tape is labelled, not traced
 };
 
 // Where an entry came from, for error messages: "game.ctl:12". The file is
@@ -46,6 +48,19 @@ struct GuideName {
     Address address = 0;
     std::string name;
     GuideOrigin origin;
+    // What it means: the TEXT of "l A NAME ; TEXT", or else from a
+    // "# NAME: meaning" line just before it (the site shows either). Empty
+    // when there is none.
+    std::string meaning = {};
+    // Given as "; TEXT" on the l line: the listing writes it too.
+    bool meaningListed = false;
+};
+
+// "n A": the operand of the instruction at A, or the word at A, is written
+// as a number and makes no label.
+struct GuideNumber {
+    Address address = 0;
+    GuideOrigin origin;
 };
 
 struct GuideComment {
@@ -61,6 +76,8 @@ struct Guide {
     std::vector<GuideRange> ranges;
     std::vector<GuideName> names;  // a later name for the same address replaces the earlier
     std::vector<GuideComment> comments;
+    std::vector<GuideNumber> numbers;
+    std::vector<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
     bool text = false;  // the "text" directive: text runs in every data byte
     bool xref = false;  // the "xref" directive: who refers to each label, before it

@@ -54,14 +54,19 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
         if (range.kind == RangeKind::code && layout.rangeAt(range.first) == &range) {
             follow(range.first);
         } else if (range.kind == RangeKind::words && references != nullptr) {
-            forEachWord(layout, range, [&](Address a) { references->add(memory.word(a), a, ReferenceKind::word); });
-        } else if (range.kind == RangeKind::pointers) {
             forEachWord(layout, range, [&](Address a) {
+                if (!layout.isNumber(a)) references->add(memory.word(a), a, ReferenceKind::word);
+            });
+        } else if (range.kind == RangeKind::pointers || range.kind == RangeKind::dataPointers) {
+            // A data pointer's target is labelled, not traced; a word given
+            // with "n" stays a number.
+            forEachWord(layout, range, [&](Address a) {
+                if (layout.isNumber(a)) return;
                 const Address target = memory.word(a);
                 if (references != nullptr) references->add(target, a, ReferenceKind::word);
                 if (!tape.contains(target)) return;
                 attributes.markLabel(target, tape);
-                follow(target);
+                if (range.kind == RangeKind::pointers) follow(target);
             });
         }
     }

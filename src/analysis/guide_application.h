@@ -14,7 +14,8 @@ namespace tapelist {
 
 // First every named address inside the tape becomes a label, every code
 // range is traced from its first address and every word of a pointer range
-// that lies inside the tape is labelled and traced; then each address of a
+// that lies inside the tape is labelled and traced (a data-pointer range's
+// only labelled; a word given with "n" neither); then each address of a
 // code range that no instruction covers is traced from, in address order,
 // so that the range lists as instructions. Entries outside the tape are
 // left alone (the run checks them before). Every word of a words or

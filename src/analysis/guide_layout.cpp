@@ -60,6 +60,24 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
     }
 }
 
+// Pointers to the comments, sorted by address, in the order given at each.
+void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted) {
+    sorted.reserve(comments.size());
+    for (const GuideComment& comment : comments) sorted.push_back(&comment);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const GuideComment* x, const GuideComment* y) { return x->address < y->address; });
+}
+
+// The comments of a sorted list that stand at a.
+std::span<const GuideComment* const> commentsIn(const std::vector<const GuideComment*>& sorted, Address a) {
+    if (sorted.empty()) return {};
+    const auto first = std::lower_bound(sorted.begin(), sorted.end(), a,
+                                        [](const GuideComment* c, Address x) { return c->address < x; });
+    auto last = first;
+    while (last != sorted.end() && (*last)->address == a) ++last;
+    return {first, last};
+}
+
 }  // namespace
 
 GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
@@ -70,38 +88,39 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         paintOwners(guide.ranges, owner_.get(), marks_);
     }
 
-    std::map<Address, const std::string*> byAddress;
-    for (const GuideName& named : guide.names) byAddress[named.address] = &named.name;
+    std::map<Address, const GuideName*> byAddress;
+    for (const GuideName& named : guide.names) byAddress[named.address] = &named;
     names_.reserve(byAddress.size());
     if (!byAddress.empty()) named_.assign(kAddressSpace / 64, 0);
-    for (const auto& [address, name] : byAddress) {
-        names_.push_back({address, name});
+    for (const auto& [address, named] : byAddress) {
+        names_.push_back({address, &named->name, &named->meaning, &named->origin, named->meaningListed});
+        hasMeanings_ = hasMeanings_ || named->meaningListed;
         if (address >= 0 && address < kAddressSpace)
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
     }
 
-    comments_.reserve(guide.comments.size());
-    for (const GuideComment& comment : guide.comments) comments_.push_back(&comment);
-    std::stable_sort(comments_.begin(), comments_.end(),
-                     [](const GuideComment* x, const GuideComment* y) { return x->address < y->address; });
+    sortedComments(guide.comments, comments_);
+    sortedComments(guide.lineComments, lineComments_);
+
+    if (!guide.numbers.empty()) numbers_.assign(kAddressSpace / 64, 0);
+    for (const GuideNumber& number : guide.numbers)
+        if (number.address >= 0 && number.address < kAddressSpace)
+            numbers_[static_cast<std::size_t>(number.address) / 64] |= std::uint64_t{1} << (number.address % 64);
 }
 
-const std::string* GuideLayout::nameAt(Address a) const {
+const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     if (names_.empty() || a < 0 || a >= kAddressSpace ||
         (named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0)
         return nullptr;
     const auto found = std::lower_bound(names_.begin(), names_.end(), a,
                                         [](const Named& n, Address x) { return n.address < x; });
-    return found != names_.end() && found->address == a ? found->name : nullptr;
+    return found != names_.end() && found->address == a ? &*found : nullptr;
 }
 
-std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const {
-    if (comments_.empty()) return {};
-    const auto first = std::lower_bound(comments_.begin(), comments_.end(), a,
-                                        [](const GuideComment* c, Address x) { return c->address < x; });
-    auto last = first;
-    while (last != comments_.end() && (*last)->address == a) ++last;
-    return {first, last};
+std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const { return commentsIn(comments_, a); }
+
+std::span<const GuideComment* const> GuideLayout::lineCommentsAt(Address a) const {
+    return commentsIn(lineComments_, a);
 }
 
 }  // namespace tapelist

@@ -1,6 +1,7 @@
 // The guide resolved for lookups by address: which range decides each
 // address (the later of two overlapping ranges), the name of each named
-// address and the comment lines before it.
+// address with its meaning, the comment lines before it, the comments at
+// the end of its line and whether its operand or word stays a number.
 #pragma once
 
 #include <cstdint>
@@ -65,17 +66,51 @@ public:
     }
 
     // The name given to a, or null.
-    const std::string* nameAt(Address a) const;
-    // Every named address with its name, in address order.
+    const std::string* nameAt(Address a) const {
+        const Named* named = namedAt(a);
+        return named != nullptr ? named->name : nullptr;
+    }
+    // The meaning the listing writes for the name given to a ("l A NAME ;
+    // TEXT"), or null.
+    const std::string* listedMeaningAt(Address a) const {
+        const Named* named = namedAt(a);
+        return named != nullptr && named->meaningListed ? named->meaning : nullptr;
+    }
+    // Every named address with its name, in address order; the meaning and
+    // origin are those of the name in force.
     struct Named {
         Address address;
         const std::string* name;
+        const std::string* meaning;  // empty when none was given
+        const GuideOrigin* origin;
+        bool meaningListed;          // given on the l line: the listing writes it
     };
     std::span<const Named> names() const { return names_; }
+    // The name and meaning given to a, or null.
+    const Named* namedAt(Address a) const;
 
     // The comment lines at a, in the order given.
     std::span<const GuideComment* const> commentsAt(Address a) const;
     bool hasComments() const { return !comments_.empty(); }
+
+    // The end-of-line comments at a, in the order given.
+    std::span<const GuideComment* const> lineCommentsAt(Address a) const;
+    bool hasLineComments() const { return !lineComments_.empty(); }
+    // The end-of-line comments in address order.
+    std::span<const GuideComment* const> lineComments() const { return lineComments_; }
+
+    // Whether "n a" was given: the operand or word at a stays a number.
+    bool isNumber(Address a) const {
+        return !numbers_.empty() && a >= 0 && a < kAddressSpace &&
+               (numbers_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) != 0;
+    }
+    bool hasNumbers() const { return !numbers_.empty(); }
+    // The "n" entries in the order given.
+    std::span<const GuideNumber> numbers() const {
+        return guide_ == nullptr ? std::span<const GuideNumber>{} : std::span<const GuideNumber>(guide_->numbers);
+    }
+    // Whether a name in force has a meaning the listing writes.
+    bool hasMeanings() const { return hasMeanings_; }
 
 private:
     const Guide* guide_ = nullptr;
@@ -85,6 +120,9 @@ private:
     std::vector<Named> names_;           // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<const GuideComment*> comments_;  // sorted by address, stable
+    std::vector<const GuideComment*> lineComments_;  // sorted by address, stable
+    std::vector<std::uint64_t> numbers_;  // a bit per address given with "n"; empty without
+    bool hasMeanings_ = false;
 };
 
 // The layout of the empty guide, for whatever has no guide of its own.

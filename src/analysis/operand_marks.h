@@ -1,5 +1,7 @@
 // The marks that one decoded instruction makes on its operand word, and the
-// reference it makes to the address it names.
+// reference it makes to the address it names. An operand the guide keeps a
+// number ("n A") marks nothing as data: a count or size is no label; a jump
+// or call target stays code.
 #pragma once
 
 #include "analysis/attribute_table.h"
@@ -8,8 +10,11 @@
 
 namespace tapelist {
 
-inline void markOperand(const DecodedInstruction& instruction, LabelRange range, AttributeTable& attributes) {
+inline void markOperand(const DecodedInstruction& instruction, LabelRange range, AttributeTable& attributes,
+                        bool asNumber = false) {
     const Address w = instruction.operand;
+    if (asNumber && instruction.kind.operand != OperandKind::jump && instruction.kind.operand != OperandKind::call)
+        return;
     switch (instruction.kind.operand) {
         case OperandKind::jump: attributes.markJumpTarget(w, range); break;
         case OperandKind::call: attributes.markCallTarget(w, range); break;

@@ -3,40 +3,25 @@
 #include <vector>
 
 #include "analysis/instruction_decoder.h"
-#include "analysis/operand_marks.h"
+#include "analysis/walk_steps.h"
 
 namespace tapelist {
 
 namespace {
 
-// The addresses a walk may start from: start..end, and start itself when
-// start > end.
-bool mayStartWalk(Address a, const TapeHeader& header) {
-    return a == header.start || (header.start <= a && a <= header.end);
-}
-
 // Runs every walk on the pending stack, and the walks they lead to.
 void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const TapeHeader& header,
               AttributeTable& attributes, const GuideLayout& layout, References* references) {
-    const LabelRange range{header.start, header.end};
-    auto notePending = [&](Address a) {
-        if (mayStartWalk(a, header) && attributes.at(a).isCode == 1 && attributes.at(a).isDecoded == 0)
-            pending.push_back(a);
+    // A walk ends where an earlier one has been.
+    auto stopAtDecoded = [] { return false; };
+    auto decode = [&](Address a, const DecodedInstruction& instruction, bool) {
+        markDecodedInstruction(a, instruction, header, attributes, references, pending, layout.isNumber(a));
+        return true;
     };
     while (!pending.empty()) {
-        Address a = pending.back();
+        const Address a = pending.back();
         pending.pop_back();
-        while (a < kAddressSpace && attributes.at(a).isDecoded == 0) {
-            const DecodedInstruction instruction = decodeAt(memory, a);
-            if (layout.touchesData(a, instruction.length())) break;
-            attributes.markDecoded(a);
-            markOperand(instruction, range, attributes);
-            if (references != nullptr) noteReference(instruction, a, *references);
-            const OperandKind kind = instruction.kind.operand;
-            if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
-            if (instruction.kind.endsWalk || a > header.end) break;
-            a += instruction.length();
-        }
+        walkFrom(a, memory, header, attributes, layout, stopAtDecoded, decode);
     }
 }
 
@@ -52,16 +37,12 @@ void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& 
     const LabelRange range{header.start, header.end};
     std::vector<Address> pending;
     pending.reserve(1024);
-    auto notePending = [&](Address a) {
-        if (mayStartWalk(a, header) && attributes.at(a).isCode == 1 && attributes.at(a).isDecoded == 0)
-            pending.push_back(a);
-    };
 
-    notePending(header.run);
+    notePending(header.run, header, attributes, pending);
     const Address seed = memory.word(header.run);
     attributes.markCallTarget(seed, range);
     if (references != nullptr) references->add(seed, header.run, ReferenceKind::word);
-    notePending(seed);
+    notePending(seed, header, attributes, pending);
     runWalks(pending, memory, header, attributes, layout, references);
 }
 

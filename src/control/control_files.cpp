@@ -1,5 +1,6 @@
 #include "control/control_files.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include <optional>
@@ -19,6 +20,22 @@ static_assert(kLargestControlFile % kMiB == 0);
 
 // A file name in a message, which stays one line.
 std::string quoted(std::string_view name) { return "'" + platform::shownName(name) + "'"; }
+
+// The text of the control file at path, read into buffer (room for
+// kLargestControlFile + 1 bytes); message(problem) makes the ControlError.
+template <class Message>
+std::string_view readControlFile(const std::string& path, unsigned char* buffer, const Message& message) {
+    platform::FilePrefix read;
+    try {
+        read = platform::readFilePrefix(path, buffer, kLargestControlFile + 1);
+    } catch (const platform::RunFailure& failure) {
+        throw ControlError(message(failure.what()));
+    }
+    if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
+    if (read.length > kLargestControlFile)
+        throw ControlError(message("the control file is larger than " + std::to_string(kLargestControlFile / kMiB) + " MiB"));
+    return {reinterpret_cast<const char*>(buffer), read.length};
+}
 
 class FileReader final : public IncludeReader {
 public:
@@ -67,17 +84,7 @@ private:
         const auto depth = static_cast<std::size_t>(depth_);
         if (buffers_.size() <= depth) buffers_.resize(depth + 1);
         if (!buffers_[depth]) buffers_[depth].reset(new unsigned char[kLargestControlFile + 1]);
-        platform::FilePrefix read;
-        try {
-            read = platform::readFilePrefix(path, buffers_[depth].get(), kLargestControlFile + 1);
-        } catch (const platform::RunFailure& failure) {
-            throw ControlError(message(failure.what()));
-        }
-        if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
-        if (read.length > kLargestControlFile)
-            throw ControlError(message("the control file is larger than " + std::to_string(kLargestControlFile / kMiB) + " MiB"));
-        parseControlText(std::string_view(reinterpret_cast<const char*>(buffers_[depth].get()), read.length), path,
-                         guide, this);
+        parseControlText(readControlFile(path, buffers_[depth].get(), message), path, guide, this);
     }
 
     const std::vector<std::string>& dataFolders_;
@@ -95,6 +102,51 @@ std::vector<std::string> dataFolders(const std::string& programFolder) {
     if (parent.empty()) parent = platform::joinPath(programFolder, "..");
     return {platform::joinPath(platform::joinPath(parent, "share"), "tapelist"),
             platform::joinPath(platform::joinPath(programFolder, "share"), "tapelist"), programFolder};
+}
+
+std::string includeNameFor(const std::string& givenName, const std::string& writtenName) {
+    const std::string folder = platform::folderOfPath(writtenName);
+    if (folder.empty() || platform::isAbsolutePath(givenName) || !platform::isRegularFile(givenName)) return givenName;
+    if (platform::staysInside(folder)) {
+        std::string path = givenName;
+        for (std::size_t up = platform::folderDepth(folder); up > 0; --up) path = platform::joinPath("..", path);
+        return path;
+    }
+    return platform::absolutePath(givenName);
+}
+
+namespace {
+
+// The whole text of a control file.
+std::string readControlText(const std::string& name) {
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[kLargestControlFile + 1]);
+    return std::string(readControlFile(name, buffer.get(), [&](std::string_view problem) {
+        return platform::shownName(name) + ": " + std::string(problem);
+    }));
+}
+
+}  // namespace
+
+GivenControl givenControl(const std::vector<std::string>& names, const std::string& writtenName, const Guide& guide) {
+    GivenControl given;
+    given.files = static_cast<std::uint32_t>(guide.files.size());
+    given.switches = switchesInForce(guide, {});
+    for (const std::string& name : names) {
+        if (writtenName != "-" && platform::isSameFile(name, writtenName)) {
+            given.replacedText = readControlText(name);
+            given.pieces.push_back(given.replacedText);
+            continue;
+        }
+        const std::string included = includeNameFor(name, writtenName);
+        // The include line is read back up to its end, without the spaces around the name.
+        const bool oneLine = std::none_of(included.begin(), included.end(), [](char c) {
+            return platform::isControlCharacter(static_cast<unsigned char>(c));
+        });
+        if (!oneLine || included.front() == ' ' || included.back() == ' ')
+            throw ControlError(platform::shownName(name) + ": this name cannot stand on an include line of the written control file");
+        given.pieces.push_back("include " + included);
+    }
+    return given;
 }
 
 void readControlFiles(const std::vector<std::string>& names, const std::vector<std::string>& folders, Guide& guide) {

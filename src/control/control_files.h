@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/guide.h"
+#include "control/control_writer.h"
 
 namespace tapelist {
 
@@ -26,5 +27,18 @@ inline constexpr std::size_t kLargestControlFile = 4 * 1024 * 1024;
 // cannot be read and for the first line that breaks a rule.
 void readControlFiles(const std::vector<std::string>& names, const std::vector<std::string>& dataFolders,
                       Guide& guide);
+
+// The name an include line of the control file written as writtenName
+// gives a control file that the run was given as givenName, so that it
+// finds the same file: the name as given when the written file lies in the
+// current folder or the name is absolute or only in the data folders, else
+// a path from the written file's folder.
+std::string includeNameFor(const std::string& givenName, const std::string& writtenName);
+
+// What a control file written as writtenName keeps of the files the run
+// was given (names, read into guide): an include line for each, and the
+// own text of the one it replaces. Throws ControlError when that file
+// cannot be read or a name cannot stand on an include line.
+GivenControl givenControl(const std::vector<std::string>& names, const std::string& writtenName, const Guide& guide);
 
 }  // namespace tapelist

@@ -63,12 +63,19 @@ public:
         skipSpaces();
         return pos_ >= text_.size();
     }
-    // The next run of characters up to a space.
-    std::string_view word() {
+    // The next run of characters up to a space (or up to `stop`).
+    std::string_view word(char stop = ' ') {
         skipSpaces();
         const std::size_t from = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && !isSpace(text_[pos_]) && text_[pos_] != stop) ++pos_;
         return text_.substr(from, pos_ - from);
+    }
+    // Whether the next character past the spaces is c; it is taken if so.
+    bool takes(char c) {
+        skipSpaces();
+        if (pos_ >= text_.size() || text_[pos_] != c) return false;
+        ++pos_;
+        return true;
     }
     // Everything left on the line, without the spaces around it.
     std::string_view rest() {
@@ -211,12 +218,25 @@ int paletteByte(LineCursor& cursor) {
     return value;
 }
 
-void addName(Guide& guide, Address address, std::string_view name, const GuideOrigin& origin,
-             LineCursor& cursor) {
+void addName(Guide& guide, Address address, std::string_view name, std::string_view meaning,
+             const GuideOrigin& origin, LineCursor& cursor) {
     if (name.empty()) cursor.fail("a name is missing after the address");
     if (const std::optional<std::string> problem = nameProblem(name))
         cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
-    guide.names.push_back({address, std::string(name), origin});
+    guide.names.push_back({address, std::string(name), origin, std::string(meaning), !meaning.empty()});
+}
+
+// The meaning a "# NAME: meaning" remark gives the name, "" when the
+// remark is about something else.
+std::string meaningFrom(std::string_view remark, std::string_view name) {
+    if (remark.empty()) return {};
+    remark.remove_prefix(1);
+    while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
+    if (remark.substr(0, name.size()) != name || remark.substr(name.size(), 1) != ":") return {};
+    remark.remove_prefix(name.size() + 1);
+    while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
+    while (!remark.empty() && isSpace(remark.back())) remark.remove_suffix(1);
+    return std::string(remark);
 }
 
 void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
@@ -241,15 +261,25 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
             break;
         }
         case Directive::name: {
+            // "l A NAME" or "l A NAME ; TEXT", the name's meaning.
             const Address address = cursor.address();
-            const std::string_view name = cursor.word();
+            const std::string_view name = cursor.word(';');
+            const std::string_view meaning = cursor.takes(';') ? cursor.rest() : std::string_view();
             cursor.expectEnd();
-            addName(guide, address, name, origin, cursor);
+            addName(guide, address, name, meaning, origin, cursor);
             break;
         }
-        case Directive::comment: {
+        case Directive::number: {
             const Address address = cursor.address();
-            guide.comments.push_back({address, std::string(cursor.rest()), origin});
+            cursor.expectEnd();
+            guide.numbers.push_back({address, origin});
+            break;
+        }
+        case Directive::comment:
+        case Directive::lineComment: {
+            const Address address = cursor.address();
+            (directive->directive == Directive::comment ? guide.comments : guide.lineComments)
+                .push_back({address, std::string(cursor.rest()), origin});
             break;
         }
         case Directive::include: {
@@ -291,6 +321,7 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
                       IncludeReader* includes) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
     GuideOrigin origin = guide.startOfFile(fileName);
+    std::string_view remark;  // the # line just before this one
     LineSplitter lines(text);
     while (!lines.done() || origin.line == 0) {
         ++origin.line;
@@ -298,8 +329,20 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
         std::size_t first = 0;
         while (first < line.size() && isSpace(line[first])) ++first;
         line.remove_prefix(first);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty()) {
+            remark = {};
+            continue;
+        }
+        if (line[0] == '#') {
+            remark = line;
+            continue;
+        }
+        const std::size_t names = guide.names.size();
         parseLine(line, origin, guide, includes);
+        // An l line's name; an include adds names of its own file.
+        if (guide.names.size() == names + 1 && line.size() > 1 && line[0] == 'l' && isSpace(line[1]))
+            if (!guide.names.back().meaningListed) guide.names.back().meaning = meaningFrom(remark, guide.names.back().name);
+        remark = {};
     }
 }
 
@@ -319,6 +362,11 @@ void checkGuideNames(const Guide& guide) {
     }
 }
 
+std::string movedCommentMessage(const Guide& guide, const GuideComment& comment) {
+    return placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
+                                                      " is inside an instruction: it ends that instruction's line"}));
+}
+
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
@@ -330,6 +378,14 @@ void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
         if (!inside(comment.address))
             throw ControlError(placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
                                                                        " is not inside the tape ", tape})));
+    for (const GuideComment& comment : guide.lineComments)
+        if (!inside(comment.address))
+            throw ControlError(placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
+                                                                       " is not inside the tape ", tape})));
+    for (const GuideNumber& number : guide.numbers)
+        if (!inside(number.address))
+            throw ControlError(placedMessage(guide, number.origin, join({"the number's address ", hex4(number.address),
+                                                                      " is not inside the tape ", tape})));
 }
 
 }  // namespace tapelist

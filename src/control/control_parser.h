@@ -5,8 +5,11 @@
 //   t A-B             text
 //   w A-B             words
 //   p A-B             code pointers
-//   l A NAME          a name for A (any address)
+//   d A-B             data pointers: words, each in the tape a label
+//   l A NAME [; TEXT] a name for A (any address), with its meaning
+//   n A               the operand or word at A stays a number
 //   ; A TEXT          a comment line before the line of A
+//   e A TEXT          "; TEXT" at the end of the line of A
 //   include FILE      another control file
 //   deep | text       switch on the deeper analysis / text runs everywhere
 //
@@ -53,6 +56,10 @@ void checkGuideNames(const Guide& guide);
 // "game.ctl:12: " and the problem.
 std::string placedMessage(std::string_view file, int line, std::string_view problem);
 std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::string_view problem);
+
+// "game.ctl:7: the comment's address 4011 is inside an instruction: it
+// ends that instruction's line", for an "e" line the listing moved.
+std::string movedCommentMessage(const Guide& guide, const GuideComment& comment);
 
 // The first entry of the guide that needs an address inside the tape and
 // has one outside it (every entry but names); throws its ControlError.

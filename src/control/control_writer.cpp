@@ -36,35 +36,65 @@ void appendRange(std::string& text, RangeKind kind, Address first, Address last,
     appendLine(text, line);
 }
 
+// Whether text holds line as a whole line.
+bool holdsLine(std::string_view text, std::string_view line) {
+    for (std::size_t at = text.find(line); at != std::string_view::npos; at = text.find(line, at + 1)) {
+        const std::size_t end = at + line.size();
+        if ((at == 0 || text[at - 1] == '\n') && (end == text.size() || text[end] == '\n' || text[end] == '\r'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
                             const AttributeTable& attributes, const GuideLayout& guide,
-                            const ControlSwitches& switches, const References* /*references*/) {
+                            const ControlSwitches& switches, const References* /*references*/,
+                            const GivenControl& given) {
+    // Whether an entry came from a given file, which the pieces bring back.
+    auto isGiven = [&](const GuideOrigin& origin) { return origin.file < given.files; };
+    auto decidedByGiven = [&](Address a) {
+        const GuideRange* range = guide.rangeAt(a);
+        return range != nullptr && isGiven(range->origin);
+    };
+
+    // A file that replaces a given one starts with that file's own text.
     std::string text;
-    appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) + ".." +
-                         hex4(header.end) + ", run address " + hex4(header.run));
-    appendLine(text, "# " + directiveKey() + " (see man tapelist)");
-    if (switches.deep) appendLine(text, wordOf(Directive::deep));
-    if (switches.text) appendLine(text, wordOf(Directive::text));
-    if (switches.xref) appendLine(text, wordOf(Directive::xref));
-    if (switches.koi7) appendLine(text, wordOf(Directive::koi7));
-    if (switches.bytesPerLine > 1)
+    if (given.replacedText.empty()) {
+        appendLine(text, "# tapelist control file for '" + platform::shownName(tapeName) + "': " + hex4(header.start) +
+                             ".." + hex4(header.end) + ", run address " + hex4(header.run));
+        appendLine(text, "# " + directiveKey() + " (see man tapelist)");
+    }
+    for (const std::string& piece : given.pieces) {
+        text += piece;
+        if (!text.empty() && text.back() != '\n') text.push_back('\n');
+    }
+    const std::size_t foundFrom = text.size();
+    // A switch a given file holds is not written again.
+    if (switches.deep && !given.switches.deep) appendLine(text, wordOf(Directive::deep));
+    if (switches.text && !given.switches.text) appendLine(text, wordOf(Directive::text));
+    if (switches.xref && !given.switches.xref) appendLine(text, wordOf(Directive::xref));
+    if (switches.koi7 && !given.switches.koi7) appendLine(text, wordOf(Directive::koi7));
+    if (switches.bytesPerLine > 1 && switches.bytesPerLine != given.switches.bytesPerLine)
         appendLine(text, std::string(wordOf(Directive::bytes)) + " " + std::to_string(switches.bytesPerLine));
 
     // The body as the listing cuts it: runs of instructions and runs of data
-    // bytes with the same description.
+    // bytes with the same description. A run that a given file decides
+    // already is not written again.
     Address i = header.start;
     while (i <= header.end) {
         if (listsAsInstruction(i, memory, header, attributes, guide)) {
             const Address first = i;
             Address last = i;
+            bool allGiven = true;
             while (i <= header.end && listsAsInstruction(i, memory, header, attributes, guide)) {
                 const std::int32_t length = kOpcodeClasses[memory.byteAt(i)].length();
+                for (std::int32_t k = 0; k < length; ++k) allGiven = allGiven && decidedByGiven(i + k);
                 last = i + length - 1;
                 i += length;
             }
-            appendRange(text, RangeKind::code, first, last, 0);
+            if (!allGiven) appendRange(text, RangeKind::code, first, last, 0);
             continue;
         }
         auto describe = [&](Address a) {
@@ -84,9 +114,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         // A guide range's run ends where the range stops deciding.
         const Address limit = d.range != nullptr ? guide.runEnd(i) : header.end;
         while (i <= limit && !listsAsInstruction(i, memory, header, attributes, guide) && describe(i) == d) ++i;
-        if (d.range != nullptr)
-            appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine, d.range->palette);
-        else if (d.plain) {
+        if (d.range != nullptr) {
+            if (!isGiven(d.range->origin)) appendRange(text, d.range->kind, first, i - 1, d.range->bytesPerLine,
+                                                          d.range->palette);
+        } else if (d.plain) {
             // Under the text switch or bytes N a b range would keep text
             // lines or rows out of these bytes, so the line is only a
             // remark then.
@@ -95,16 +126,35 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         }
     }
 
-    for (const GuideLayout::Named& named : guide.names())
-        appendLine(text, std::string(wordOf(Directive::name)) + " " + hex4(named.address) + " " + *named.name);
+    // The names, numbers and comments in force that no given file holds.
+    const std::string name(wordOf(Directive::name));
+    for (const GuideLayout::Named& named : guide.names()) {
+        if (isGiven(*named.origin)) continue;
+        appendLine(text, name + " " + hex4(named.address) + " " + *named.name +
+                             (named.meaningListed ? " ; " + *named.meaning : ""));
+    }
     for (Address a = header.start; a <= header.end; ++a)
-        if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)
-            appendLine(text, "# " + std::string(wordOf(Directive::name)) + " " + hex4(a) + " L" + hex4(a));
+        if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr) {
+            const std::string line = "# " + name + " " + hex4(a) + " L" + hex4(a);
+            if (given.replacedText.empty() || !holdsLine(given.replacedText, line)) appendLine(text, line);
+        }
     // The body walk visits start even when start > end.
-    for (Address a = header.start; a <= std::max(header.start, header.end); ++a)
+    const Address lastVisited = std::max(header.start, header.end);
+    for (Address a = header.start; a <= lastVisited; ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
-            appendLine(text, std::string(wordOf(Directive::comment)) + " " + hex4(a) +
+            if (!isGiven(comment->origin))
+                appendLine(text, std::string(wordOf(Directive::comment)) + " " + hex4(a) +
+                                     (comment->text.empty() ? "" : " " + comment->text));
+    for (const GuideComment* comment : guide.lineComments())
+        if (!isGiven(comment->origin))
+            appendLine(text, std::string(wordOf(Directive::lineComment)) + " " + hex4(comment->address) +
                                  (comment->text.empty() ? "" : " " + comment->text));
+    for (const GuideNumber& number : guide.numbers())
+        if (!isGiven(number.origin)) appendLine(text, std::string(wordOf(Directive::number)) + " " + hex4(number.address));
+
+    // Below a file's own text, the findings have a heading of their own.
+    if (!given.replacedText.empty() && text.size() > foundFrom)
+        text.insert(foundFrom, "# found by tapelist in '" + platform::shownName(tapeName) + "':\n");
     return text;
 }
 

@@ -10,7 +10,7 @@
 
 namespace tapelist {
 
-enum class Directive : std::uint8_t { range, name, comment, include, deep, text, xref, koi7, bytes };
+enum class Directive : std::uint8_t { range, name, number, comment, lineComment, include, deep, text, xref, koi7, bytes };
 
 struct DirectiveWord {
     std::string_view word;
@@ -27,8 +27,12 @@ inline constexpr DirectiveWord kDirectiveWords[] = {
     {"p", Directive::range, RangeKind::pointers, "code pointers"},
     // Not in the key line, which stays as it was before graphics.
     {"g", Directive::range, RangeKind::graphics},
+    // Nor are the directives made for reading.
+    {"d", Directive::range, RangeKind::dataPointers},
     {"l", Directive::name, RangeKind::code, "name"},
+    {"n", Directive::number},
     {";", Directive::comment, RangeKind::code, "comment"},
+    {"e", Directive::lineComment},
     {"include", Directive::include},
     {"deep", Directive::deep},
     {"text", Directive::text},
@@ -56,7 +60,7 @@ constexpr std::string_view wordOf(RangeKind range) {
     return {};
 }
 
-// Every word, for a message: "c, b, t, w, p, l, ;, include, deep, text".
+// Every word, for a message: "c, b, t, w, p, d, l, n, ;, e, include, deep, text".
 inline std::string directiveWordList() {
     std::string list;
     for (const DirectiveWord& entry : kDirectiveWords) list.append(list.empty() ? "" : ", ").append(entry.word);

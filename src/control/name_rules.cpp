@@ -52,9 +52,12 @@ constexpr std::array<std::string_view, N> sortedWords(std::array<std::string_vie
 // reads as directives only in some places and so takes as labels
 // elsewhere: in preprocessing (equ, fix), inside macros (local, forward,
 // reverse, common) and in the PE format (import, export, resource); and the
-// 8080 registers and register pairs as the mnemonics write them. Sorted at
-// compile time.
-constexpr auto kFasmWords = sortedWords(kFasmReservedWords);
+// 8080 registers and register pairs as the mnemonics write them. The
+// derived table comes sorted (checked here: sorting its 2,000 words at
+// compile time is more than clang's constant evaluation allows); the few
+// place words are sorted at compile time.
+constexpr const auto& kFasmWords = kFasmReservedWords;
+static_assert(std::is_sorted(kFasmWords.begin(), kFasmWords.end()));
 constexpr auto kPlaceWords = sortedWords(std::to_array<std::string_view>({
     "equ", "fix", "local", "forward", "reverse", "common", "import", "export", "resource",
     "a", "b", "c", "d", "e", "h", "l", "m", "psw",

@@ -60,11 +60,12 @@ void setSwitch(std::string_view argument, LeadingOptions& options) {
      : argument == "--text" ? options.text
      : argument == "--xref" ? options.xref
      : argument == "--koi7" ? options.koi7
+     : argument == "--basic" ? options.basic
      : argument == "--help" ? options.help
                             : options.version) = true;
 }
 
-constexpr std::string_view kSwitches[] = {"--deep", "--text", "--xref", "--koi7", "--read", "--help", "--version"};
+constexpr std::string_view kSwitches[] = {"--deep", "--text", "--xref", "--koi7", "--read", "--basic", "--help", "--version"};
 
 bool isSwitch(std::string_view argument) {
     for (std::string_view name : kSwitches)

@@ -1,6 +1,6 @@
 // The options before the tape name: control files, where the listing goes,
 // the control file to write, the folder of the site, the deeper analysis, text runs, data rows,
-// reference comments and the screen's reading, help and version. Only these are options, and only before the tape name; "--"
+// reference comments, the screen's reading, BASIC tapes, help and version. Only these are options, and only before the tape name; "--"
 // ends them. Anything else keeps the meaning it has always had.
 #pragma once
 
@@ -22,6 +22,7 @@ struct LeadingOptions {
     bool text = false;                             // --text
     bool xref = false;                             // --xref
     bool koi7 = false;                             // --koi7
+    bool basic = false;                            // --basic: list BASIC tapes too
     int bytesPerLine = 0;                          // --bytes N: 1..64, 0 when not given
     bool readBytes = false;                        // --read: 8 bytes a line unless --bytes says
     std::string error;                             // why an option's value cannot be used

@@ -12,6 +12,7 @@
 #include "analysis/guide_layout.h"
 #include "analysis/tape_loading.h"
 #include "driver/argument_warnings.h"
+#include "driver/basic_run.h"
 #include "driver/command_line.h"
 #include "control/control_files.h"
 #include "driver/input_causes.h"
@@ -22,6 +23,7 @@
 #include "driver/usage.h"
 #include "platform/cp1251.h"
 #include "listing/listing_frame.h"
+#include "tape/basic_tape.h"
 #include "tape/lvt_reader.h"
 
 namespace tapelist {
@@ -45,6 +47,48 @@ int controlError(const Program& program, const ControlError& error) {
     return kExitInputError;
 }
 
+// The tape itself is never the file replaced.
+void checkOutputsAreNotTheTape(const CommandLine& line, const std::string& outputName) {
+    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
+        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
+            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
+}
+
+// Writes the listing through write(out) to the named output.
+template <class Write>
+void writeListing(const std::string& outputName, Write write) {
+    if (outputName == kStandardOutputName) {
+        StandardOutputSink sink;
+        OutputBuffer out(sink);
+        write(out);
+    } else {
+        // The listing goes to the new file as it grows, in blocks, and
+        // replaces the old file only when it is complete.
+        platform::ReplacementFile listing{outputName};
+        FileSink sink(listing);
+        OutputBuffer out(sink);
+        write(out);
+        listing.commit();
+    }
+}
+
+// A BASIC tape under --basic: its lines, or its text, and warnings where
+// they stop making sense.
+int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind) {
+    if (line.leading.htmlFolder) {
+        platform::reportFailure(program.name, "--html cannot show a BASIC tape");
+        return kExitInputError;
+    }
+    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
+    checkOutputsAreNotTheTape(line, outputName);
+    std::vector<std::string> warnings;
+    writeListing(outputName, [&](OutputBuffer& out) {
+        warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
+    });
+    for (const std::string& warning : warnings) platform::writeStandardError(warning);
+    return kExitListed;
+}
+
 int runStages(const Program& program, CommandLine line) {
     static RunState state;
     static TapeHeader header;
@@ -60,6 +104,13 @@ int runStages(const Program& program, CommandLine line) {
 
     if (!line.leading.error.empty()) {
         platform::reportFailure(program.name, line.leading.error);
+        return kExitInputError;
+    }
+
+    // A control file describes machine code; a BASIC listing has none to describe.
+    if (line.leading.basic && line.leading.writeControlName) {
+        platform::reportFailure(program.name, "--write-control cannot be used with --basic: a control file "
+                                              "describes machine code, not BASIC lines");
         return kExitInputError;
     }
 
@@ -84,6 +135,9 @@ int runStages(const Program& program, CommandLine line) {
     }
 
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
+    if (line.leading.basic)
+        if (const std::optional<BasicTapeKind> kind = basicTapeKind(state.file))
+            return listBasic(program, line, state.file, *kind);
     const GuideLayout given(guide);
     DeepFindings findings;
     if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
@@ -102,10 +156,7 @@ int runStages(const Program& program, CommandLine line) {
     const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
     const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
-    // The tape itself is never the file replaced.
-    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
-        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
-            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
+    checkOutputsAreNotTheTape(line, outputName);
 
     // The site is made in a new folder first and takes its name after the
     // listing and the control file are written.
@@ -122,27 +173,30 @@ int runStages(const Program& program, CommandLine line) {
                   *site);
     }
 
-    if (outputName == kStandardOutputName) {
-        StandardOutputSink sink;
-        OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, &state.references};
-        generateListing(context);
-    } else {
-        // The listing goes to the new file as it grows, in blocks, and
-        // replaces the old file only when it is complete.
-        platform::ReplacementFile listing{outputName};
-        FileSink sink(listing);
-        OutputBuffer out(sink);
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, &state.references};
-        generateListing(context);
-        listing.commit();
+    // What the written control file keeps of the given ones, read before
+    // anything is written.
+    GivenControl kept;
+    if (line.leading.writeControlName) {
+        try {
+            kept = givenControl(line.leading.controlFiles, *line.leading.writeControlName, guide);
+        } catch (const ControlError& error) {
+            return controlError(program, error);
+        }
     }
+
+    std::vector<const GuideComment*> moved;
+    writeListing(outputName, [&](OutputBuffer& out) {
+        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
+                                     state.memory,    state.attributes, out, layout, &state.references,
+                                     nullptr,         nullptr,          &moved};
+        generateListing(context);
+    });
+    for (const GuideComment* comment : moved)
+        platform::writeStandardError(std::string(program.name) + ": warning: " + movedCommentMessage(guide, *comment));
 
     if (line.leading.writeControlName) {
         const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, switches, &state.references);
+                                                 layout, switches, &state.references, kept);
         if (*line.leading.writeControlName == kStandardOutputName) {
             platform::writeToStandardOutput(text);
         } else {

@@ -26,12 +26,13 @@ void appendReassembly(std::string& text, bool alg, std::string_view macroFolder)
     text.append(macroFile);
     text.append(
         " beside Project.asm, then reassemble with\n"
-        "FASM: fasm -m 262144 Project.asm TAPE\n");
+        "FASM: fasm -m 262144 Project.asm TAPE\n"
+        "(BasicPK01.asm, in the same folder, for the listing of a BASIC tape.)\n");
 #else
     text.append("Macro files for reassembly: ").append(macroFolder).append("\n");
     text.append("Check a round trip with: tapelist-verify");
     text.append(alg ? " --alg" : "");
-    text.append(" TAPE\n");
+    text.append(" [--basic] TAPE\n");
 #endif
 }
 
@@ -80,6 +81,8 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "      --koi7                end text lines with their reading on the screen\n"
         "      --xref                name the places that refer to each label before it\n"
         "      --read                the same as --deep --text --xref --bytes 8\n"
+        "      --basic               list a BASIC tape (type D3, or EA as text) as\n"
+        "                            its lines (include 'BasicPK01.asm')\n"
         "\n"
         "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
         "whole or left as it was.\n");
@@ -89,7 +92,8 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"
         "on standard error); 2 no tape given and no _res.LVT, not an LVT\n"
         "machine-code image (a sentence, then the cause, on standard error), or a\n"
-        "control file that cannot be read or breaks a rule.\n"
+        "control file that cannot be read or breaks a rule, or --write-control with\n"
+        "--basic.\n"
         "Arguments that are ignored are named in warnings on standard error.\n"
         "A file named --help can be listed as ./--help.\n");
     return text;

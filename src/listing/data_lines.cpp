@@ -6,6 +6,7 @@
 
 #include "analysis/body_walk.h"
 #include "listing/line_composer.h"
+#include "listing/name_echo.h"
 #include "listing/screen_text.h"
 
 namespace tapelist {
@@ -26,6 +27,7 @@ bool annotated(const RunOptions& options) {
 bool breaksBefore(const ListingContext& context, Address a) {
     return a == context.header.run || context.attributes.at(a).isLabel == 1 ||
            !context.guide.commentsAt(a).empty() ||
+           (context.guide.hasLineComments() && !context.guide.lineCommentsAt(a).empty()) ||
            listsAsInstruction(a, context.memory, context.header, context.attributes, context.guide);
 }
 
@@ -125,7 +127,7 @@ std::int32_t writeWordList(const ListingContext& context, Address a, std::int32_
         const Address value = context.memory.word(a + 2 * i);
         values[static_cast<std::size_t>(i)] = value;
         LineText& item = items[static_cast<std::size_t>(i)];
-        if (isReferenceByName(context, value)) {
+        if (!context.guide.isNumber(a + 2 * i) && isReferenceByName(context, value)) {
             appendLabelReference(item, context, value);
         } else {
             item.append("$");
@@ -213,14 +215,38 @@ std::int32_t writeByteRow(const ListingContext& context, Address a, const GuideR
 
 }  // namespace
 
+const std::string* referencedName(const ListingContext& context, Address a) {
+    if (!context.guide.hasNames()) return nullptr;
+    const std::string* name = context.guide.nameAt(a);
+    if (name != nullptr && context.usedNames != nullptr)
+        (*context.usedNames)[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
+    return name;
+}
+
 void appendLabelReference(LineText& text, const ListingContext& context, Address a) {
-    if (context.guide.hasNames())
-        if (const std::string* name = context.guide.nameAt(a)) {
-            text.append(*name);
-            return;
-        }
+    if (const std::string* name = referencedName(context, a)) {
+        text.append(*name);
+        return;
+    }
     text.append("L");
     appendHex4(text, static_cast<std::uint16_t>(a));
+}
+
+void writeCommentedBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered) {
+    const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
+    composeLine(context.out, context.options, text, &columns, lineComments(context, a, a + covered - 1));
+}
+
+std::string lineComments(const ListingContext& context, Address first, Address last) {
+    std::string joined;
+    if (!context.guide.hasLineComments()) return joined;
+    for (Address a = first; a <= last; ++a)
+        for (const GuideComment* comment : context.guide.lineCommentsAt(a)) {
+            if (!joined.empty()) joined += " ; ";
+            joined += echoedText(comment->text);
+            if (a != first && context.movedComments != nullptr) context.movedComments->push_back(comment);
+        }
+    return joined;
 }
 
 std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData) {
@@ -240,7 +266,8 @@ std::int32_t writeDataLines(const ListingContext& context, Address a, bool after
             case RangeKind::graphics:
                 return writeByteList(context, a, available(range->bytesPerLine));
             case RangeKind::words:
-            case RangeKind::pointers: {
+            case RangeKind::pointers:
+            case RangeKind::dataPointers: {
                 const std::int32_t bytes = available(2 * static_cast<std::int32_t>(kWordsPerLine));
                 if (bytes < 2) return writeSingleByte(context, a);
                 return writeWordList(context, a, bytes / 2);

@@ -16,16 +16,22 @@ namespace tapelist {
 // comment, the run address or an instruction.
 std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData);
 
+// The body line of a ended by the end-of-line comments of the `covered`
+// bytes from a.
+void writeCommentedBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered);
+
 // One body line about the address a: text in the columns the options show,
 // filled from a, or the text to the context's capture, with the places
-// where it names addresses. Instruction and data lines alike are written
-// through it.
+// where it names addresses, and the end-of-line comments of the `covered`
+// bytes from a (an instruction's, a data line's first byte; none for an
+// operand-byte line). Instruction and data lines alike are written through it.
 inline void writeBodyLine(const ListingContext& context, Address a, std::string_view text,
-                          const LineReferences& references = {}) {
+                          const LineReferences& references = {}, std::int32_t covered = 1) {
     if (context.capture != nullptr) {
         context.capture->line(a, text, references);
         return;
     }
+    if (covered > 0 && context.guide.hasLineComments()) return writeCommentedBodyLine(context, a, text, covered);
     const LineAddress columns{a, context.memory.byteAt(a), context.attributes.at(a)};
     composeLine(context.out, context.options, text, &columns);
 }
@@ -34,9 +40,17 @@ inline void writeBodyLine(const ListingContext& context, Address a, std::string_
 // digits. Only for a that carries a label or a name.
 void appendLabelReference(LineText& text, const ListingContext& context, Address a);
 
+// The name an operand or word that refers to a writes, or null; noted in
+// the context's used names.
+const std::string* referencedName(const ListingContext& context, Address a);
+
 // Whether an operand or word value a is written as a label or name.
 inline bool isReferenceByName(const ListingContext& context, Address a) {
     return context.attributes.at(a).isLabel == 1 || (context.guide.hasNames() && context.guide.nameAt(a) != nullptr);
 }
+
+// The end-of-line comments of the addresses first..last in Windows-1251,
+// joined by " ; "; empty without any.
+std::string lineComments(const ListingContext& context, Address first, Address last);
 
 }  // namespace tapelist

@@ -27,6 +27,9 @@ const ListingDialect kKr580Dialect{
     .listTail = "",
     .textHead = "DB '",
     .textTail = "'",
+    .itemOpen = "",
+    .itemClose = "",
+    .statementTail = "",
     .fixed = &kKr580Texts,
 };
 
@@ -48,6 +51,9 @@ const ListingDialect kMadlDialect{
     .listTail = ");",
     .textHead = "DB '",
     .textTail = "';",
+    .itemOpen = "(",
+    .itemClose = ")",
+    .statementTail = ";",
     .fixed = &kMadlTexts,
 };
 

@@ -48,6 +48,11 @@ struct ListingDialect {
     std::string_view listTail;
     std::string_view textHead;
     std::string_view textTail;
+    // Statements of mixed items (the BASIC listing's "DB tkPRINT, '"HI"', $00"):
+    // what goes around an item that is not a text, and after the statement.
+    std::string_view itemOpen;
+    std::string_view itemClose;
+    std::string_view statementTail;
     // Made from the fields above (makeFixedLineTexts) when the program starts.
     const FixedLineTexts* fixed;
 };

@@ -46,9 +46,11 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
                                      static_cast<std::uint8_t>(instruction.operand));
             break;
         default: {
+            // An operand given with "n" is a number, whatever it names.
             const Address operand = instruction.operand;
-            const std::string* name = context.guide.hasNames() ? context.guide.nameAt(operand) : nullptr;
-            const bool asLabel = name != nullptr || attributes.at(operand).isLabel == 1;
+            const bool asNumber = context.guide.isNumber(a);
+            const std::string* name = asNumber ? nullptr : referencedName(context, operand);
+            const bool asLabel = !asNumber && (name != nullptr || attributes.at(operand).isLabel == 1);
             const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
             if (name != nullptr)
                 appendNamedThreeByteInstruction(text, context.dialect, instruction.opcode, *name, suffixed);
@@ -65,10 +67,10 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
             break;
         }
     }
-    writeBodyLine(context, a, length == 1 ? line : text.view(), references);
+    writeBodyLine(context, a, length == 1 ? line : text.view(), references, length);
 
     if (context.options.showAddress == 1 || context.options.showBytes == 1)
-        for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {});
+        for (int offset = 1; offset < length; ++offset) writeBodyLine(context, a + offset, {}, {}, 0);
     return length;
 }
 

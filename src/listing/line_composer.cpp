@@ -94,19 +94,8 @@ std::size_t lineRoom(std::string_view text) {
            std::max(text.size(), kInstructionWidth) + sizeof(ColumnSlot) + 2;
 }
 
-}  // namespace
-
-std::size_t lineTextRoom(const RunOptions& options, bool withColumns) {
-    std::size_t columns = 2;  // CR LF
-    if (options.showAddress == 1) columns += withColumns ? kAddressColumnLength : kAddressColumnWidth;
-    if (options.showBytes == 1) columns += withColumns ? kByteColumnLength : kByteColumnWidth;
-    if (options.showAddress == 1 || options.showBytes == 1) columns += kInstructionPrefix.size();
-    if (options.showXref == 1 && withColumns) columns += kXrefColumnLength;
-    return kMostLineBytes - columns;
-}
-
-void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
-    char* const line = out.reserve(lineRoom(text));
+// Writes the line from `line` on, without its CR LF, and returns its end.
+char* composeInto(char* const line, const RunOptions& options, std::string_view text, const LineAddress* at) {
     char* p = line;
     if (options.showAddress == 1) {
         char* const from = p;
@@ -131,8 +120,68 @@ void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view 
         p = fillTo(p, textFrom, kInstructionWidth);
         if (at != nullptr) p = putSlot(p, kXrefColumns[xrefSet(at->attributes)], kXrefColumnLength);
     }
+    return p;
+}
+
+// Below this much room left on a line, an end-of-line comment starts on the next line.
+constexpr std::size_t kLeastCommentRoom = 16;
+
+}  // namespace
+
+std::size_t commentPieceEnd(std::string_view text, std::size_t from, std::size_t room) {
+    if (text.size() - from <= room) return text.size();
+    const std::size_t space = text.rfind(' ', from + room);
+    return space != std::string_view::npos && space > from + room / 2 ? space : from + room;
+}
+
+std::size_t lineTextRoom(const RunOptions& options, bool withColumns) {
+    std::size_t columns = 2;  // CR LF
+    if (options.showAddress == 1) columns += withColumns ? kAddressColumnLength : kAddressColumnWidth;
+    if (options.showBytes == 1) columns += withColumns ? kByteColumnLength : kByteColumnWidth;
+    if (options.showAddress == 1 || options.showBytes == 1) columns += kInstructionPrefix.size();
+    if (options.showXref == 1 && withColumns) columns += kXrefColumnLength;
+    return kMostLineBytes - columns;
+}
+
+void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
+    char* const line = out.reserve(lineRoom(text));
+    char* p = composeInto(line, options, text, at);
     p = put(p, "\r\n");
     out.commit(static_cast<std::size_t>(p - line));
+}
+
+void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at,
+                 std::string_view endComment) {
+    if (endComment.empty()) return composeLine(out, options, text, at);
+    constexpr std::string_view kHead = " ; ";
+    char* const line = out.reserve(lineRoom(text) + kHead.size() + kMostLineBytes);
+    char* p = composeInto(line, options, text, at);
+    const auto used = static_cast<std::size_t>(p - line);
+    // Room for the comment on this line, within kMostLineBytes with CR LF.
+    const std::size_t room = used + kHead.size() + 2 < kMostLineBytes ? kMostLineBytes - 2 - used - kHead.size() : 0;
+    std::size_t from = 0;
+    if (room >= kLeastCommentRoom || endComment.size() <= room) {
+        const std::size_t end = commentPieceEnd(endComment, 0, room);
+        p = put(p, kHead);
+        p = put(p, endComment.substr(0, end));
+        from = end < endComment.size() && endComment[end] == ' ' ? end + 1 : end;
+    }
+    p = put(p, "\r\n");
+    out.commit(static_cast<std::size_t>(p - line));
+    if (from < endComment.size()) composeCommentLines(out, options, endComment.substr(from));
+}
+
+void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment) {
+    if (comment.empty()) return composeLine(out, options, ";");
+    const std::size_t room = lineTextRoom(options, false) - 2;  // after "; "
+    for (std::size_t from = 0; from < comment.size();) {
+        const std::size_t end = commentPieceEnd(comment, from, room);
+        LineText line;
+        line.append("; ");
+        line.append(comment.substr(from, end - from));
+        composeLine(out, options, line.view());
+        from = end < comment.size() && comment[end] == ' ' ? end + 1 : end;
+    }
 }
 
 }  // namespace tapelist

@@ -43,4 +43,20 @@ std::size_t lineTextRoom(const RunOptions& options, bool withColumns);
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text,
                  const LineAddress* at = nullptr);
 
+// The same line ended by " ; " and endComment (Windows-1251). A comment that
+// would take the line past kMostLineBytes goes on in comment lines after it.
+void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at,
+                 std::string_view endComment);
+
+// "; TEXT" comment lines for a comment in Windows-1251, in the columns the
+// options show, each within kMostLineBytes: a text too long for one line on
+// as many lines as it takes. An empty comment is one ";" line.
+void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment);
+
+// Where a comment line of at most `room` characters ends in text from
+// `from`: the whole rest when it fits; else after the last space in the
+// second half of the room, which the line break then takes the place of;
+// else at the room.
+std::size_t commentPieceEnd(std::string_view text, std::size_t from, std::size_t room);
+
 }  // namespace tapelist

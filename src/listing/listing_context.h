@@ -1,7 +1,9 @@
 // Everything the listing reads, and the buffer it writes.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
@@ -28,6 +30,12 @@ struct ListingContext {
     const References* references = nullptr;
     // Takes the body lines as texts, when given, instead of the buffer.
     LineCapture* capture = nullptr;
+    // When set, a bit per address whose name an operand or word wrote (the
+    // equates the listing uses).
+    std::vector<std::uint64_t>* usedNames = nullptr;
+    // When set, the end-of-line comments that stood inside an instruction
+    // and went to the end of its line.
+    std::vector<const GuideComment*>* movedComments = nullptr;
 };
 
 }  // namespace tapelist

@@ -1,6 +1,8 @@
 #include "listing/listing_frame.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "analysis/body_walk.h"
 #include "platform/cp1251.h"
@@ -8,6 +10,7 @@
 #include "listing/instruction_lines.h"
 #include "listing/line_composer.h"
 #include "listing/name_echo.h"
+#include "listing/output_sink.h"
 #include "listing/reference_comments.h"
 
 namespace tapelist {
@@ -45,17 +48,41 @@ void writeHeaderComments(const ListingContext& context) {
     if (!context.attributes.hasLabelIn({context.header.start, context.header.end})) out.append("\r\n");
 }
 
-// "PUTCH = $F809" for every name of an address outside the tape.
-void writeEquates(const ListingContext& context) {
+bool insideTape(const ListingContext& context, Address a) {
+    return context.header.start <= a && a <= context.header.end;
+}
+
+bool isUsed(const std::vector<std::uint64_t>& used, Address a) {
+    return (used[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) != 0;
+}
+
+// Whether a name outside the tape carries a meaning: its equate waits for
+// the body to tell whether the listing uses it.
+bool equatesWaitForUse(const ListingContext& context) {
+    if (!context.guide.hasMeanings()) return false;
+    for (const GuideLayout::Named& named : context.guide.names())
+        if (named.meaningListed && !insideTape(context, named.address)) return true;
+    return false;
+}
+
+// "PUTCH = $F809" for every name of an address outside the tape. A name
+// with a meaning has it at the end of the line, and only when `used` (null
+// when no name has one) says the listing uses it.
+void writeEquates(const ListingContext& context, const std::vector<std::uint64_t>* used) {
     bool any = false;
     for (const GuideLayout::Named& named : context.guide.names()) {
-        if (context.header.start <= named.address && named.address <= context.header.end) continue;
+        if (insideTape(context, named.address)) continue;
+        if (named.meaningListed && used != nullptr && !isUsed(*used, named.address)) continue;
         LineText line;
         line.append(*named.name);
         line.append(" = $");
         appendHex4(line, static_cast<std::uint16_t>(named.address));
-        line.append("\r\n");
-        appendLine(context.out, line);
+        if (!named.meaningListed) {
+            line.append("\r\n");
+            appendLine(context.out, line);
+        } else {
+            composeLine(context.out, {}, line.view(), nullptr, echoedText(*named.meaning));
+        }
         any = true;
     }
     if (any) context.out.append("\r\n");
@@ -63,7 +90,7 @@ void writeEquates(const ListingContext& context) {
 
 // The statements that emit the 22 header bytes: signature and type, the
 // six name bytes, then the start, end and run words.
-void writeTapeHeaderStatements(const ListingContext& context) {
+void writeTapeHeaderStatements(const ListingContext& context, const std::vector<std::uint64_t>* used) {
     OutputBuffer& out = context.out;
     out.append("\r\nuse16\r\n");
     out.append(text<u8"db     'LVOV/2.0/Р'\r\n">);
@@ -78,7 +105,7 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append("\r\ndw Begin_\r\ndw end_-1\r\ndw START\r\n");
     out.append(context.dialect.includeLine);
     out.append(";------------------------------------------\r\n\r\n");
-    if (context.guide.hasNames()) writeEquates(context);
+    if (context.guide.hasNames()) writeEquates(context, used);
     LineText org;
     org.append("org $");
     appendHex4(org, static_cast<std::uint16_t>(context.header.start));
@@ -87,44 +114,23 @@ void writeTapeHeaderStatements(const ListingContext& context) {
     out.append("Begin_:\r\n");
 }
 
-// Where a comment line of at most `room` characters ends in text from
-// `from`: the whole rest when it fits; else after the last space in the
-// second half of the room, which the line break then takes the place of;
-// else at the room.
-std::size_t commentPieceEnd(std::string_view text, std::size_t from, std::size_t room) {
-    if (text.size() - from <= room) return text.size();
-    const std::size_t space = text.rfind(' ', from + room);
-    return space != std::string_view::npos && space > from + room / 2 ? space : from + room;
-}
-
 // The comment lines of the guide at a: "; TEXT" in Windows-1251, a text
 // too long for one line on as many lines as it takes.
 void writeCommentLines(const ListingContext& context, Address a) {
-    const std::size_t room = lineTextRoom(context.options, false) - 2;  // after "; "
-    for (const GuideComment* comment : context.guide.commentsAt(a)) {
-        if (comment->text.empty()) {
-            composeLine(context.out, context.options, ";");
-            continue;
-        }
-        const std::string text = echoedText(comment->text);
-        for (std::size_t from = 0; from < text.size();) {
-            const std::size_t end = commentPieceEnd(text, from, room);
-            LineText line;
-            line.append("; ");
-            line.append(std::string_view(text).substr(from, end - from));
-            composeLine(context.out, context.options, line.view());
-            from = end < text.size() && text[end] == ' ' ? end + 1 : end;
-        }
-    }
+    for (const GuideComment* comment : context.guide.commentsAt(a))
+        composeCommentLines(context.out, context.options, echoedText(comment->text));
 }
 
-// An empty line, the comments at a, under --xref who refers to a, and
-// "L4010:" or the name given to a.
+// An empty line, the meaning of the name given to a, the comments at a,
+// under --xref who refers to a, and "L4010:" or the name given to a.
 void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a) {
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
     context.out.append("\r\n");
+    if (context.guide.hasMeanings())
+        if (const std::string* meaning = context.guide.listedMeaningAt(a))
+            composeCommentLines(context.out, context.options, echoedText(*meaning));
     writeCommentLines(context, a);
     if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());
@@ -166,10 +172,28 @@ void generateListing(const ListingContext& context) {
     OutputBuffer& out = context.out;
     const TapeHeader& header = context.header;
     writeHeaderComments(context);
-    writeTapeHeaderStatements(context);
     std::optional<PlaceNames> places;
     if (context.options.referenceComments == 1 && context.references != nullptr) places.emplace(context);
-    const bool wroteStart = writeBody(context, places ? &*places : nullptr);
+    bool wroteStart = false;
+    if (equatesWaitForUse(context)) {
+        // The body first, into a string, noting the names it uses.
+        std::vector<std::uint64_t> used(kAddressSpace / 64, 0);
+        StringSink sink;
+        OutputBuffer body(sink);
+        const ListingContext bodyContext{context.dialect, context.options, context.inputFileName, context.header,
+                                         context.memory,  context.attributes, body, context.guide,
+                                         context.references, context.capture, &used, context.movedComments};
+        wroteStart = writeBody(bodyContext, places ? &*places : nullptr);
+        body.flush();
+        writeTapeHeaderStatements(context, &used);
+        // In pieces: one append holds at most a block.
+        const std::string_view text = sink.text;
+        for (std::size_t at = 0; at < text.size(); at += OutputBuffer::kBlock / 2)
+            out.append(text.substr(at, OutputBuffer::kBlock / 2));
+    } else {
+        writeTapeHeaderStatements(context, nullptr);
+        wroteStart = writeBody(context, places ? &*places : nullptr);
+    }
     out.append("end_:\r\n");
     // The header's run word needs START even when the walk never met it.
     if (!wroteStart) {

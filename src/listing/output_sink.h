@@ -2,6 +2,7 @@
 // string in the tests).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -25,6 +26,14 @@ public:
 
 private:
     platform::ReplacementFile& file_;
+};
+
+// A string: the body of a listing whose equates wait for what it uses, and
+// the listings of the tests.
+class StringSink final : public OutputSink {
+public:
+    std::string text;
+    void write(std::string_view bytes) override { text.append(bytes); }
 };
 
 // Standard output ("-o -"): the text goes out as it is made.

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/cp1251.h"
+#include "tables/koi7.h"
 
 namespace tapelist {
 namespace {
 
 // 0x60..0x7E on the screen, in Windows-1251.
-constexpr std::string_view kCyrillicCapitals = cp1251::text<u8"ЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧ">;
-static_assert(kCyrillicCapitals.size() == 0x7F - 0x60);
+constexpr std::string_view kCyrillicCapitals = koi7::kCyrillicCp1251;
 
 constexpr std::size_t kShortestWordRun = 4;
 constexpr std::size_t kShortestWithoutSpace = 6;

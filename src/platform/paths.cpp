@@ -1,6 +1,9 @@
 // Path forms shared by both platforms; only the separators differ.
 #include "platform/platform.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace tapelist::platform {
 namespace {
 
@@ -46,6 +49,24 @@ bool staysInside(std::string_view relativePath) {
         from = to + 1;
     }
     return true;
+}
+
+std::size_t folderDepth(std::string_view relativeFolder) {
+    std::size_t depth = 0;
+    for (std::size_t from = 0; from <= relativeFolder.size();) {
+        std::size_t to = relativeFolder.find_first_of(kSeparators, from);
+        if (to == std::string_view::npos) to = relativeFolder.size();
+        const std::string_view part = relativeFolder.substr(from, to - from);
+        if (!part.empty() && part != ".") ++depth;
+        from = to + 1;
+    }
+    return depth;
+}
+
+std::string absolutePath(const std::string& path) {
+    std::error_code failure;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, failure);
+    return failure ? path : absolute.string();
 }
 
 }  // namespace tapelist::platform

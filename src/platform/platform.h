@@ -87,6 +87,11 @@ std::string joinPath(std::string_view folder, std::string_view name);
 // Whether a relative path stays inside the folder it is joined to: no ".."
 // part and not absolute.
 bool staysInside(std::string_view relativePath);
+// How many folders down a relative folder is: 2 for "ctl/mine", 0 for ".".
+std::size_t folderDepth(std::string_view relativeFolder);
+// The path from the root, for a relative path taken from the current
+// folder; the path as it is when the system cannot say.
+std::string absolutePath(const std::string& path);
 
 // A new file that replaces the named one when it is complete, or leaves it
 // as it was. A symbolic link is followed: the file it leads to is replaced.

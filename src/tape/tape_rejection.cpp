@@ -2,18 +2,22 @@
 
 #include <cstring>
 
+#include "tape/basic_tape.h"
+
 namespace tapelist {
 namespace {
 
 struct TapeType {
     std::uint8_t code;
     const char* what;
+    const char* listedWith;  // how the programs list it after all, or ""
 };
 
 // The file types of the machine's tape routines.
 constexpr TapeType kTapeTypes[] = {
-    {0xD0, "a machine-code program"},
-    {0xD3, "a BASIC program"},
+    {kMachineCodeType, "a machine-code program", ""},
+    {kBasicType, "a BASIC program", ", BASIC tapes with --basic"},
+    {kBasicTextType, "a BASIC program saved as text", ", BASIC tapes with --basic"},
 };
 
 std::string hex2(unsigned value) {
@@ -35,11 +39,11 @@ std::string quotedBytes(const std::uint8_t* bytes, std::size_t count) {
 }
 
 std::string typeText(std::uint8_t type) {
-    std::string what = "a tape of another kind";
+    TapeType kind{type, "a tape of another kind", ""};
     for (const TapeType& known : kTapeTypes)
-        if (known.code == type) what = known.what;
-    return " is " + what + " (type " + hex2(type) + "); only machine-code tapes (type " +
-           hex2(kMachineCodeType) + ") are listed";
+        if (known.code == type) kind = known;
+    return std::string(" is ") + kind.what + " (type " + hex2(type) + "); only machine-code tapes (type " +
+           hex2(kMachineCodeType) + ") are listed" + kind.listedWith;
 }
 
 std::string openText(const platform::OpenFailure& failure) {

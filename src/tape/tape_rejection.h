@@ -24,7 +24,8 @@ std::optional<TapeRejection> tapeRejection(const FileBuffer& buffer,
 // The words after the quoted name: ": No such file or directory",
 // " is 9 bytes, shorter than the 22-byte LVT header",
 // " starts with "ISKRA1080", not "LVOV/2.0/"",
-// " is a BASIC program (type D3); only machine-code tapes (type D0) are listed".
+// " is a BASIC program (type D3); only machine-code tapes (type D0) are
+// listed, BASIC tapes with --basic".
 std::string rejectionText(TapeRejection rejection, const FileBuffer& buffer,
                           const std::optional<platform::OpenFailure>& openFailure);
 

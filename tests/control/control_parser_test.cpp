@@ -14,7 +14,7 @@ namespace {
 std::string described(const Guide& guide) {
     std::ostringstream out;
     out << std::hex << std::uppercase;
-    const char kinds[] = {'c', 'b', 't', 'w', 'p', 'g'};
+    const char kinds[] = {'c', 'b', 't', 'w', 'p', 'g', 'd'};
     for (const GuideRange& r : guide.ranges) {
         out << kinds[static_cast<int>(r.kind)] << ' ' << r.first << '-' << r.last;
         if (r.kind == RangeKind::bytes || r.kind == RangeKind::graphics)
@@ -22,8 +22,11 @@ std::string described(const Guide& guide) {
         if (r.palette >= 0) out << " P" << r.palette;
         out << " @" << std::dec << r.origin.line << std::hex << '\n';
     }
-    for (const GuideName& n : guide.names) out << "l " << n.address << ' ' << n.name << '\n';
+    for (const GuideName& n : guide.names)
+        out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : (n.meaningListed ? " ; [" : " {") + n.meaning + (n.meaningListed ? "]" : "}")) << '\n';
     for (const GuideComment& c : guide.comments) out << "; " << c.address << " [" << c.text << "]\n";
+    for (const GuideComment& c : guide.lineComments) out << "e " << c.address << " [" << c.text << "]\n";
+    for (const GuideNumber& n : guide.numbers) out << "n " << n.address << " @" << std::dec << n.origin.line << std::hex << '\n';
     if (guide.deep) out << "deep\n";
     if (guide.text) out << "text\n";
     return out.str();
@@ -68,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"WordsAndPointers", "w 4000-4003\np 4004-4007\n", "w 4000-4003 @1\np 4004-4007 @2\n"},
         ReadCase{"Graphics", "g 4000-400F 2\ng 4010-401F 64 C8\ng 4020-4027 1 $0a\ng 4028-4029 4 0x00\n",
                  "g 4000-400F 2 @1\ng 4010-401F 64 PC8 @2\ng 4020-4027 1 PA @3\ng 4028-4029 4 P0 @4\n"},
+        ReadCase{"NameMeanings",
+                 "# PUTCH:  print the character in A \nl F809 PUTCH\n# a remark\nl F803 GETCH\n"
+                 "# KBHIT: not just before\n\nl F812 KBHIT\n#PUTCH2: another name\nl F80C PUTCH2\n"
+                 "# BEEP: a beep\nc 4000\nl F81B BEEP\n",
+                 "c 4000-4000 @11\nl F809 PUTCH {print the character in A}\nl F803 GETCH\nl F812 KBHIT\n"
+                 "l F80C PUTCH2 {another name}\nl F81B BEEP\n"},
         ReadCase{"SpacesAroundTheDash", "t 4000 - 4003\n", "t 4000-4003 @1\n"},
         ReadCase{"Name", "l F809 PUTCH\n", "l F809 PUTCH\n"},
         ReadCase{"Comment", ";  4000   Draws the   board  \n; 4001\n",
@@ -83,6 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ByteOrderMarkNoFinalLineEnd", "\xEF\xBB\xBF" "c 4000", "c 4000-4000 @1\n"},
         ReadCase{"LaterNameOfAnAddressFreesTheEarlier", "l 4000 Old\nl 4000 New\nl 5000 Old\n",
                  "l 4000 Old\nl 4000 New\nl 5000 Old\n"},
+        ReadCase{"DataPointers", "d 4000-4007\n", "d 4000-4007 @1\n"},
+        ReadCase{"Number", "n 4003\nn $4010\n", "n 4003 @1\nn 4010 @2\n"},
+        ReadCase{"EndOfLineComment", "e  4000   the count, in bytes  \ne 4001\ne 4002 Рахунок; 2\n",
+                 "e 4000 [the count, in bytes]\ne 4001 []\ne 4002 [Рахунок; 2]\n"},
+        ReadCase{"NameWithItsMeaning", "l F809 PUTCH ; print the character in A\nl 4000 Main;start  here \n"
+                                       "l 4001 Bare ;\nl 4002 Semi ; a ; b\n",
+                 "l F809 PUTCH ; [print the character in A]\nl 4000 Main ; [start  here]\nl 4001 Bare\n"
+                 "l 4002 Semi ; [a ; b]\n"},
         ReadCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
 
@@ -106,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ReservedWordAfterCrLines", "# names\r\rl 4000 inc\r",
                   "game.ctl:3: 'inc' is a word of the assembler and cannot name 4000"},
         ErrorCase{"UnknownDirective", "x 4000\n",
-                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, g, l, ;, include, deep, text, xref, koi7, bytes)"},
+                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, g, d, l, n, ;, e, include, deep, text, xref, koi7, bytes)"},
         ErrorCase{"NotHex", "c 40G0\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
         ErrorCase{"AboveFFFF", "c 10000\n", "game.ctl:1: address '10000' is above FFFF"},
         ErrorCase{"MissingAddress", "b\n", "game.ctl:1: an address is missing"},
@@ -138,9 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"IncludeWithoutReader", "include other.ctl\n", "game.ctl:1: include is not available here"},
         ErrorCase{"IncludeWithoutName", "include\n", "game.ctl:1: a file name is missing after include"},
         ErrorCase{"NotUtf8", "; 4000 \xC0\xE1\n", "game.ctl:1: the line is not ASCII or UTF-8 text"},
+        ErrorCase{"NumberOfARange", "n 4000-4001\n", "game.ctl:1: unexpected '-4001' at the end of the line"},
+        ErrorCase{"NumberWithoutAddress", "n\n", "game.ctl:1: an address is missing"},
+        ErrorCase{"DataPointersOfOneAddress", "d 4000\n", "game.ctl:1: a range A-B is needed, not a single address"},
+        ErrorCase{"EndOfLineCommentWithoutAddress", "e\n", "game.ctl:1: an address is missing"},
+        ErrorCase{"MeaningWithoutName", "l 4000 ; the start\n", "game.ctl:1: a name is missing after the address"},
+        ErrorCase{"MeaningAfterTwoWords", "l 4000 Two words ; x\n", "game.ctl:1: unexpected 'words ; x' at the end of the line"},
+        ErrorCase{"MeaningOfAMnemonic", "l 4000 Mvi ; load\n", "game.ctl:1: 'Mvi' is a mnemonic and cannot name 4000"},
         ErrorCase{"SwitchWithArgument", "deep 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
         ErrorCase{"ControlBytesShownAsQuestionMarks", "q\x01\n",
-                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, g, l, ;, include, deep, text, xref, koi7, bytes)"}),
+                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, g, d, l, n, ;, e, include, deep, text, xref, koi7, bytes)"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
 
 TEST(ControlFileErrors, OfTheFirstBrokenLineOnly) {
@@ -180,7 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"CodeStartBefore", "c 3FFF\n",
                               "game.ctl:1: the range 3FFF-3FFF is not inside the tape 4000..40FF"},
                       FitCase{"Comment", "; 4100 after\n",
-                              "game.ctl:1: the comment's address 4100 is not inside the tape 4000..40FF"}),
+                              "game.ctl:1: the comment's address 4100 is not inside the tape 4000..40FF"},
+                      FitCase{"EndOfLineComment", "e 40FF last\ne 4100 after\n",
+                              "game.ctl:2: the comment's address 4100 is not inside the tape 4000..40FF"},
+                      FitCase{"Number", "n 4000\nn 3FFF\n",
+                              "game.ctl:2: the number's address 3FFF is not inside the tape 4000..40FF"},
+                      FitCase{"DataPointers", "d 40F0-4100\n",
+                              "game.ctl:1: the range 40F0-4100 is not inside the tape 4000..40FF"},
+                      FitCase{"NameWithAMeaningOutside", "l F809 PUTCH ; print\n", ""}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -37,26 +37,28 @@ const WriterCase kWriterCases[] = {
     // commented name line for each label.
     {"TraceAlone", kCallAndData, "", {},
      kHead + "c 4000-4003\nb 4004-4006 1\nc 4007-4009\n# l 4007 L4007\n"},
-    // What the control file gave stays: its data range with its count, its
-    // names (no commented line for a named label) and comments in address
-    // order, an empty comment as the bare address.
+    // The control file given stays an include line: its data range, its
+    // names (no commented line for a named label) and comments are not
+    // written again; what the run found beyond it follows.
     {"GivenRangesNamesAndComments", kCallAndData, "b 4004-4006 3\n; 4007 sets A\nl 4007 Setup\n; 4004\n", {},
-     kHead + "c 4000-4003\nb 4004-4006 3\nc 4007-4009\nl 4007 Setup\n; 4004\n; 4007 sets A\n"},
+     kHead + "include given.ctl\nc 4000-4003\nc 4007-4009\n"},
     {"TextAndWordRanges", kCallAndData, "t 4004-4005\nw 4005-4006\n", {},
-     kHead + "c 4000-4003\nt 4004-4004\nw 4005-4006\nc 4007-4009\n# l 4007 L4007\n"},
-    // A code range given where the trace does not reach.
+     kHead + "include given.ctl\nc 4000-4003\nc 4007-4009\n# l 4007 L4007\n"},
+    // A code range given where the trace does not reach: the code it joins
+    // is found beyond it.
     {"GivenCode", kCallAndData, "c 4004-4006\n", {},
-     kHead + "c 4000-4009\n# l 4007 L4007\n"},
+     kHead + "include given.ctl\nc 4000-4009\n# l 4007 L4007\n"},
     // The switches, from the command line or a directive, are written first;
     // under text a plain byte run is only a remark.
     {"TextSwitch", kCallAndData, "", {"--text"},
      kHead + "text\nc 4000-4003\n# b 4004-4006 1\nc 4007-4009\n# l 4007 L4007\n"},
+    // A switch the given file holds is not written again.
     {"TextDirective", kCallAndData, "text\n", {},
-     kHead + "text\nc 4000-4003\n# b 4004-4006 1\nc 4007-4009\n# l 4007 L4007\n"},
+     kHead + "include given.ctl\nc 4000-4003\n# b 4004-4006 1\nc 4007-4009\n# l 4007 L4007\n"},
     {"DeepSwitch", kCallAndData, "", {"--deep"},
      kHead + "deep\nc 4000-4003\nb 4004-4006 1\nc 4007-4009\n# l 4007 L4007\n"},
     {"DeepDirectiveAndText", kCallAndData, "deep\n", {"--text"},
-     kHead + "deep\ntext\nc 4000-4003\n# b 4004-4006 1\nc 4007-4009\n# l 4007 L4007\n"},
+     kHead + "include given.ctl\ntext\nc 4000-4003\n# b 4004-4006 1\nc 4007-4009\n# l 4007 L4007\n"},
     // A byte of a decoded instruction that is not listed gets no line, so
     // that the next run decodes that instruction again.
     {"CutInstruction", kCutJump, "", {},

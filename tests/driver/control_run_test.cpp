@@ -11,14 +11,6 @@
 namespace tapelist::testing {
 namespace {
 
-// A tape "GAME" at 4000..4009: CALL F809 (PUTCH), LXI H,4008, RET, data.
-std::vector<std::uint8_t> romCallTape() {
-    TapeSpec spec;
-    spec.name = "GAME  ";
-    spec.body = {0xCD, 0x09, 0xF8, 0x21, 0x08, 0x40, 0xC9, 0x00, 'O', 'K'};
-    return makeTape(spec);
-}
-
 struct ErrorCase {
     const char* label;
     std::vector<std::pair<std::string, std::string>> files;  // control files: name, text
@@ -109,7 +101,7 @@ protected:
 
 TEST_P(ControlOptions, OutputGoesToTheNamedFileOrStandardOutput) {
     const std::string plain = listing(demoTape(), {});
-    for (const std::string& form : {"-o", "--output"}) {
+    for (const char* form : {"-o", "--output"}) {
         TempDir dir;
         writeBytes(dir.file("demo.lvt"), demoTape());
         std::filesystem::create_directory(dir.file("out"));
@@ -157,7 +149,9 @@ TEST_P(ControlOptions, AnEmptyControlFileChangesNoByte) {
 // lvov-pk01.ctl is found in the data folder beside the programs.
 TEST_P(ControlOptions, RomNamesComeFromTheDataFolder) {
     const std::string named = listing(romCallTape(), {"-c", "lvov-pk01.ctl"});
-    EXPECT_NE(named.find("\r\nPUTCH = $F809\r\n"), std::string::npos);
+    // Only the equates the listing uses, each with its meaning.
+    EXPECT_NE(named.find("\r\nPUTCH = $F809 ; print the character in A on the screen\r\n"), std::string::npos);
+    EXPECT_EQ(named.find("GETCH"), std::string::npos);
     EXPECT_NE(named.find(GetParam() == 0 ? "\r\nCall PUTCH\r\n" : "\r\nCALL(PUTCH);\r\n"), std::string::npos);
     files_ = {{"mine.ctl", "include lvov-pk01.ctl\nl 4008 Message\n"}};
     const std::string included = listing(romCallTape(), {"-c", "mine.ctl"});

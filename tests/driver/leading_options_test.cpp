@@ -25,6 +25,7 @@ std::string described(const CommandLine& line) {
     if (line.leading.text) text += "text ";
     if (line.leading.xref) text += "xref ";
     if (line.leading.koi7) text += "koi7 ";
+    if (line.leading.basic) text += "basic ";
     if (askedBytesPerLine(line.leading) != 0) text += "bytes=" + std::to_string(askedBytesPerLine(line.leading)) + " ";
     if (!line.leading.error.empty()) text += "error=" + line.leading.error + " ";
     if (line.leading.help) text += "help ";
@@ -65,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"HtmlJoined", {"--html=site", "game.lvt", "/A"}, "html=site | in=game.lvt flags=A"},
         OptionCase{"HtmlLastIsTheTape", {"--html"}, "| in=--html flags="},
         OptionCase{"Switches", {"--deep", "--text", "game.lvt"}, "deep text | in=game.lvt flags="},
+        OptionCase{"Basic", {"--basic", "prog.lvt", "/A"}, "basic | in=prog.lvt flags=A"},
+        OptionCase{"BasicOnlyBeforeTheTape", {"prog.lvt", "--basic"}, "| in=prog.lvt flags="},
         OptionCase{"ReadingSwitches", {"--xref", "--koi7", "--bytes", "16", "game.lvt"},
                    "xref koi7 bytes=16 | in=game.lvt flags="},
         OptionCase{"BytesEqualsForm", {"--bytes=64", "game.lvt"}, "bytes=64 | in=game.lvt flags="},

@@ -52,6 +52,14 @@ inline std::vector<std::uint8_t> gameTape() {
     return makeTape(spec);
 }
 
+// A tape "GAME" at 4000..4009: CALL F809 (PUTCH), LXI H,4008, RET, data.
+inline std::vector<std::uint8_t> romCallTape() {
+    TapeSpec spec;
+    spec.name = "GAME  ";
+    spec.body = {0xCD, 0x09, 0xF8, 0x21, 0x08, 0x40, 0xC9, 0x00, 'O', 'K'};
+    return makeTape(spec);
+}
+
 // A tape whose listing with /ABC runs to hundreds of kilobytes.
 inline std::vector<std::uint8_t> largeTape() {
     TapeSpec spec;

@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A g range lists as the b range of the same row length; a control file
-// written from it keeps the g line, palette included.
+// written from it keeps the file with the g line, palette included, as an
+// include line.
 TEST_P(SiteRun, GraphicsListAsBytesAndAreWrittenBack) {
     TempDir dir;
     writeBytes(dir.file("game.lvt"), spriteTape());
@@ -164,7 +165,7 @@ TEST_P(SiteRun, GraphicsListAsBytesAndAreWrittenBack) {
                                         dir.path());
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_EQ(fileText(dir.file("g.asm")), fileText(dir.file("b.asm")));
-    EXPECT_NE(fileText(dir.file("found.ctl")).find("\ng 4008-4010 2 C8\n"), std::string::npos)
+    EXPECT_NE(fileText(dir.file("found.ctl")).find("\ninclude g.ctl\n"), std::string::npos)
         << fileText(dir.file("found.ctl"));
     EXPECT_TRUE(fs::is_regular_file(dir.file("site/gfx-4008.png")));
     // The written control file lists the same again.

@@ -167,7 +167,10 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
 
 std::vector<std::uint8_t> joinGuidedInput(const std::string& control, std::span<const std::uint8_t> tapeInput) {
     const std::size_t length = std::min<std::size_t>(control.size(), 0xFFFF);
-    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8)};
+    std::vector<std::uint8_t> data;
+    data.reserve(2 + length + tapeInput.size());
+    data.push_back(static_cast<std::uint8_t>(length));
+    data.push_back(static_cast<std::uint8_t>(length >> 8));
     data.insert(data.end(), control.begin(), control.begin() + static_cast<std::ptrdiff_t>(length));
     data.insert(data.end(), tapeInput.begin(), tapeInput.end());
     return data;

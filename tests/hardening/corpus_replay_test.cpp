@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "basic_input.h"
 #include "command_line_input.h"
 #include "control_generator.h"
 #include "control_input.h"
@@ -63,6 +64,12 @@ TEST(FuzzCorpus, GuidedListingInputsKeepEveryRule) {
     ASSERT_FALSE(files.empty());
     IsolatedRun run;
     for (const auto& file : files) EXPECT_EQ(checkGuidedInput(run, readBytes(file.string())), "") << file.filename();
+}
+
+TEST(FuzzCorpus, BasicInputsKeepEveryRule) {
+    const auto files = corpusFiles("basic");
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) EXPECT_EQ(checkBasicInput(readBytes(file.string())), "") << file.filename();
 }
 
 // Made-up control files of every directive over spans of random bytes,

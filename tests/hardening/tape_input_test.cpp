@@ -41,7 +41,7 @@ TEST_P(SpanForm, MakesTheHeaderForItsBody) {
     for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<std::uint8_t>(0xC0 + i);
     const auto data = joinSpanInput({.optionBits = 0x1F, .madl = true, .fileName = "s.lvt",
                                      .start = c.start, .endAdjustment = c.endAdjustment,
-                                     .runOffset = c.runOffset, .body = body});
+                                     .runOffset = c.runOffset, .body = body, .switches = {}});
     const TapeInput input = splitTapeInput(data);
     EXPECT_EQ(input.fileName, "s.lvt");
     EXPECT_EQ(input.dialect, &kMadlDialect);
@@ -80,7 +80,7 @@ TEST(SpanFormShort, MissingFieldsReadAsZero) {
 // run; the whole-tape form keeps the large ones.
 TEST(SpanFormLong, TheBodyIsCutTo1KiB) {
     const auto data = joinSpanInput({.fileName = "long.lvt", .start = 0x2000, .endAdjustment = 5,
-                                     .body = std::vector<std::uint8_t>(3000, 0xC9)});
+                                     .body = std::vector<std::uint8_t>(3000, 0xC9), .switches = {}});
     const TapeInput input = splitTapeInput(data);
     EXPECT_EQ(input.tape.size(), kHeaderSize + 1024);
     EXPECT_EQ(input.tape.at(18) + 256 * input.tape.at(19), 0x2000 + 1023 + 5);

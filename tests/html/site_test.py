@@ -129,7 +129,7 @@ def fixture_site(program, work, data, macros):
     shutil.copy(os.path.join(macros, "MacroKR580.asm"), work)
     result = subprocess.run(["fasm", "sprite.asm", "sprite.lvt"], cwd=work, capture_output=True, text=True)
     check(result.returncode == 0, "fasm: " + result.stdout + result.stderr)
-    run(program, work, "--html", "site", "-c", "sprite.ctl", "sprite.lvt")
+    run(program, work, "--koi7", "--html", "site", "-c", "sprite.ctl", "sprite.lvt")
     return os.path.join(work, "site"), os.path.join(work, "sprite.lvt")
 
 
@@ -146,9 +146,9 @@ def row_with(page_file, needle):
 
 def check_fixture_pages(folder, pages, alg):
     index = "".join(pages["index.html"].text)
-    for word in ("sprite.lvt", "SPRITE", "8000", "804C", "77 bytes", "Main", "Print", "Copy", "Greeting",
-                 "HELLO, LVOV", "Sprite1", "Sprite2", "Routines", "PUTCH", "F809",
-                 "Prints the text at HL up to its 0 byte."):
+    for word in ("sprite.lvt", "SPRITE", "8000", "8053", "84 bytes", "Main", "Print", "Copy", "Greeting",
+                 "HELLO, LVOV", "Sprite1", "Sprite2", "Routines", "PUTCH", "F809", "Privet", "ПРИВЕТ",
+                 "Prints the text at HL up to its 0 byte.", "print the character in A on the screen"):
         check(word in index, f"the index does not show {word!r}")
     index_file = os.path.join(folder, "index.html")
     for table in ("routines-table", "data-table", "strings-table", "names-table"):
@@ -161,11 +161,23 @@ def check_fixture_pages(folder, pages, alg):
     code = os.path.join(folder, "code-8000.html")
     call = "CALL(" if alg else "Call "
     check(row_with(code, f'{call}<a href="code-8000.html#a801D">Print</a>'), "the call of Print is not a link")
-    check(row_with(code, '<a href="index.html#nF809">PUTCH</a>'), "PUTCH does not link to its meaning")
+    check(row_with(code, '<a href="index.html#nF809" title="print the character in A on the screen">PUTCH</a>'),
+          "PUTCH does not link to its meaning")
     check(row_with(code, '<a href="code-8000.html#a801D">Print</a>, <a href="code-8000.html#a8027">Copy</a>') or
           row_with(code, '<a href="code-8000.html#a801D">Print</a>), (<a href="code-8000.html#a8027">Copy</a>'),
           "the words of Routines are not links")
     check(row_with(code, "; Copies B bytes from HL to DE."), "the comment of Copy is missing")
+    used = row_with(code, 'Print: <span class="used">')
+    check(used and '<a href="code-8000.html#a8003">8003</a> call' in used[0] and
+          '<a href="code-8000.html#a8024">8024</a> jump' in used[0] and
+          '<a href="code-8000.html#a803C">803C</a> word' in used[0], f"Print's places: {used}")
+    check(row_with(code, "; ПРИВЕТ"), "the text line has no screen reading under --koi7")
+    # The routines table counts the calls: Print is called once.
+    check(re.search(r'#a801D">Print</a></td><td class="mono"><a [^>]*>801D</a></td><td>10</td><td>1</td>',
+                    open(index_file, encoding="utf-8").read()), "the routines table does not count Print's call")
+    # Only the names the tape uses are in the names table.
+    names = open(index_file, encoding="utf-8").read().split('id="names-table"')[1]
+    check("PUTCH" in names and "GETCH" not in names, "the names table holds names the tape does not use")
     check(row_with(code, 'src="gfx-8040.png"') and row_with(code, 'src="gfx-8048.png"'), "the sprites are not shown")
 
 

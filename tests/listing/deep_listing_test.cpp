@@ -5,6 +5,8 @@
 // the screen's reading of a text, in both dialects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "golden.h"
 #include "program_runner.h"
 #include "tape_builder.h"
@@ -26,8 +28,14 @@ TEST_P(DeepListing, MatchesGoldenFile) {
     const DeepListingCase& c = GetParam();
     TempDir dir;
     writeBytes(dir.file("tape.lvt"), readBytes(testData(std::string("deep/") + c.fixture + ".lvt")));
+    // The fixture's control file, for the cases that give it with -c.
+    const std::string control = std::string(c.fixture) + ".ctl";
+    if (std::filesystem::exists(testData("deep/" + control)))
+        writeText(dir.file(control), readText(testData("deep/" + control)));
+    // An option word ("/ABC") stands after the tape's name.
     std::vector<std::string> arguments = c.options;
-    arguments.push_back("tape.lvt");
+    const bool word = !arguments.empty() && arguments.back().front() == '/';
+    arguments.insert(word ? arguments.end() - 1 : arguments.end(), "tape.lvt");
     const RunResult result = runProgram(c.alg ? algProgram() : stdProgram(), arguments, dir.path());
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_EQ(result.standardError, "");
@@ -44,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         DeepListingCase{"StringsAlg", true, "strings", {"--text"}, "deep/strings-alg-text.golden"},
         DeepListingCase{"ReadingStd", false, "reading", {"--read"}, "deep/reading-std-read.golden"},
         DeepListingCase{"ReadingAlg", true, "reading", {"--read"}, "deep/reading-alg-read.golden"},
-        DeepListingCase{"ReadingStdKoi7", false, "reading", {"--read", "--koi7"}, "deep/reading-std-read-koi7.golden"}),
+        DeepListingCase{"ReadingStdKoi7", false, "reading", {"--read", "--koi7"}, "deep/reading-std-read-koi7.golden"},
+
+        // A count that stays a number, a table of row addresses, names with
+        // their meanings and end-of-line comments, from rows.ctl.
+        DeepListingCase{"RowsStd", false, "rows", {"-c", "rows.ctl"}, "deep/rows-std-ctl.golden"},
+        DeepListingCase{"RowsAlg", true, "rows", {"-c", "rows.ctl"}, "deep/rows-alg-ctl.golden"},
+        DeepListingCase{"RowsStdABC", false, "rows", {"-c", "rows.ctl", "/ABC"}, "deep/rows-std-ctl-ABC.golden"},
+        DeepListingCase{"RowsPlainStd", false, "rows", {}, "deep/rows-std.golden"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

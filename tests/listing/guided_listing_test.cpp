@@ -9,6 +9,7 @@
 
 #include "golden.h"
 #include "listing/dialects.h"
+#include "listing_text.h"
 #include "pipeline.h"
 #include "tape_builder.h"
 
@@ -52,12 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"algL", &kMadlDialect, "/L", "guided-alg-L.golden"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.label); });
 
-// The body lines of a listing: from the line after "Begin_:" to "end_:".
-std::string bodyOf(const std::string& listing) {
-    const std::size_t from = listing.find("Begin_:\r\n") + 9;
-    return listing.substr(from, listing.find("end_:") - from);
-}
-
 struct DataCase {
     const char* label;
     std::vector<std::uint8_t> body;  // at 4000, run at 4000
@@ -68,12 +63,6 @@ struct DataCase {
 
 void PrintTo(const DataCase& c, std::ostream* os) { *os << c.label; }
 
-std::string lines(std::string text) {
-    std::string out;
-    for (char c : text) out += c == '\r' ? std::string() : c == '\n' ? std::string("|") : std::string(1, c);
-    return out;
-}
-
 class GuidedDataLines : public ::testing::TestWithParam<DataCase> {};
 
 TEST_P(GuidedDataLines, InBothDialects) {
@@ -82,8 +71,8 @@ TEST_P(GuidedDataLines, InBothDialects) {
     spec.body = GetParam().body;
     pipeline->load(makeTape(spec), GetParam().control);
     ASSERT_TRUE(pipeline->accepted);
-    EXPECT_EQ(lines(bodyOf(pipeline->list(kKr580Dialect, ""))), GetParam().std);
-    EXPECT_EQ(lines(bodyOf(pipeline->list(kMadlDialect, ""))), GetParam().alg);
+    EXPECT_EQ(barLines(bodyOf(pipeline->list(kKr580Dialect, ""))), GetParam().std);
+    EXPECT_EQ(barLines(bodyOf(pipeline->list(kMadlDialect, ""))), GetParam().alg);
 }
 
 // Each tape starts with RET at 4000 (the run address); the data follows.

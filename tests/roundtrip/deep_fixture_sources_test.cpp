@@ -28,7 +28,7 @@ TEST_P(DeepFixtureSource, AssemblesToTheCheckedInTapeAndCodeMap) {
     ASSERT_TRUE(fasmFound());
     const std::string name = GetParam();
     TempDir dir;
-    for (const std::string file : {name + ".asm", std::string("markers.inc")})
+    for (const std::string& file : {name + ".asm", std::string("markers.inc")})
         copyFile(testData("deep/" + file), dir.file(file));
     copyFile(macroFile("MacroKR580.asm"), dir.file("MacroKR580.asm"));
     const Assembly assembly = assemble(dir.path(), name + ".asm");

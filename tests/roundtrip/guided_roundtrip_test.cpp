@@ -34,6 +34,14 @@ std::int32_t wordAt(const std::vector<std::uint8_t>& tape, std::size_t at) { ret
 std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 constexpr int kControlFilesPerTape = 3;
+// And as many more with the directives made for reading (n, d, e, l ; TEXT).
+constexpr int kReadingControlFilesPerTape = 2;
+
+// Control file `seed` of the tape: the first kControlFilesPerTape without
+// the directives made for reading, the next ones with them.
+GeneratedControl controlFile(std::int32_t start, std::int32_t end, std::size_t tape, int seed) {
+    return generateControl(start, end, tape * 100 + static_cast<std::uint64_t>(seed), seed >= kControlFilesPerTape);
+}
 
 class GuidedRoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {};
 
@@ -42,8 +50,8 @@ TEST_P(GuidedRoundTrip, AssemblesBackIntoTheTape) {
     const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
     const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
     const std::int32_t start = wordAt(tape.bytes, 16), end = wordAt(tape.bytes, 18);
-    for (int seed = 0; seed < kControlFilesPerTape; ++seed) {
-        const GeneratedControl control = generateControl(start, end, std::get<0>(GetParam()) * 100 + seed);
+    for (int seed = 0; seed < kControlFilesPerTape + kReadingControlFilesPerTape; ++seed) {
+        const GeneratedControl control = controlFile(start, end, std::get<0>(GetParam()), seed);
         SCOPED_TRACE("control file:\n" + control.main + "part.ctl:\n" + control.included);
         for (const std::string word : {"", "/L", "/W", "/LW"}) {
             SCOPED_TRACE("option word '" + word + "'");
@@ -65,9 +73,8 @@ TEST_P(GuidedRoundTrip, AWrittenControlFileListsTheSameAgain) {
     const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
     const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
     const std::int32_t start = wordAt(tape.bytes, 16), end = wordAt(tape.bytes, 18);
-    for (int seed = -1; seed < kControlFilesPerTape; ++seed) {
-        const GeneratedControl control =
-            seed < 0 ? GeneratedControl{} : generateControl(start, end, std::get<0>(GetParam()) * 100 + seed);
+    for (int seed = -1; seed < kControlFilesPerTape + kReadingControlFilesPerTape; ++seed) {
+        const GeneratedControl control = seed < 0 ? GeneratedControl{} : controlFile(start, end, std::get<0>(GetParam()), seed);
         SCOPED_TRACE("control file:\n" + control.main + "part.ctl:\n" + control.included);
         for (const std::string word : {"", "/ABC"}) {
             TempDir dir;

@@ -10,7 +10,8 @@ rm -rf -- "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/tapelist-std bin/tapelist-alg bin/tapelist-verify lib/libtapelist-opcodes.so \
-            share/tapelist/MacroKR580.asm share/tapelist/MacroMADL.asm share/tapelist/lvov-pk01.ctl; do
+            share/tapelist/MacroKR580.asm share/tapelist/MacroMADL.asm share/tapelist/BasicPK01.asm \
+            share/tapelist/lvov-pk01.ctl; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 
@@ -24,8 +25,11 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/installed-tree.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 cp -- "$tape" "$work/tape.lvt"
-(cd "$work" && "$prefix/bin/tapelist-std" -o - -c lvov-pk01.ctl tape.lvt) | grep -q '^PUTCH = \$F809' ||
+# A file it cannot find ends the run with status 2; the tape uses no ROM
+# name, so the listing has no equate of them.
+(cd "$work" && "$prefix/bin/tapelist-std" -o - -c lvov-pk01.ctl tape.lvt >listing.asm) ||
     { echo "the installed tapelist-std does not find lvov-pk01.ctl" >&2; exit 1; }
+! grep -q ' = \$' "$work/listing.asm" || { echo "an equate the listing does not use" >&2; exit 1; }
 result=$(PATH="$fasm_dir:/usr/bin:/bin" FASM="$fasm" "$prefix/bin/tapelist-verify" -c lvov-pk01.ctl "$tape")
 [ "$result" = identical ] || { echo "tapelist-verify -c lvov-pk01.ctl: $result" >&2; exit 1; }
 echo "installed tree verifies $tape"

@@ -257,7 +257,7 @@ TEST_F(Verify, ReportsUsageAndInputErrorsWithStatusTwo) {
 TEST_F(Verify, PrintsItsUsageOnRequest) {
     const RunResult result = verify({"--help"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput.rfind("Usage: tapelist-verify [--alg] [-c FILE]... TAPE [OPTION-WORD]\n", 0), 0u)
+    EXPECT_EQ(result.standardOutput.rfind("Usage: tapelist-verify [--alg] [--basic] [-c FILE]... TAPE [OPTION-WORD]\n", 0), 0u)
         << result.standardOutput;
 }
 

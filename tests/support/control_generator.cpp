@@ -18,7 +18,7 @@ std::string hex(std::int32_t a, int form) {
 
 }  // namespace
 
-GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint64_t seed) {
+GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint64_t seed, bool forReading) {
     std::mt19937_64 random(seed);
     auto below = [&](std::int32_t n) { return static_cast<std::int32_t>(random() % static_cast<std::uint64_t>(n)); };
     const std::int32_t size = end - start + 1;
@@ -57,10 +57,14 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
         if (a > b) std::swap(a, b);
         if (below(3) == 0) b = std::min(end, a + below(64));
         const std::string range = hex(a, form()) + (below(4) == 0 ? " - " : "-") + hex(b, form());
-        switch (below(10)) {
+        switch (below(forReading ? 15 : 10)) {
             case 0: *out += "c " + hex(a, form()) + "\n"; break;
             case 1: *out += "c " + range + "\n"; break;
-            case 2: *out += "b " + range + (below(2) == 0 ? "" : " " + std::to_string(1 + below(64))) + "\n"; break;
+            case 2:
+                out->append("b ").append(range);
+                if (below(2) != 0) out->append(" ").append(std::to_string(1 + below(64)));
+                out->append("\n");
+                break;
             case 3: *out += "t " + range + "\n"; break;
             case 4: *out += "w " + range + "\n"; break;
             case 5: *out += "p " + range + "\n"; break;
@@ -72,7 +76,20 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
                 break;
             }
             case 8: *out += "; " + hex(a, form()) + " " + kComments[below(7)] + "\n"; break;
-            default: *out += below(2) == 0 ? "text\n" : "# a remark\n\ndeep\n"; break;
+            case 9: *out += below(2) == 0 ? "text\n" : "# a remark\n\ndeep\n"; break;
+            case 10: *out += "d " + range + "\n"; break;
+            case 11: *out += "n " + hex(a, form()) + "\n"; break;
+            case 12:
+                // Now and then on an operand byte, and now and then long enough to wrap.
+                *out += "e " + hex(a, form()) + " " + kComments[below(7)] +
+                        (below(4) == 0 ? " " + std::string(static_cast<std::size_t>(below(300)), 'w') : "") + "\n";
+                break;
+            default: {
+                const std::int32_t at = below(2) == 0 ? a : below(0x10000);
+                if (named.insert(at).second)
+                    *out += "l " + hex(at, form()) + " " + newName() + (below(2) == 0 ? " ; " : ";") + kComments[below(7)] + "\n";
+                break;
+            }
         }
     }
     // The switches for reading, from a stream of their own, so that the

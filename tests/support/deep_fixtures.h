@@ -6,8 +6,8 @@
 
 namespace tapelist::testing {
 
-inline constexpr std::array<const char*, 8> kDeepFixtures = {
-    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics", "game", "reading",
+inline constexpr std::array<const char*, 9> kDeepFixtures = {
+    "jump_table", "word_table", "rst_handlers", "self_modified", "strings", "graphics", "game", "reading", "rows",
 };
 
 }  // namespace tapelist::testing

@@ -54,7 +54,10 @@ const RejectionCase kRejectionCases[] = {
     {"BytesNotPrintable", {'M', 'Z', 0x90, 0x00, '"', '\\', 0xE3, 0x7F, 0x20, 0x00}, std::nullopt,
      TapeRejection::WrongSignature, " starts with \"MZ\\x90\\x00\\x22\\x5C\\xE3\\x7F \", not \"LVOV/2.0/\""},
     {"Basic", makeTape(TapeSpec{.type = 0xD3, .body = {0x00}}), std::nullopt, TapeRejection::NotMachineCode,
-     " is a BASIC program (type D3); only machine-code tapes (type D0) are listed"},
+     " is a BASIC program (type D3); only machine-code tapes (type D0) are listed, BASIC tapes with --basic"},
+    {"BasicText", makeTape(TapeSpec{.type = 0xEA, .body = {0x1A}}), std::nullopt, TapeRejection::NotMachineCode,
+     " is a BASIC program saved as text (type EA); only machine-code tapes (type D0) are listed, BASIC tapes "
+     "with --basic"},
     {"UnknownType", makeTape(TapeSpec{.type = 0x0A, .body = {0x00}}), std::nullopt, TapeRejection::NotMachineCode,
      " is a tape of another kind (type 0A); only machine-code tapes (type D0) are listed"},
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The worked example listed by both Windows programs under Wine: the same
 # bytes as the Linux listings, and input names in Windows-1251 (Cyrillic
-# names, given through the Windows-1251 locale) echoed byte for byte.
+# names, given through the Windows-1251 locale) echoed byte for byte; the
+# deep fixtures listed with --deep as on Linux.
 #
 #   listing_test.sh PROGRAM_DIR TEST_DATA_DIR SAMPLES_DIR
 set -uo pipefail
@@ -70,6 +71,27 @@ cp "$data/tapes/guided.lvt" "$data/guided.ctl" "$dir"
 check_same "$dir/out.asm" "$data/guided-std.golden" "tapelist-std.exe -c guided.ctl -o out.asm guided.lvt"
 [ ! -e "$dir/Project.asm" ] || fail "-o out.asm also wrote Project.asm"
 
+# The deep analysis, whose tables are hashed by a word of the width of the
+# 32-bit program: fixtures listed with --deep (and --text) give the Linux
+# golden listings, and the control file written beside them lists the same
+# again.
+deep_listing() {
+  local program=$1 fixture=$2 golden=$3
+  shift 3
+  dir=$(new_work_dir)
+  cp "$data/deep/$fixture.lvt" "$dir/tape.lvt"
+  (cd "$dir" && run_wine "$programs/$program.exe" "$@" --write-control found.ctl tape.lvt >"$dir.out" 2>&1) ||
+    { fail "$program.exe $* $fixture failed"; cat "$dir.out"; }
+  check_same "$dir/Project.asm" "$data/deep/$golden" "$program.exe $* $fixture"
+  mv "$dir/Project.asm" "$dir/first.asm"
+  (cd "$dir" && run_wine "$programs/$program.exe" -c found.ctl tape.lvt >"$dir.out" 2>&1) ||
+    { fail "$program.exe -c found.ctl ($fixture) failed"; cat "$dir.out"; }
+  check_same "$dir/Project.asm" "$dir/first.asm" "$program.exe -c found.ctl ($fixture)"
+}
+deep_listing tapelist-std jump_table jump_table-std-deep.golden --deep
+deep_listing tapelist-alg word_table word_table-alg-deep-text.golden --deep --text
+deep_listing tapelist-std word_table word_table-std-deep-text.golden --deep --text
+
 # lvov-pk01.ctl beside the program is found from any folder.
 bin=$(new_work_dir)
 cp "$programs/tapelist-alg.exe" "$data/../../share/tapelist/lvov-pk01.ctl" "$bin"
@@ -78,6 +100,7 @@ cp "$data/tapes/guided.lvt" "$dir"
 (cd "$dir" && run_wine "$bin/tapelist-alg.exe" --control lvov-pk01.ctl guided.lvt >"$dir.out" 2>&1) ||
   { fail "tapelist-alg.exe --control lvov-pk01.ctl guided.lvt failed"; cat "$dir.out"; }
 grep -qF $'CALL(PUTCH);\r' "$dir/Project.asm" || fail "tapelist-alg.exe -c lvov-pk01.ctl: no CALL(PUTCH);"
-grep -qF $'PUTCH = $F809\r' "$dir/Project.asm" || fail "tapelist-alg.exe -c lvov-pk01.ctl: no equate"
+grep -qF $'PUTCH = $F809 ; print the character in A on the screen\r' "$dir/Project.asm" ||
+  fail "tapelist-alg.exe -c lvov-pk01.ctl: no equate with its meaning"
 
 finish

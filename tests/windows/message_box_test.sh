@@ -35,7 +35,7 @@ case "$case_name" in
     printf 'LVOV/2.0/\xD3 not machine code' >"$dir/text.lvt"
     arguments=(text.lvt)
     expected_text='Формат не є LVT-форматом.'
-    expected_error="$program: 'text.lvt' is a BASIC program (type D3); only machine-code tapes (type D0) are listed"
+    expected_error="$program: 'text.lvt' is a BASIC program (type D3); only machine-code tapes (type D0) are listed, BASIC tapes with --basic"
     expected_icon=no expected_exit=2 expected_files="$program.exe text.lvt" ;;
   write-error)
     cp "$samples/demo.lvt" "$dir"

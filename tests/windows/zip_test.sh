@@ -24,7 +24,7 @@ echo "$zip:"
 listing=$(cd "$programs" && cmake -E tar tf "$zip" | LC_ALL=C sort)
 echo "$listing"
 
-expected=(tapelist-std.exe tapelist-alg.exe MacroKR580.asm MacroMADL.asm README.txt copyright.txt)
+expected=(tapelist-std.exe tapelist-alg.exe MacroKR580.asm MacroMADL.asm BasicPK01.asm README.txt copyright.txt)
 [ -n "$control_file" ] && expected+=("$(basename "$control_file")")
 expected_listing=$(printf "$folder/%s\n" "${expected[@]}" | LC_ALL=C sort)
 [ "$listing" = "$expected_listing" ] ||
@@ -40,6 +40,7 @@ same "$programs/tapelist-std.exe" tapelist-std.exe
 same "$programs/tapelist-alg.exe" tapelist-alg.exe
 same "$source_dir/macros/MacroKR580.asm" MacroKR580.asm
 same "$source_dir/macros/MacroMADL.asm" MacroMADL.asm
+same "$source_dir/macros/BasicPK01.asm" BasicPK01.asm
 [ -n "$control_file" ] && same "$control_file" "$(basename "$control_file")"
 
 readme=$unpacked/$folder/README.txt

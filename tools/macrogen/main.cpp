@@ -1,8 +1,8 @@
 // tapelist-macrogen: writes the FASM macro file of a listing dialect.
 //
-//   tapelist-macrogen std|alg            the file on standard output
-//   tapelist-macrogen std|alg FILE       the file written to FILE
-//   tapelist-macrogen --check std|alg FILE
+//   tapelist-macrogen std|alg|basic            the file on standard output
+//   tapelist-macrogen std|alg|basic FILE       the file written to FILE
+//   tapelist-macrogen --check std|alg|basic FILE
 //                                        exit 0 when FILE holds exactly that text
 #include <cstdio>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "basic_token_file.h"
 #include "macro_cases.h"
 #include "macro_file.h"
 
@@ -25,7 +26,8 @@ std::string macroFileText(const std::string& dialectName) {
     if (dialectName == "alg")
         return macrogen::writeMacroFile("MacroMADL.asm: the MADL dialect of tapelist-alg",
                                         macrogen::collectMacroCases(kMadlDialect));
-    throw std::invalid_argument("unknown dialect '" + dialectName + "' (std or alg)");
+    if (dialectName == "basic") return macrogen::writeBasicTokenFile();
+    throw std::invalid_argument("unknown dialect '" + dialectName + "' (std, alg or basic)");
 }
 
 std::string readFile(const std::string& path) {
@@ -41,8 +43,8 @@ void writeFile(const std::string& path, const std::string& text) {
 }
 
 int usage() {
-    std::cerr << "usage: tapelist-macrogen std|alg [FILE]\n"
-                 "       tapelist-macrogen --check std|alg FILE\n";
+    std::cerr << "usage: tapelist-macrogen std|alg|basic [FILE]\n"
+                 "       tapelist-macrogen --check std|alg|basic FILE\n";
     return 2;
 }
 
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
         const std::string first = argc > 1 ? argv[1] : "";
         if (first == "--check" && argc == 4) {
             if (readFile(argv[3]) == macroFileText(argv[2])) return 0;
-            std::cerr << argv[3] << " is not what the opcode table and the dialect give; "
+            std::cerr << argv[3] << " is not what the tables and the dialect give; "
                       << "write it again with: cmake --build BUILD --target macros\n";
             return 1;
         }

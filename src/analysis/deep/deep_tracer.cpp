@@ -9,8 +9,8 @@
 
 #include "analysis/deep/dispatch_tables.h"
 #include "analysis/instruction_decoder.h"
-#include "analysis/operand_marks.h"
 #include "analysis/deep/register_tracking.h"
+#include "analysis/walk_steps.h"
 
 namespace tapelist {
 
@@ -72,12 +72,7 @@ public:
     }
 
 private:
-    bool mayStartWalk(Address a) const { return a == header_.start || tape_.contains(a); }
-
-    void notePending(Address a) {
-        if (mayStartWalk(a) && attributes_.at(a).isCode == 1 && attributes_.at(a).isDecoded == 0)
-            pending_.push_back(a);
-    }
+    void notePending(Address a) { tapelist::notePending(a, header_, attributes_, pending_); }
     void leadToCode(Address a, bool asCall) {
         if (asCall)
             attributes_.markCallTarget(a, tape_);
@@ -100,21 +95,19 @@ private:
     void walk(Address a) {
         registers_.forget();
         std::int32_t replayed = 0;
-        while (a < kAddressSpace) {
-            const bool decoded = attributes_.at(a).isDecoded == 1;
-            if (decoded && (registers_.empty() || ++replayed > kTrackedSteps)) break;
-            const DecodedInstruction instruction = decodeAt(memory_, a);
-            if (!decoded && layout_.touchesData(a, instruction.length())) break;
-            if (!decoded) decode(a, instruction);
-            if (references_ != nullptr && !decoded) noteIndirectReference(a, instruction);
-            const RegisterOutcome outcome = registers_.apply(instruction, tape_);
-            if (outcome.event != RegisterEvent::none) {
-                if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps) noteTableJumps(a, outcome.table);
-                addLead(outcome);
-            }
-            if (instruction.kind.endsWalk || instruction.opcode == kPchl || a > header_.end) break;
-            a += instruction.length();
-        }
+        auto replaying = [&] { return !registers_.empty() && ++replayed <= kTrackedSteps; };
+        walkFrom(a, memory_, header_, attributes_, layout_, replaying,
+                 [&](Address at, const DecodedInstruction& instruction, bool decoded) {
+                     if (!decoded) decode(at, instruction);
+                     if (references_ != nullptr && !decoded) noteIndirectReference(at, instruction);
+                     const RegisterOutcome outcome = registers_.apply(instruction, tape_);
+                     if (outcome.event != RegisterEvent::none) {
+                         if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps)
+                             noteTableJumps(at, outcome.table);
+                         addLead(outcome);
+                     }
+                     return instruction.opcode != kPchl;  // a PCHL ends the walk
+                 });
     }
 
     // STAX and LDAX through a pair that holds an address LXI loaded.
@@ -131,11 +124,7 @@ private:
     }
 
     void decode(Address a, const DecodedInstruction& instruction) {
-        attributes_.markDecoded(a);
-        markOperand(instruction, tape_, attributes_);
-        if (references_ != nullptr) noteReference(instruction, a, *references_);
-        const OperandKind kind = instruction.kind.operand;
-        if (kind == OperandKind::jump || kind == OperandKind::call) notePending(instruction.operand);
+        markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_, layout_.isNumber(a));
         if (isRst(instruction.opcode)) {
             const Address handler = instruction.opcode & 0x38;
             if (tape_.contains(handler)) {

@@ -16,7 +16,8 @@ StretchKind rangeKind(RangeKind kind) {
         case RangeKind::bytes: return StretchKind::data;
         case RangeKind::text: return StretchKind::text;
         case RangeKind::words:
-        case RangeKind::pointers: return StretchKind::words;
+        case RangeKind::pointers:
+        case RangeKind::dataPointers: return StretchKind::words;
         case RangeKind::graphics: return StretchKind::graphics;
         case RangeKind::code: break;
     }
@@ -46,23 +47,28 @@ public:
         Address first;
         bool text;  // a DB 'text' line
     };
-    explicit StepLines(const ListingDialect& dialect) : textHead_(dialect.textHead) {}
-    void line(Address a, std::string_view text, const LineReferences&) override {
+    StepLines(const ListingDialect& dialect, std::vector<std::uint8_t>& named)
+        : textHead_(dialect.textHead), named_(named) {}
+    void line(Address a, std::string_view text, const LineReferences& references) override {
         lines_.push_back({a, text.substr(0, textHead_.size()) == textHead_});
+        for (int i = 0; i < references.count; ++i)
+            if (references.spans[i].target >= 0 && references.spans[i].target < kAddressSpace)
+                named_[static_cast<std::size_t>(references.spans[i].target)] = 1;
     }
     std::vector<Line>& lines() { return lines_; }
 
 private:
     std::string_view textHead_;
+    std::vector<std::uint8_t>& named_;
     std::vector<Line> lines_;
 };
 
 }  // namespace
 
 SiteLayout::SiteLayout(const ListingContext& listing)
-    : page_(kAddressSpace, 0), shown_(kAddressSpace, 0) {
+    : page_(kAddressSpace, 0), shown_(kAddressSpace, 0), named_(kAddressSpace, 0) {
     const TapeHeader& header = listing.header;
-    StepLines step(listing.dialect);
+    StepLines step(listing.dialect, named_);
     ListingContext context = listing;
     context.capture = &step;
     // Data that no range describes is data from a label that an access

@@ -45,6 +45,8 @@ public:
     const std::vector<std::size_t>& pageStarts() const { return pageStarts_; }
     std::size_t pageCount() const { return pageStarts_.size() - 1; }
 
+    // Whether an operand or word of some line names a.
+    bool named(Address a) const { return a >= 0 && a < kAddressSpace && named_[static_cast<std::size_t>(a)] != 0; }
     // Whether a is a byte of the tape, shown on some page.
     bool shown(Address a) const { return a >= 0 && a < kAddressSpace && shown_[static_cast<std::size_t>(a)] != 0; }
     std::size_t pageOf(Address a) const { return page_[static_cast<std::size_t>(a)]; }
@@ -59,6 +61,7 @@ private:
     std::vector<std::size_t> pageStarts_;
     std::vector<std::uint8_t> page_;   // per address
     std::vector<std::uint8_t> shown_;  // per address
+    std::vector<std::uint8_t> named_;  // per address
 };
 
 // "code", "data", ...: the CSS class and the word of the legend.

@@ -48,14 +48,18 @@ struct Site {
 
 bool inTape(const Site& site, Address a) { return site.layout.shown(a); }
 
+// A name outside the tape that the tape's lines name: the names table has it.
 bool isOutsideName(const Site& site, Address a) {
-    return !inTape(site, a) && site.listing.guide.hasNames() && site.listing.guide.nameAt(a) != nullptr;
+    return !inTape(site, a) && site.layout.named(a) && site.listing.guide.nameAt(a) != nullptr;
 }
 
-// The first comment line of an address, the meaning the tables show.
+// The meaning the tables show: the first comment line of an address, else
+// the meaning given with its name.
 std::string_view meaningOf(const Site& site, Address a) {
     const auto comments = site.listing.guide.commentsAt(a);
-    return comments.empty() ? std::string_view{} : std::string_view(comments.front()->text);
+    if (!comments.empty()) return comments.front()->text;
+    const GuideLayout::Named* named = site.listing.guide.hasNames() ? site.listing.guide.namedAt(a) : nullptr;
+    return named != nullptr ? std::string_view(*named->meaning) : std::string_view{};
 }
 
 void putLabel(OutputBuffer& out, const Site& site, Address a) {
@@ -75,7 +79,11 @@ void putOutsideLink(OutputBuffer& out, const Site& site, Address a) {
     out.append("<a href=\"index.html#n");
     putHex4(out, a);
     out.append("\"");
-    (void)site;
+    if (const std::string_view meaning = meaningOf(site, a); !meaning.empty()) {
+        out.append(" title=\"");
+        putText(out, meaning);
+        out.append("\"");
+    }
     out.append(">");
 }
 
@@ -414,8 +422,17 @@ bool isRoutineEntry(const Site& site, const SiteLine& line) {
            (site.listing.guide.hasNames() && site.listing.guide.nameAt(a) != nullptr);
 }
 
+// How many places call a (CALL, a conditional call or RST).
+std::uint32_t callsOf(const Site& site, Address a) {
+    if (site.references == nullptr) return 0;
+    std::uint32_t calls = 0;
+    for (const Reference& reference : site.references->to(a))
+        if (reference.kind == ReferenceKind::call || reference.kind == ReferenceKind::rst) ++calls;
+    return calls;
+}
+
 void putRoutines(OutputBuffer& out, const Site& site) {
-    putTableHead(out, "routines", "Routines", {"name", "address", "size", "meaning"});
+    putTableHead(out, "routines", "Routines", {"name", "address", "size", "calls", "meaning"});
     const std::vector<SiteLine>& lines = site.layout.lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!isRoutineEntry(site, lines[i])) continue;
@@ -435,6 +452,8 @@ void putRoutines(OutputBuffer& out, const Site& site) {
         putAddressLink(out, site, a);
         out.append("</td><td>");
         putDecimal(out, static_cast<std::uint32_t>(end - a));
+        out.append("</td><td>");
+        putDecimal(out, callsOf(site, a));
         out.append("</td>");
         putMeaningCell(out, meaningOf(site, a));
         out.append("</tr>\n");
@@ -509,7 +528,7 @@ void putStrings(OutputBuffer& out, const Site& site) {
 void putOutsideNames(OutputBuffer& out, const Site& site) {
     putTableHead(out, "names", "Names outside the tape", {"name", "address", "meaning"});
     for (const GuideLayout::Named& named : site.listing.guide.names()) {
-        if (inTape(site, named.address)) continue;
+        if (!isOutsideName(site, named.address)) continue;
         out.append("<tr id=\"n");
         putHex4(out, named.address);
         out.append("\"><td class=\"mono\">");
@@ -517,7 +536,7 @@ void putOutsideNames(OutputBuffer& out, const Site& site) {
         out.append("</td><td class=\"mono\">");
         putHex4(out, named.address);
         out.append("</td>");
-        putMeaningCell(out, {});
+        putMeaningCell(out, *named.meaning);
         out.append("</tr>\n");
     }
     out.append("</table>\n");

@@ -1,5 +1,5 @@
 ; A greeting and two sprites: the program prints a text through the ROM,
-; then copies the first sprite to the screen. The sprites, the text and a
+; then copies the first sprite to the screen. The sprites, the texts and a
 ; table of the two routines are what the control file sprite.ctl marks.
 use16
 db 'LVOV/2.0/', $D0
@@ -49,4 +49,8 @@ sprite1:
 ; 8 pixels a row, 2 rows and half a row: 2200 1133 / 0001 3000 / 1230
 sprite2:
  db $C0, $3F, $01, $88, $6A
+; The screen shows these small Latin letters as the Cyrillic capitals
+; of "ПРИВЕТ".
+privet:
+ db 'priwet', 0
 end_:

@@ -14,3 +14,5 @@ l 8040 Sprite1
 g 8040-8047 2
 l 8048 Sprite2
 g 8048-804C 2 C8
+l 804D Privet
+t 804D-8053

@@ -1,0 +1,110 @@
+; BasicPK01.asm: the keyword tokens of the PK-01 "Lvov" BASIC
+;
+; The listings that tapelist-std --basic and tapelist-alg --basic write of
+; a BASIC tape name each keyword token of a line by one of these
+; constants; assemble the listing with this file beside it. The codes
+; not named here stand for no keyword.
+;
+; Written by tools/macrogen from the token table; do not edit (cmake
+; --build BUILD --target macros writes it again).
+
+tkEND     = $80   ; END
+tkFOR     = $81   ; FOR
+tkNEXT    = $82   ; NEXT
+tkDATA    = $83   ; DATA
+tkINPUT   = $84   ; INPUT
+tkDIM     = $85   ; DIM
+tkREAD    = $86   ; READ
+tkLET     = $87   ; LET
+tkGOTO    = $88   ; GOTO
+tkRUN     = $89   ; RUN
+tkIF      = $8A   ; IF
+tkRESTORE = $8B   ; RESTORE
+tkGOSUB   = $8C   ; GOSUB
+tkRETURN  = $8D   ; RETURN
+tkREM     = $8E   ; REM
+tkSTOP    = $8F   ; STOP
+tkCLS     = $90   ; CLS
+tkON      = $91   ; ON
+tkPLOT    = $92   ; PLOT
+tkDRAW    = $93   ; DRAW
+tkPOKE    = $94   ; POKE
+tkPRINT   = $95   ; PRINT
+tkDEF     = $96   ; DEF
+tkCONT    = $97   ; CONT
+tkLIST    = $98   ; LIST
+tkCLEAR   = $99   ; CLEAR
+tkCLOAD   = $9A   ; CLOAD
+tkCSAVE   = $9B   ; CSAVE
+tkNEW     = $9C   ; NEW
+tkLOAD    = $9D   ; LOAD
+tkMERGE   = $9E   ; MERGE
+tkSAVE    = $9F   ; SAVE
+tkOUT     = $A0   ; OUT
+tkWAIT    = $A1   ; WAIT
+tkSLOAD   = $A2   ; SLOAD
+tkBSAVE   = $A3   ; BSAVE
+tkBLOAD   = $A4   ; BLOAD
+tkBAUD    = $A5   ; BAUD
+tkLOCATE  = $A6   ; LOCATE
+tkCOLOR   = $A7   ; COLOR
+tkLINE    = $A8   ; LINE
+tkPSET    = $A9   ; PSET
+tkPRESET  = $AA   ; PRESET
+tkCIRCLE  = $AB   ; CIRCLE
+tkPAINT   = $AC   ; PAINT
+tkGET     = $AD   ; GET
+tkPUT     = $AE   ; PUT
+tkBEEP    = $AF   ; BEEP
+tkSOUND   = $B0   ; SOUND
+tkDELETE  = $B1   ; DELETE
+tkRENUM   = $B2   ; RENUM
+tkEDIT    = $B3   ; EDIT
+tkVPOKE   = $B4   ; VPOKE
+tkTAB     = $BC   ; TAB(
+tkTO      = $BD   ; TO
+tkSPC     = $BE   ; SPC(
+tkFN      = $BF   ; FN
+tkTHEN    = $C0   ; THEN
+tkNOT     = $C1   ; NOT
+tkSTEP    = $C2   ; STEP
+tkPLUS    = $C3   ; +
+tkMINUS   = $C4   ; -
+tkTIMES   = $C5   ; *
+tkDIVIDE  = $C6   ; /
+tkPOWER   = $C7   ; ^
+tkAND     = $C8   ; AND
+tkOR      = $C9   ; OR
+tkGREATER = $CA   ; >
+tkEQUAL   = $CB   ; =
+tkLESS    = $CC   ; <
+tkSGN     = $D0   ; SGN
+tkINT     = $D1   ; INT
+tkABS     = $D2   ; ABS
+tkUSR     = $D3   ; USR
+tkFRE     = $D4   ; FRE
+tkINP     = $D5   ; INP
+tkPOS     = $D6   ; POS
+tkSQR     = $D7   ; SQR
+tkRND     = $D8   ; RND
+tkLOG     = $D9   ; LOG
+tkEXP     = $DA   ; EXP
+tkCOS     = $DB   ; COS
+tkSIN     = $DC   ; SIN
+tkTAN     = $DD   ; TAN
+tkATN     = $DE   ; ATN
+tkPEEK    = $DF   ; PEEK
+tkLEN     = $E0   ; LEN
+tkSTR$    = $E1   ; STR$
+tkVAL     = $E2   ; VAL
+tkASC     = $E3   ; ASC
+tkCHR$    = $E4   ; CHR$
+tkLEFT$   = $E5   ; LEFT$
+tkRIGHT$  = $E6   ; RIGHT$
+tkMID$    = $E7   ; MID$
+tkINKEY$  = $E8   ; INKEY$
+tkHEX$    = $E9   ; HEX$
+tkPOINT   = $EA   ; POINT
+tkVARPTR  = $EB   ; VARPTR
+tkCSRLIN  = $EC   ; CSRLIN
+tkVPEEK   = $ED   ; VPEEK

@@ -1,0 +1,28 @@
+// Listing a BASIC tape (--basic): the program read as lines, the listing
+// written, and the warnings that say where the bytes stopped making sense.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listing/dialects.h"
+#include "listing/output_buffer.h"
+#include "tape/basic_tape.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+
+struct BasicRun {
+    std::string_view programName;  // for the warnings: "tapelist-std"
+    const ListingDialect& dialect;
+    const std::string& inputFileName;
+};
+
+// Lists the BASIC tape held in file into out and returns the warning lines
+// for standard error: "tapelist-std: 'prog.lvt': from $1730 on listed as
+// bytes: the link of the line at $1730 points back to $1723".
+std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& file, BasicTapeKind kind,
+                                       OutputBuffer& out);
+
+}  // namespace tapelist

@@ -1,0 +1,151 @@
+// --basic by the real programs: the listings of the BASIC fixtures against
+// golden files in both dialects, the warnings for programs that stop
+// making sense, and what stays as it was: BASIC tapes refused without the
+// option, machine-code tapes listed the same with it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "basic_tapes.h"
+#include "run_checks.h"
+
+namespace tapelist::testing {
+namespace {
+
+struct BasicListingCase {
+    const char* fixture;
+    bool alg;
+    std::vector<std::string> options;  // before --basic and the tape
+    const char* golden;
+};
+
+class BasicListing : public ::testing::TestWithParam<BasicListingCase> {};
+
+TEST_P(BasicListing, MatchesGoldenFile) {
+    const BasicListingCase& c = GetParam();
+    TempDir dir;
+    const std::string tape = std::string(c.fixture) + ".lvt";
+    writeBytes(dir.file(tape), readBytes(testData("basic/" + tape)));
+    std::vector<std::string> arguments = c.options;
+    arguments.insert(arguments.end(), {"--basic", tape});
+    const RunResult result = runProgram(c.alg ? algProgram() : stdProgram(), arguments, dir.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    if (std::string(c.fixture) != "broken_links") EXPECT_EQ(result.standardError, "");
+    EXPECT_TRUE(matchesGolden(fileText(dir.file("Project.asm")), c.golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BasicListing,
+    ::testing::Values(BasicListingCase{"every_token", false, {}, "basic/every_token-std.golden"},
+                      BasicListingCase{"every_token", true, {}, "basic/every_token-alg.golden"},
+                      BasicListingCase{"strings", false, {}, "basic/strings-std.golden"},
+                      BasicListingCase{"strings", true, {}, "basic/strings-alg.golden"},
+                      BasicListingCase{"rem_data", false, {}, "basic/rem_data-std.golden"},
+                      BasicListingCase{"broken_links", false, {}, "basic/broken_links-std.golden"},
+                      BasicListingCase{"broken_links", true, {}, "basic/broken_links-alg.golden"},
+                      BasicListingCase{"text", false, {}, "basic/text-std.golden"},
+                      BasicListingCase{"text", true, {}, "basic/text-alg.golden"},
+                      // The option word and the analysis switches do not change a BASIC listing.
+                      BasicListingCase{"strings", false, {"--deep", "--text"}, "basic/strings-std.golden"}),
+    [](const auto& info) {
+        return std::string(info.param.fixture) + (info.param.alg ? "_alg" : "_std") +
+               (info.param.options.empty() ? "" : "_switches");
+    });
+
+TEST(BasicRun, TheOptionWordDoesNotChangeTheListing) {
+    TempDir dir;
+    writeBytes(dir.file("strings.lvt"), readBytes(testData("basic/strings.lvt")));
+    const RunResult result = runProgram(stdProgram(), {"--basic", "strings.lvt", "/ABCLW"}, dir.path());
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_TRUE(matchesGolden(fileText(dir.file("Project.asm")), "basic/strings-std.golden"));
+}
+
+TEST(BasicRun, WarnsWhereTheProgramStopsMakingSense) {
+    for (const BadBasicCase& c : badBasicCases()) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        writeBytes(dir.file("prog.lvt"), c.tape);
+        const RunResult result = runProgram(stdProgram(), {"--basic", "prog.lvt"}, dir.path());
+        EXPECT_EQ(result.exitStatus, 0);
+        std::string expected;
+        for (const std::string& warning : c.warnings) expected += "tapelist-std: 'prog.lvt': " + warning + "\n";
+        EXPECT_EQ(result.standardError, expected);
+        EXPECT_FALSE(fileText(dir.file("Project.asm")).empty());
+    }
+}
+
+TEST(BasicRun, WithoutTheOptionBasicTapesAreRefusedAsBefore) {
+    const struct {
+        const char* fixture;
+        const char* what;
+    } cases[] = {{"strings", "a BASIC program (type D3)"}, {"text", "a BASIC program saved as text (type EA)"}};
+    for (const auto& c : cases)
+        for (const ProgramUnderTest& program : kBothPrograms) {
+            TempDir dir;
+            writeBytes(dir.file("prog.lvt"), readBytes(testData(std::string("basic/") + c.fixture + ".lvt")));
+            const RunResult result = runProgram(program.path(), {"prog.lvt"}, dir.path());
+            EXPECT_EQ(result.exitStatus, 2);
+            EXPECT_EQ(result.standardOutput + result.standardError,
+                      kFormatMessage + program.name + ": 'prog.lvt' is " + c.what +
+                          "; only machine-code tapes (type D0) are listed, BASIC tapes with --basic\n");
+            EXPECT_EQ(dir.entries(), std::vector<std::string>{"prog.lvt"});
+        }
+}
+
+TEST(BasicRun, RefusesToWriteAControlFile) {
+    for (const ProgramUnderTest& program : kBothPrograms)
+        for (const char* tape : {"basic/strings.lvt", "../../samples/demo.lvt"}) {
+            TempDir dir;
+            writeBytes(dir.file("prog.lvt"), readBytes(testData(tape)));
+            const RunResult result =
+                runProgram(program.path(), {"--basic", "--write-control", "prog.ctl", "prog.lvt"}, dir.path());
+            EXPECT_EQ(result.exitStatus, 2);
+            EXPECT_EQ(result.standardError, failureLine(program, "--write-control cannot be used with --basic: a "
+                                                                 "control file describes machine code, not BASIC lines"));
+            EXPECT_EQ(dir.entries(), std::vector<std::string>{"prog.lvt"});
+        }
+}
+
+// A machine-code tape lists with --basic exactly as without it.
+TEST(BasicRun, MachineCodeTapesListAsWithoutTheOption) {
+    for (const ProgramUnderTest& program : kBothPrograms)
+        for (const std::string word : {"", "/ABC", "/LW"}) {
+            TempDir dir;
+            writeBytes(dir.file("demo.lvt"), demoTape());
+            std::vector<std::string> plain{"-o", "plain.asm", "demo.lvt"}, basic{"--basic", "demo.lvt"};
+            if (!word.empty()) plain.push_back(word), basic.push_back(word);
+            ASSERT_EQ(runProgram(program.path(), plain, dir.path()).exitStatus, 0);
+            ASSERT_EQ(runProgram(program.path(), basic, dir.path()).exitStatus, 0);
+            EXPECT_TRUE(sameText(fileText(dir.file("Project.asm")), fileText(dir.file("plain.asm"))))
+                << program.name << " " << word;
+        }
+}
+
+TEST(BasicRun, WritesToStandardOutput) {
+    TempDir dir;
+    writeBytes(dir.file("strings.lvt"), readBytes(testData("basic/strings.lvt")));
+    const RunResult result = runProgram(stdProgram(), {"--basic", "-o", "-", "strings.lvt"}, dir.path());
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(sameText(result.standardOutput, fileText(testData("basic/strings-std.golden"))));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"strings.lvt"});
+}
+
+// The fixture that uses every token holds each keyword's code, and its
+// listing names each constant of the token file.
+TEST(BasicRun, EveryTokenFixtureUsesEveryKeyword) {
+    const std::string tokenFile = fileText(std::string(TAPELIST_SOURCE_MACROS) + "/BasicPK01.asm");
+    const std::string listing = fileText(testData("basic/every_token-std.golden"));
+    std::size_t constants = 0;
+    for (std::size_t at = tokenFile.find("\ntk"); at != std::string::npos; at = tokenFile.find("\ntk", at + 1)) {
+        const std::string name = tokenFile.substr(at + 1, tokenFile.find(' ', at) - at - 1);
+        ++constants;
+        const bool item = listing.find(" " + name + ",") != std::string::npos ||
+                          listing.find(" " + name + "\r\n") != std::string::npos;
+        EXPECT_TRUE(item) << name;
+    }
+    EXPECT_EQ(constants, 100u);
+}
+
+}  // namespace
+}  // namespace tapelist::testing
