@@ -252,7 +252,9 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
             GuideRange range{kind, first, last, kDefaultBytesPerLine, origin};
             if (kind == RangeKind::bytes) range.bytesPerLine = bytesPerLine(cursor);
             if (kind == RangeKind::graphics) {
-                if (cursor.atEnd()) cursor.fail("graphics need the bytes of a row: g A-B W, W from 1 to 64");
+                if (cursor.atEnd())
+                    cursor.fail(join({"graphics need the bytes of a row: g A-B W, W from 1 to ",
+                                      std::to_string(kMostBytesPerLine)}));
                 range.bytesPerLine = bytesPerLine(cursor);
                 if (!cursor.atEnd()) range.palette = paletteByte(cursor);
             }

@@ -96,7 +96,8 @@ std::size_t readLeadingOptions(const std::vector<std::string>& arguments, Leadin
         } else if (const std::size_t n = takeFile(kBytes, arguments, i, file)) {
             const int bytes = bytesPerLineOf(file);
             if (bytes == 0 && options.error.empty())
-                options.error = "--bytes: '" + file + "' is not a number of bytes a line from 1 to 64";
+                options.error = "--bytes: '" + file + "' is not a number of bytes a line from 1 to " +
+                                std::to_string(kMostBytesPerLine);
             // The last --bytes wins, and over the 8 of --read wherever that stands.
             if (bytes != 0) options.bytesPerLine = bytes;
             i += n;

@@ -4,25 +4,21 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/attribute_table.h"
+#include "control/control_files.h"
 #include "control/control_parser.h"
-#include "control/control_switches.h"
-#include "control/control_writer.h"
-#include "analysis/deep/deep_guide.h"
-#include "analysis/guide_layout.h"
-#include "analysis/tape_loading.h"
 #include "driver/argument_warnings.h"
 #include "driver/basic_run.h"
 #include "driver/command_line.h"
-#include "control/control_files.h"
 #include "driver/input_causes.h"
+#include "driver/listing_run.h"
+#include "driver/run_outputs.h"
 #include "driver/site_folder_checks.h"
-#include "listing/html/site_writer.h"
-#include "platform/replacement_folder.h"
-#include "platform/platform.h"
 #include "driver/usage.h"
+#include "listing/html/site_writer.h"
+#include "listing/output_buffer.h"
 #include "platform/cp1251.h"
-#include "listing/listing_frame.h"
+#include "platform/platform.h"
+#include "platform/replacement_folder.h"
 #include "tape/basic_tape.h"
 #include "tape/lvt_reader.h"
 
@@ -47,42 +43,55 @@ int controlError(const Program& program, const ControlError& error) {
     return kExitInputError;
 }
 
-// The tape itself is never the file replaced.
-void checkOutputsAreNotTheTape(const CommandLine& line, const std::string& outputName) {
-    for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
-        if (written && *written != kStandardOutputName && platform::isSameFile(line.inputFileName, *written))
-            throw platform::RunFailure("cannot replace '" + *written + "': it is the tape being listed");
+// The names of the outputs: the listing's, then the control file's when
+// it is asked for.
+std::vector<std::string> outputNames(const CommandLine& line) {
+    std::vector<std::string> names{line.leading.outputName.value_or(std::string(kOutputName))};
+    if (line.leading.writeControlName) names.push_back(*line.leading.writeControlName);
+    return names;
 }
 
-// Writes the listing through write(out) to the named output.
+// No output may be a file the run read (the control file written may be
+// one named with -c, whose text it keeps), nor two outputs one file.
+void checkOutputsOf(const CommandLine& line, const std::vector<std::string>& names, const Guide& guide) {
+    std::vector<RunOutput> outputs;
+    for (std::size_t i = 0; i < names.size(); ++i) outputs.push_back({names[i], i == 1});
+    checkOutputs(outputs, {line.inputFileName, guide.files, line.leading.controlFiles});
+}
+
+// Every output is opened before any is written; the listing goes to its
+// output as it grows, in blocks (write(out)), the control text after it,
+// and all are put in place together when they are complete, the site
+// folder too.
 template <class Write>
-void writeListing(const std::string& outputName, Write write) {
-    if (outputName == kStandardOutputName) {
-        StandardOutputSink sink;
+void writeOutputs(const std::vector<std::string>& names, Write write, const std::string& controlText = {},
+                  platform::StagedOutput* site = nullptr) {
+    std::vector<std::unique_ptr<platform::OutputFile>> outputs;
+    for (const std::string& name : names) outputs.push_back(openOutput(name));
+    {
+        FileSink sink(*outputs[0]);
         OutputBuffer out(sink);
         write(out);
-    } else {
-        // The listing goes to the new file as it grows, in blocks, and
-        // replaces the old file only when it is complete.
-        platform::ReplacementFile listing{outputName};
-        FileSink sink(listing);
-        OutputBuffer out(sink);
-        write(out);
-        listing.commit();
     }
+    if (outputs.size() > 1) outputs[1]->write(controlText.data(), controlText.size());
+    std::vector<platform::StagedOutput*> staged;
+    for (const auto& output : outputs) staged.push_back(output.get());
+    if (site != nullptr) staged.push_back(site);
+    platform::putInPlaceTogether(staged);
 }
 
 // A BASIC tape under --basic: its lines, or its text, and warnings where
 // they stop making sense.
-int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind) {
+int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind,
+              const Guide& guide) {
     if (line.leading.htmlFolder) {
         platform::reportFailure(program.name, "--html cannot show a BASIC tape");
         return kExitInputError;
     }
-    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
-    checkOutputsAreNotTheTape(line, outputName);
+    const std::vector<std::string> names = outputNames(line);
+    checkOutputsOf(line, names, guide);
     std::vector<std::string> warnings;
-    writeListing(outputName, [&](OutputBuffer& out) {
+    writeOutputs(names, [&](OutputBuffer& out) {
         warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
     });
     for (const std::string& warning : warnings) platform::writeStandardError(warning);
@@ -120,13 +129,6 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    const ControlSwitches switches =
-        switchesInForce(guide, {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
-                                askedBytesPerLine(line.leading)});
-    AnalysisOptions analysis;
-    analysis.deep = switches.deep;
-    setListingSwitches(switches, line.options);
-
     if (line.missingDefaultInput) {
         platform::showMessage(cp1251::text<u8"Не вказано файл у командному рядку.">);
         platform::writeStandardError(
@@ -137,40 +139,34 @@ int runStages(const Program& program, CommandLine line) {
     const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
     if (line.leading.basic)
         if (const std::optional<BasicTapeKind> kind = basicTapeKind(state.file))
-            return listBasic(program, line, state.file, *kind);
-    const GuideLayout given(guide);
-    DeepFindings findings;
-    if (!loadTape(state.file, header, state.memory, state.attributes, analysis, given, &findings, &state.references)) {
-        platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
-        platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
-        return kExitInputError;
-    }
+            return listBasic(program, line, state.file, *kind, guide);
+    ListingRun run({state.file, header, state.memory, state.attributes, state.references}, guide,
+                   {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
+                    askedBytesPerLine(line.leading)});
     try {
-        checkGuideFitsTape(guide, header);
+        if (!run.load()) {
+            platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
+            platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
+            return kExitInputError;
+        }
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    // The tables of code addresses the deep analysis found list as words.
-    const Guide foundGuide = findings.wordTables.empty() ? Guide{} : guideWithFindings(guide, findings);
-    const GuideLayout found = findings.wordTables.empty() ? GuideLayout{} : GuideLayout(foundGuide);
-    const GuideLayout& layout = findings.wordTables.empty() ? given : found;
 
-    const std::string outputName = line.leading.outputName.value_or(std::string(kOutputName));
-    checkOutputsAreNotTheTape(line, outputName);
+    const std::vector<std::string> names = outputNames(line);
+    checkOutputsOf(line, names, guide);
 
-    // The site is made in a new folder first and takes its name after the
-    // listing and the control file are written.
+    // The site is made in a new folder first and takes its name with the
+    // listing and the control file.
     std::optional<platform::ReplacementFolder> site;
     if (line.leading.htmlFolder) {
-        std::vector<std::string> outputs;
-        for (const std::optional<std::string>& written : {std::optional<std::string>(outputName), line.leading.writeControlName})
-            if (written && *written != kStandardOutputName) outputs.push_back(*written);
+        std::vector<std::string> written;
+        for (const std::string& name : names)
+            if (name != kStandardOutputName) written.push_back(name);
         checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
-                        std::vector<std::string>(guide.files.begin(), guide.files.end()), outputs);
+                        std::vector<std::string>(guide.files.begin(), guide.files.end()), written);
         site.emplace(*line.leading.htmlFolder);
-        writeSite({program.dialect, line.options, line.inputFileName, header, state.memory, state.attributes, layout,
-                   &state.references},
-                  *site);
+        run.writeSite(program.dialect, line.options, line.inputFileName, *site);
     }
 
     // What the written control file keeps of the given ones, read before
@@ -185,27 +181,20 @@ int runStages(const Program& program, CommandLine line) {
     }
 
     std::vector<const GuideComment*> moved;
-    writeListing(outputName, [&](OutputBuffer& out) {
-        const ListingContext context{program.dialect, line.options, line.inputFileName, header,
-                                     state.memory,    state.attributes, out, layout, &state.references,
-                                     nullptr,         nullptr,          &moved};
-        generateListing(context);
-    });
-    for (const GuideComment* comment : moved)
-        platform::writeStandardError(std::string(program.name) + ": warning: " + movedCommentMessage(guide, *comment));
-
-    if (line.leading.writeControlName) {
-        const std::string text = controlFileText(line.inputFileName, header, state.memory, state.attributes,
-                                                 layout, switches, &state.references, kept);
-        if (*line.leading.writeControlName == kStandardOutputName) {
-            platform::writeToStandardOutput(text);
-        } else {
-            platform::ReplacementFile control{*line.leading.writeControlName};
-            control.write(text.data(), text.size());
-            control.commit();
-        }
+    auto warnOfMovedComments = [&] {
+        for (const GuideComment* comment : moved)
+            platform::writeStandardError(std::string(program.name) + ": warning: " +
+                                         movedCommentMessage(guide, *comment));
+    };
+    try {
+        writeOutputs(
+            names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out, &moved); },
+            names.size() > 1 ? run.controlText(line.inputFileName, kept) : std::string(), site ? &*site : nullptr);
+    } catch (const std::exception&) {
+        warnOfMovedComments();
+        throw;
     }
-    if (site) site->commit();
+    warnOfMovedComments();
     return kExitListed;
 }
 

@@ -18,14 +18,15 @@ protected:
     ~OutputSink() = default;
 };
 
-// The file that replaces the old listing when it is complete.
+// An output file of the run: the new file that replaces the old listing
+// when it is complete, or a device written in place.
 class FileSink final : public OutputSink {
 public:
-    explicit FileSink(platform::ReplacementFile& file) : file_(file) {}
+    explicit FileSink(platform::OutputFile& file) : file_(file) {}
     void write(std::string_view bytes) override { file_.write(bytes.data(), bytes.size()); }
 
 private:
-    platform::ReplacementFile& file_;
+    platform::OutputFile& file_;
 };
 
 // A string: the body of a listing whose equates wait for what it uses, and

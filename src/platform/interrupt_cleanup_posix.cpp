@@ -1,5 +1,7 @@
 #include "platform/interrupt_cleanup_posix.h"
 
+#include "platform/output_file.h"
+
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -10,9 +12,9 @@ namespace {
 
 constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-// What the handler reads. The path is complete before armed becomes 1.
-char armedPath[PATH_MAX];
-volatile std::sig_atomic_t armed = 0;
+// What the handler reads. A slot's path is complete before it is armed.
+char armedPaths[kMostArmedPaths][PATH_MAX];
+volatile std::sig_atomic_t armed[kMostArmedPaths] = {};
 bool installed = false;
 
 sigset_t cleanedSignals() {
@@ -25,8 +27,9 @@ sigset_t cleanedSignals() {
 // Only async-signal-safe calls: unlink, signal, raise. The signal stays
 // blocked until the handler returns and is then delivered with its
 // default action, which ends the program.
-extern "C" void removeArmedPathAndEnd(int signal) {
-    if (armed) ::unlink(armedPath);
+extern "C" void removeArmedPathsAndEnd(int signal) {
+    for (int slot = 0; slot < kMostArmedPaths; ++slot)
+        if (armed[slot]) ::unlink(armedPaths[slot]);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -37,7 +40,7 @@ void installInterruptCleanup() {
     if (installed) return;
     installed = true;
     struct sigaction action {};
-    action.sa_handler = removeArmedPathAndEnd;
+    action.sa_handler = removeArmedPathsAndEnd;
     action.sa_mask = cleanedSignals();
     for (int signal : kCleanedSignals) {
         struct sigaction previous {};
@@ -46,23 +49,36 @@ void installInterruptCleanup() {
     }
 }
 
-bool armInterruptCleanup(const std::string& path) {
-    if (path.size() >= sizeof armedPath) return false;
-    armed = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    std::memcpy(armedPath, path.c_str(), path.size() + 1);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    armed = 1;
-    return true;
+int armInterruptCleanup(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    for (int slot = 0; slot < kMostArmedPaths; ++slot) {
+        if (armed[slot]) continue;
+        std::memcpy(armedPaths[slot], path.c_str(), path.size() + 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        armed[slot] = 1;
+        return slot;
+    }
+    return -1;
 }
 
-void disarmInterruptCleanup() { armed = 0; }
+void disarmInterruptCleanup(int slot) {
+    if (slot >= 0 && slot < kMostArmedPaths) armed[slot] = 0;
+}
 
-HeldInterrupts::HeldInterrupts() {
+// The outermost wait holds the signals back and puts the mask back.
+namespace {
+int waits = 0;
+sigset_t beforeWaits;
+}  // namespace
+
+InterruptsWait::InterruptsWait() {
+    if (waits++ > 0) return;
     const sigset_t set = cleanedSignals();
-    ::sigprocmask(SIG_BLOCK, &set, &previous_);
+    ::sigprocmask(SIG_BLOCK, &set, &beforeWaits);
 }
 
-HeldInterrupts::~HeldInterrupts() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+InterruptsWait::~InterruptsWait() {
+    if (--waits == 0) ::sigprocmask(SIG_SETMASK, &beforeWaits, nullptr);
+}
 
 }  // namespace tapelist::platform

@@ -1,6 +1,6 @@
-// Removing a named temporary file when a signal ends the program. A
-// signal handler can reach no object of the program, so the one path it
-// removes lives in this file's own storage; at most one is armed at a time.
+// Removing named temporary files when a signal ends the program. A signal
+// handler can reach no object of the program, so the paths it removes live
+// in this file's own storage: a few slots, one for each output of a run.
 #pragma once
 
 #include <csignal>
@@ -8,30 +8,23 @@
 
 namespace tapelist::platform {
 
-// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT remove the armed path, then end
+// Makes SIGINT, SIGTERM, SIGHUP and SIGQUIT remove the armed paths, then end
 // the program by the same signal, so that its exit status tells which one.
 // A signal the program was started with ignored stays ignored. Calling it
 // again changes nothing.
 void installInterruptCleanup();
 
-// The path a signal removes from now on. False when it is too long to keep
-// (longer than any path the system would open).
-bool armInterruptCleanup(const std::string& path);
-// No path to remove any more.
-void disarmInterruptCleanup();
+// How many paths may be armed at once: more than the outputs of any run.
+inline constexpr int kMostArmedPaths = 8;
 
-// Holds the four signals back while it lives, so that a file and the
-// cleanup's knowledge of it change together; a signal that came meanwhile
-// is handled when the object goes.
-class HeldInterrupts {
-public:
-    HeldInterrupts();
-    ~HeldInterrupts();
-    HeldInterrupts(const HeldInterrupts&) = delete;
-    HeldInterrupts& operator=(const HeldInterrupts&) = delete;
+// Arms a free slot with the path a signal removes from now on and returns
+// the slot, or -1 when the path is too long to keep (longer than any path
+// the system would open) or no slot is free.
+int armInterruptCleanup(const std::string& path);
+// The slot's path is no longer removed; -1 changes nothing.
+void disarmInterruptCleanup(int slot);
 
-private:
-    sigset_t previous_;
-};
+// platform::InterruptsWait (output_file.h) holds the four signals back, so
+// that a file and the cleanup's knowledge of it change together.
 
 }  // namespace tapelist::platform

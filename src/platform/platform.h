@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/output_file.h"
+
 namespace tapelist::platform {
 
 // A failure that the run does not handle itself. what() names what failed
@@ -97,27 +99,41 @@ std::string absolutePath(const std::string& path);
 // as it was. A symbolic link is followed: the file it leads to is replaced.
 // The new file gets the replaced file's permission bits (a new name gets
 // what a newly created file gets), and its data reaches the disk before it
-// takes the name, which reaches the disk before commit() returns. On Linux
-// the bytes go to an unnamed file in the same folder, named only at
-// commit(); elsewhere, or where the file system cannot do that, to a named
-// file beside it, which SIGINT, SIGTERM, SIGHUP and SIGQUIT remove before
-// they end the program. An existing file that the user may not write is
+// takes the name, which reaches the disk before settle() returns.
+//
+// On Linux the bytes go to an unnamed file in the same folder, named only
+// in nameBeside(); elsewhere, or where the file system cannot do that, to
+// a named file beside it from the start. The name is the file's own (cut
+// to leave room, so that it fits wherever the file's does) and
+// ".tapelist-" and six letters or digits: "Project.asm.tapelist-x1YzQ2".
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT remove it before they end the
+// program. SIGKILL cannot be handled: it leaves the name if it comes while
+// the name exists. The file holds a lock while its run lives, so the next
+// run for the same file removes what a killed run left, and no file of a
+// run that still lives. An existing file that the user may not write is
 // not replaced.
 //
 // Any failure (create, write, short write, sync, close, rename) is a
 // RunFailure that names the file being replaced and leaves no new file
 // behind; a new file that cannot be removed is named on a second line. So
-// is destroying the object before commit(), silently.
-class ReplacementFile {
+// is destroying the object before it is put in place, silently.
+class ReplacementFile final : public OutputFile {
 public:
     explicit ReplacementFile(const std::string& name);
-    ~ReplacementFile();
+    ~ReplacementFile() override;
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     // Appends the bytes to the new file.
-    void write(const char* bytes, std::size_t count);
-    // Syncs the new file and puts it in place of the named one.
+    void write(const char* bytes, std::size_t count) override;
+    // The steps of StagedOutput: sync the new file, name it, rename it
+    // over the old one, sync the folder.
+    void complete() override;
+    void nameBeside() override;
+    bool putInPlace() override;
+    void settle() override;
+    const std::string& name() const override { return name_; }
+    // All four steps: the new file in place of the named one.
     void commit();
 
 private:
@@ -129,6 +145,8 @@ private:
     std::string temporary_;  // the new file's name while it has one
     std::intptr_t handle_ = 0;  // the open new file: a descriptor or a HANDLE
     bool open_ = false;
+    int lock_ = -1;          // a second descriptor that holds the lock until the rename
+    int cleanupSlot_ = -1;   // where a signal finds the temporary name
 };
 
 }  // namespace tapelist::platform

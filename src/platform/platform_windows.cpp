@@ -280,14 +280,120 @@ void ReplacementFile::write(const char* bytes, std::size_t count) {
     }
 }
 
-void ReplacementFile::commit() {
-    HANDLE file = reinterpret_cast<HANDLE>(handle_);
-    if (!::FlushFileBuffers(file)) failAndAbandon("cannot write", ::GetLastError());
+void ReplacementFile::complete() {
+    if (!::FlushFileBuffers(reinterpret_cast<HANDLE>(handle_))) failAndAbandon("cannot write", ::GetLastError());
+}
+
+// The new file has its name from the start.
+void ReplacementFile::nameBeside() {
     open_ = false;
-    if (!::CloseHandle(file)) failAndAbandon("cannot write", ::GetLastError());
+    if (!::CloseHandle(reinterpret_cast<HANDLE>(handle_))) failAndAbandon("cannot write", ::GetLastError());
+}
+
+bool ReplacementFile::putInPlace() {
     if (!::MoveFileExA(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         failAndAbandon("cannot replace", ::GetLastError());
     temporary_.clear();
+    return true;
+}
+
+// The move was written through to the disk.
+void ReplacementFile::settle() {}
+
+void ReplacementFile::commit() {
+    complete();
+    nameBeside();
+    putInPlace();
+    settle();
+}
+
+namespace {
+
+// A device written where it is (NUL, CON, a pipe), as a redirection
+// writes it.
+class InPlaceFile final : public OutputFile {
+public:
+    InPlaceFile(const std::string& name, HANDLE handle) : name_(name), handle_(handle) {}
+    ~InPlaceFile() override { ::CloseHandle(handle_); }
+    InPlaceFile(const InPlaceFile&) = delete;
+    InPlaceFile& operator=(const InPlaceFile&) = delete;
+
+    void write(const char* bytes, std::size_t count) override {
+        if (const DWORD error = writeAll(handle_, std::string_view(bytes, count))) fail("cannot write", name_, error);
+    }
+    const std::string& name() const override { return name_; }
+
+private:
+    std::string name_;
+    HANDLE handle_;
+};
+
+class StandardOutputFile final : public OutputFile {
+public:
+    void write(const char* bytes, std::size_t count) override { writeToStandardOutput({bytes, count}); }
+    const std::string& name() const override { return name_; }
+
+private:
+    std::string name_ = "-";
+};
+
+std::optional<FileIdentity> identityOfHandle(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info)) return std::nullopt;
+    FileIdentity identity;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    identity.regular = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    return identity;
+}
+
+std::optional<FileIdentity> identityOfExisting(const std::string& name) {
+    HANDLE file = ::CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::optional<FileIdentity> identity = identityOfHandle(file);
+    ::CloseHandle(file);
+    return identity;
+}
+
+}  // namespace
+
+std::unique_ptr<OutputFile> openOutputFile(const std::string& name) {
+    HANDLE file = ::CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        if (::GetFileType(file) != FILE_TYPE_DISK) return std::make_unique<InPlaceFile>(name, file);
+        ::CloseHandle(file);
+    }
+    return std::make_unique<ReplacementFile>(name);
+}
+
+std::unique_ptr<OutputFile> standardOutputFile() { return std::make_unique<StandardOutputFile>(); }
+
+// A console program ends at once on Ctrl+C; nothing is held.
+InterruptsWait::InterruptsWait() {}
+InterruptsWait::~InterruptsWait() {}
+
+// File names compare without case, as the file system finds them.
+std::optional<FileIdentity> identityOf(const std::string& name) {
+    if (::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return identityOfExisting(name);
+    char full[MAX_PATH];
+    char* last = nullptr;
+    const DWORD length = ::GetFullPathNameA(name.c_str(), sizeof full, full, &last);
+    if (length == 0 || length >= sizeof full || last == nullptr) return std::nullopt;
+    std::string newName(last);
+    *last = '\0';
+    std::optional<FileIdentity> identity = identityOfExisting(full);
+    if (!identity) return std::nullopt;
+    ::CharUpperBuffA(newName.data(), static_cast<DWORD>(newName.size()));
+    identity->newName = newName;
+    identity->regular = false;
+    return identity;
+}
+
+std::optional<FileIdentity> standardOutputIdentity() {
+    HANDLE output = standardHandle(STD_OUTPUT_HANDLE);
+    return output == nullptr ? std::nullopt : identityOfHandle(output);
 }
 
 }  // namespace tapelist::platform

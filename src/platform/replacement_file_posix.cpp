@@ -5,50 +5,102 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/interrupt_cleanup_posix.h"
 #include "platform/platform.h"
 #include "platform/posix_failures.h"
+#include "platform/posix_paths.h"
 
 namespace tapelist::platform {
 namespace {
 
 using posix::fail;
 using posix::failureText;
+using posix::folderOf;
+using posix::folderPrefix;
+using posix::followLinks;
 
-// Links lead at most this many times to another link, as the kernel allows.
-constexpr int kMostLinksFollowed = 40;
+// What a temporary name adds to the (perhaps cut) name of the file it
+// replaces: the mark and six letters or digits.
+constexpr std::string_view kTemporaryMark = ".tapelist-";
+constexpr std::size_t kRandomLetters = 6;
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The folder part of a path with its closing "/", empty when it has none.
-std::string folderPrefix(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string folderOf(const std::string& path) {
-    const std::string prefix = folderPrefix(path);
-    return prefix.empty() ? std::string(".") : prefix;
-}
-
-// The file that writing through the name reaches: each symbolic link is
-// read, a relative one from the folder that holds it. The last name need
-// not exist (a dangling link names the file to create).
-std::string followLinks(const std::string& name) {
-    std::string path = name;
-    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        char link[PATH_MAX];
-        const ssize_t length = ::readlink(path.c_str(), link, sizeof link);
-        if (length < 0) fail("cannot create", name, errno);
-        if (static_cast<std::size_t>(length) == sizeof link) fail("cannot create", name, ENAMETOOLONG);
-        const std::string target(link, static_cast<std::size_t>(length));
-        path = target.starts_with('/') ? target : folderPrefix(path) + target;
+// The start of every temporary name for the target: the target's own path,
+// its last part cut where the mark and letters would not fit in a name of
+// the folder (or in a path), at a whole UTF-8 character.
+std::string temporaryStem(const std::string& target) {
+    const std::string folder = folderPrefix(target);
+    const std::string last = target.substr(folder.size());
+    long nameLimit = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+    if (nameLimit <= 0) nameLimit = NAME_MAX;
+    std::size_t limit = static_cast<std::size_t>(nameLimit);
+    if (folder.size() + limit >= PATH_MAX) limit = PATH_MAX - 1 - std::min<std::size_t>(folder.size(), PATH_MAX - 1);
+    const std::size_t added = kTemporaryMark.size() + kRandomLetters;
+    std::size_t kept = last.size();
+    if (kept + added > limit) {
+        kept = limit > added ? limit - added : 0;
+        while (kept > 0 && (static_cast<unsigned char>(last[kept]) & 0xC0) == 0x80) --kept;
     }
-    fail("cannot create", name, ELOOP);
+    return folder + last.substr(0, kept) + std::string(kTemporaryMark);
+}
+
+// Six letters or digits for a temporary name; a name already taken is
+// tried again with others.
+std::string randomLetters() {
+    static unsigned counter = 0;
+    unsigned char bytes[kRandomLetters] = {};
+    if (::getentropy(bytes, sizeof bytes) != 0)
+        for (unsigned char& b : bytes) b = static_cast<unsigned char>(::getpid() * 31u + ++counter * 17u);
+    std::string letters;
+    for (unsigned char b : bytes) letters += kLetters[b % kLetters.size()];
+    return letters;
+}
+
+bool isTemporaryName(std::string_view last, std::string_view stemLast) {
+    if (last.size() != stemLast.size() + kRandomLetters || !last.starts_with(stemLast)) return false;
+    for (char c : last.substr(stemLast.size()))
+        if (kLetters.find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+// Takes the lock that tells other runs the file is in use; false when
+// another process holds it. A file system without locks counts as taken
+// for a cleaner and as held for its owner: nothing is then removed.
+enum class Lock { taken, busy, unsupported };
+Lock tryLock(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::taken;
+    return errno == EWOULDBLOCK ? Lock::busy : Lock::unsupported;
+}
+
+// Removes the temporary files that earlier runs for the same target left
+// when they were killed: names of the target's temporary form, regular
+// files of this user that no living run holds locked. Anything unclear is
+// left alone.
+void removeLeftovers(const std::string& stem) {
+    const std::string folder = folderPrefix(stem);
+    const std::string stemLast = stem.substr(folder.size());
+    DIR* listing = ::opendir(folderOf(stem).c_str());
+    if (listing == nullptr) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!isTemporaryName(entry->d_name, stemLast)) continue;
+        const std::string path = folder + entry->d_name;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+            tryLock(fd) == Lock::taken && ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(listing);
 }
 
 mode_t currentUmask() {
@@ -71,6 +123,7 @@ int openUnnamed(const std::string& folder) {
         ::close(fd);
         return -1;
     }
+    (void)tryLock(fd);  // no other process can hold it yet
     return fd;
 #else
     (void)folder;
@@ -78,23 +131,30 @@ int openUnnamed(const std::string& folder) {
 #endif
 }
 
-// Six letters or digits for a temporary name; a name already taken is
-// tried again with others.
-std::string randomSuffix() {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static unsigned counter = 0;
-    unsigned char bytes[6] = {};
-    if (::getentropy(bytes, sizeof bytes) != 0)
-        for (unsigned char& b : bytes) b = static_cast<unsigned char>(::getpid() * 31u + ++counter * 17u);
-    std::string suffix = ".";
-    for (unsigned char b : bytes) suffix += kLetters[b % (sizeof kLetters - 1)];
-    return suffix;
+// A new named file, locked, that is still the file of its name: a cleaner
+// that took it between its creation and the lock has removed it, and
+// another name is tried. errno tells a failure.
+int openNamed(const std::string& stem, std::string& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string pattern = stem + std::string(kRandomLetters, 'X');
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        struct stat opened {}, named {};
+        if (tryLock(fd) != Lock::busy && ::fstat(fd, &opened) == 0 && ::lstat(pattern.c_str(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            temporary = pattern;
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Gives the unnamed file a name beside the target; errno tells a failure.
-bool nameUnnamed(int fd, const std::string& target, std::string& temporary) {
+bool nameUnnamed(int fd, const std::string& stem, std::string& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = target + randomSuffix();
+        const std::string name = stem + randomLetters();
         if (::linkat(AT_FDCWD, descriptorPath(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             temporary = name;
             return true;
@@ -130,18 +190,27 @@ ReplacementFile::ReplacementFile(const std::string& name) : name_(name) {
     if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         fail("cannot write", name_, EACCES);
 
+    const std::string stem = temporaryStem(target_);
+    removeLeftovers(stem);
     // Failures name the file being replaced; the temporary one is ours.
     int fd = openUnnamed(folderOf(target_));
     if (fd < 0) {
-        HeldInterrupts held;
-        std::string pattern = target_ + ".XXXXXX";
-        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        const InterruptsWait held;
+        std::string temporary;
+        fd = openNamed(stem, temporary);
         if (fd < 0) fail("cannot create", name_, errno);
-        temporary_ = pattern;
-        if (!armInterruptCleanup(temporary_)) failAndAbandon("cannot create", ENAMETOOLONG);
+        temporary_ = temporary;
+        cleanupSlot_ = armInterruptCleanup(temporary_);
+        handle_ = fd;
+        open_ = true;
+        if (cleanupSlot_ < 0) failAndAbandon("cannot create", ENAMETOOLONG);
     }
     handle_ = fd;
     open_ = true;
+    // The lock lasts while any descriptor of the file is open: this one
+    // keeps it from the close before the rename until after it.
+    lock_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (lock_ < 0) failAndAbandon("cannot create", static_cast<unsigned long>(errno));
 
     // The owner and group stay where the system allows (root replacing
     // another user's file); the permission bits are those of the old file,
@@ -160,14 +229,20 @@ std::string ReplacementFile::abandon() {
         open_ = false;
         ::close(static_cast<int>(handle_));
     }
-    if (temporary_.empty()) return {};
-    HeldInterrupts held;
-    const int removed = ::unlink(temporary_.c_str());
-    const int error = errno;
-    disarmInterruptCleanup();
     std::string left;
-    if (removed != 0 && error != ENOENT) left = failureText("cannot remove", temporary_, error);
-    temporary_.clear();
+    if (!temporary_.empty()) {
+        const InterruptsWait held;
+        const int removed = ::unlink(temporary_.c_str());
+        const int error = errno;
+        disarmInterruptCleanup(cleanupSlot_);
+        cleanupSlot_ = -1;
+        if (removed != 0 && error != ENOENT) left = failureText("cannot remove", temporary_, error);
+        temporary_.clear();
+    }
+    if (lock_ >= 0) {
+        ::close(lock_);
+        lock_ = -1;
+    }
     return left;
 }
 
@@ -190,26 +265,46 @@ void ReplacementFile::write(const char* bytes, std::size_t count) {
     }
 }
 
-void ReplacementFile::commit() {
+void ReplacementFile::complete() {
+    if (::fsync(static_cast<int>(handle_)) != 0) failAndAbandon("cannot write", static_cast<unsigned long>(errno));
+}
+
+void ReplacementFile::nameBeside() {
     const int fd = static_cast<int>(handle_);
-    if (::fsync(fd) != 0) failAndAbandon("cannot write", static_cast<unsigned long>(errno));
+    if (temporary_.empty()) {
+        // The name and the cleanup's knowledge of it come together.
+        const InterruptsWait held;
+        if (!nameUnnamed(fd, temporaryStem(target_), temporary_))
+            failAndAbandon("cannot create", static_cast<unsigned long>(errno));
+        cleanupSlot_ = armInterruptCleanup(temporary_);
+    }
+    open_ = false;
+    if (::close(fd) != 0) failAndAbandon("cannot write", static_cast<unsigned long>(errno));
+}
+
+bool ReplacementFile::putInPlace() {
     {
-        // From the name on, a signal is held until the name is gone again
-        // or is the target's: the unnamed file is never left behind named.
-        HeldInterrupts held;
-        if (temporary_.empty()) {
-            if (!nameUnnamed(fd, target_, temporary_))
-                failAndAbandon("cannot create", static_cast<unsigned long>(errno));
-            armInterruptCleanup(temporary_);
-        }
-        open_ = false;
-        if (::close(fd) != 0) failAndAbandon("cannot write", static_cast<unsigned long>(errno));
+        const InterruptsWait held;
         if (::rename(temporary_.c_str(), target_.c_str()) != 0)
             failAndAbandon("cannot replace", static_cast<unsigned long>(errno));
-        disarmInterruptCleanup();
+        disarmInterruptCleanup(cleanupSlot_);
+        cleanupSlot_ = -1;
         temporary_.clear();
     }
+    ::close(lock_);
+    lock_ = -1;
+    return true;
+}
+
+void ReplacementFile::settle() {
     if (int error = syncFolder(folderOf(target_)); error != 0) fail("cannot sync the folder of", name_, error);
+}
+
+void ReplacementFile::commit() {
+    complete();
+    nameBeside();
+    putInPlace();
+    settle();
 }
 
 }  // namespace tapelist::platform

@@ -8,13 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/output_file.h"
+
 namespace tapelist::platform {
 
 // Whether path, existing or not, lies inside folder or is folder itself
 // (after following links and "..").
 bool isInsideFolder(const std::string& path, const std::string& folder);
 
-class ReplacementFolder {
+class ReplacementFolder final : public StagedOutput {
 public:
     // Makes the new folder beside name. A failure is a RunFailure that
     // names the folder being replaced.
@@ -47,6 +49,12 @@ public:
     // name is moved aside, the new one takes its name, and the old one is
     // removed. If the new one cannot take the name, the old one gets it back.
     void commit();
+    // As an output of a run put in place with the others: commit().
+    bool putInPlace() override {
+        commit();
+        return true;
+    }
+    const std::string& name() const override { return name_; }
 
 private:
     std::string name_;       // as given, for the failure lines

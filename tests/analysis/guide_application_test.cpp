@@ -9,6 +9,7 @@
 
 #include "control/control_parser.h"
 #include "analysis/guide_layout.h"
+#include "analysis/tape_loading.h"
 #include "flag_names.h"
 #include "generated_tapes.h"
 #include "pipeline.h"
@@ -147,9 +148,18 @@ TEST_F(GuidedTrace, NamesInsideTheTapeAreLabels) {
 
 // Ranges and names outside the tape (which the run refuses before) change
 // nothing and break nothing.
+// The analysis on its own leaves them alone; a run refuses such a guide
+// once the tape is loaded.
 TEST_F(GuidedTrace, EntriesOutsideTheTapeAreLeftAlone) {
-    load({0xC9}, "c 0000-FFFF\np 8000-8001\nb 9000-9FFF\n");
+    const std::string control = "c 0000-FFFF\np 8000-8001\nb 9000-9FFF\n";
+    TapeSpec spec;
+    spec.body = {0xC9};
+    Guide guide;
+    parseControlText(control, "test.ctl", guide, nullptr);
+    const std::unique_ptr<FileBuffer> file = fileBufferOf(makeTape(spec));
+    ASSERT_TRUE(loadTape(*file, pipeline_->header, pipeline_->memory, pipeline_->attributes, {}, GuideLayout(guide)));
     EXPECT_EQ(flags(0x4000), "code decoded");
+    EXPECT_THROW(pipeline_->load(makeTape(spec), control), ControlError);
 }
 
 // The empty guide leaves every flag of every address as the plain load does.

@@ -1,8 +1,9 @@
 // A run ended by a signal leaves the earlier Project.asm as it was (or the
 // complete new one, when the signal came after the rename) and no new file,
-// and ends with the signal's status. SIGKILL cannot be handled: it leaves
-// nothing only because the new file has no name (on Linux) until it is
-// complete.
+// and ends with the signal's status. SIGKILL cannot be handled: on Linux
+// the new file has no name until it is complete, and a SIGKILL in the short
+// time between its name and the rename leaves that name, which the next
+// run for the same file removes.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "pipeline.h"
@@ -32,6 +34,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 const std::string kEarlierListing = "earlier listing\r\nend_:\r\n";
+
+// The temporary name of a new Project.asm.
+const std::regex kTemporaryName(R"(Project\.asm\.tapelist-[A-Za-z0-9]{6})");
 
 struct SignalName {
     int number;
@@ -106,9 +111,10 @@ private:
     pid_t pid_ = 0;
 };
 
-std::vector<std::string> shimSettings(bool named, const std::string& pauseMark) {
-    std::vector<std::string> settings{"LD_PRELOAD=" TAPELIST_FILE_CALL_SHIM,
-                                      "TAPELIST_SHIM_FSYNC_PAUSE_MS=20000", "TAPELIST_SHIM_PAUSE_MARK=" + pauseMark};
+std::vector<std::string> shimSettings(bool named, const std::string& pauseMark,
+                                      const std::string& pause = "TAPELIST_SHIM_FSYNC_PAUSE_MS") {
+    std::vector<std::string> settings{"LD_PRELOAD=" TAPELIST_FILE_CALL_SHIM, pause + "=20000",
+                                      "TAPELIST_SHIM_PAUSE_MARK=" + pauseMark};
     if (named) settings.push_back("TAPELIST_SHIM_NO_UNNAMED=1");
     const char* asan = std::getenv("ASAN_OPTIONS");
     settings.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
@@ -162,9 +168,121 @@ TEST(InterruptedRun, RemovesTheNewFileAndEndsWithTheSignal) {
     }
 }
 
+// The new files complete and named, the run held in its first rename:
+// SIGKILL leaves each new file under its temporary name (the listing's and
+// the control file's), beside the old files as they were, and the next run
+// for the same outputs removes them. SIGTERM waits until every output is in
+// place, then ends the run.
+struct OutputSet {
+    const char* label;
+    std::vector<std::string> options;
+    std::vector<std::string> outputs;  // the files the run writes
+};
+
+const OutputSet kOutputSets[] = {
+    {"Listing", {}, {"Project.asm"}},
+    {"Output", {"-o", "out.asm"}, {"out.asm"}},
+    {"OutputAndControl", {"-o", "out.asm", "--write-control", "out.ctl"}, {"out.asm", "out.ctl"}},
+    {"ListingAndControl", {"--write-control", "out.ctl"}, {"Project.asm", "out.ctl"}},
+};
+
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(InterruptedRun, BetweenTheNamesAndTheRenamesLeavesWhatTheNextRunRemoves) {
+    for (const OutputSet& set : kOutputSets) {
+        std::vector<std::string> arguments = set.options;
+        arguments.insert(arguments.end(), {"big.lvt", "/abc"});
+        // What a whole run writes.
+        TempDir reference;
+        writeBytes(reference.file("big.lvt"), largeTape());
+        StartedRun whole(stdProgram(), arguments, reference.path(), {});
+        ASSERT_EQ(whole.wait(), 0);
+        std::vector<std::string> finalNames{"big.lvt"};
+        for (const std::string& output : set.outputs) finalNames.push_back(output);
+        finalNames = sorted(finalNames);
+
+        for (bool named : {false, true}) {
+            for (const SignalName& s : {SignalName{SIGKILL, "SIGKILL"}, SignalName{SIGTERM, "SIGTERM"}}) {
+                SCOPED_TRACE(std::string(set.label) + (named ? ", named, " : ", unnamed, ") + s.name);
+                TempDir dir, marks;
+                writeBytes(dir.file("big.lvt"), largeTape());
+                for (const std::string& output : set.outputs) writeText(dir.file(output), kEarlierListing);
+                const std::string mark = marks.file("paused");
+                std::vector<std::string> settings = shimSettings(named, mark, "TAPELIST_SHIM_RENAME_PAUSE_MS");
+                settings.push_back("TAPELIST_SHIM_RESUME_MARK=" + marks.file("resume"));
+                StartedRun run(stdProgram(), arguments, dir.path(), settings);
+                ASSERT_TRUE(waitFor(mark, 30s)) << "the run never reached the rename";
+
+                // Each output's new file, whole, under its temporary name.
+                std::vector<std::string> temporaries;
+                for (const std::string& name : dir.entries()) {
+                    if (std::find(finalNames.begin(), finalNames.end(), name) != finalNames.end()) continue;
+                    temporaries.push_back(name);
+                    const std::string output = name.substr(0, name.find(".tapelist-"));
+                    EXPECT_TRUE(std::regex_match(name, std::regex(std::regex_replace(output, std::regex(R"(\.)"), R"(\.)") +
+                                                                  R"(\.tapelist-[A-Za-z0-9]{6})")))
+                        << name;
+                    EXPECT_EQ(fileText(dir.file(name)), fileText(reference.file(output))) << name;
+                }
+                EXPECT_EQ(temporaries.size(), set.outputs.size());
+
+                run.signal(s.number);
+                writeText(marks.file("resume"), "");
+                const int status = run.wait();
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == s.number) << describe(status);
+                const bool killed = s.number == SIGKILL;
+                for (const std::string& output : set.outputs)
+                    EXPECT_EQ(fileText(dir.file(output)), killed ? kEarlierListing : fileText(reference.file(output)));
+                std::vector<std::string> left = finalNames;
+                if (killed) left.insert(left.end(), temporaries.begin(), temporaries.end());
+                EXPECT_EQ(dir.entries(), sorted(left));
+
+                StartedRun next(stdProgram(), arguments, dir.path(), {});
+                EXPECT_EQ(next.wait(), 0);
+                EXPECT_EQ(dir.entries(), finalNames);
+                for (const std::string& output : set.outputs)
+                    EXPECT_EQ(fileText(dir.file(output)), fileText(reference.file(output))) << output;
+            }
+        }
+    }
+}
+
+// A run that still lives holds its new file: a second run for the same
+// listing meanwhile leaves it alone, and the first puts it in place.
+TEST(InterruptedRun, TheNextRunLeavesTheNewFileOfARunThatLives) {
+    for (bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        TempDir dir, marks;
+        writeBytes(dir.file("big.lvt"), largeTape());
+        writeText(dir.file("Project.asm"), kEarlierListing);
+        const std::string mark = marks.file("paused");
+        std::vector<std::string> settings = shimSettings(named, mark, "TAPELIST_SHIM_RENAME_PAUSE_MS");
+        settings.push_back("TAPELIST_SHIM_RESUME_MARK=" + marks.file("resume"));
+        StartedRun held(stdProgram(), {"big.lvt"}, dir.path(), settings);
+        ASSERT_TRUE(waitFor(mark, 30s)) << "the run never reached the rename";
+        const std::vector<std::string> during = dir.entries();
+        ASSERT_EQ(during.size(), 3u);
+
+        StartedRun second(stdProgram(), {"big.lvt"}, dir.path(), {});
+        EXPECT_EQ(second.wait(), 0);
+        EXPECT_EQ(dir.entries(), during);
+        EXPECT_EQ(fileText(dir.file("Project.asm")), listTape(largeTape(), kKr580Dialect, "", "big.lvt"));
+
+        writeText(marks.file("resume"), "");
+        EXPECT_EQ(held.wait(), 0);
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Project.asm", "big.lvt"}));
+    }
+}
+
 // Signals at random points of runs on a 64 KiB tape under /ABC (a listing
-// of about 5.5 MB): before, while and after the listing is written. Four
-// directories take the runs in turn, to keep the whole test short.
+// of about 5.5 MB): before, while and after the listing is written. The
+// points come from a seeded generator, spread over the time a run takes
+// here; every outcome a point can have is judged, so the verdict does not
+// depend on where a signal lands. Four directories take the runs in turn,
+// to keep the whole test short.
 TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
     TapeSpec spec;
     spec.start = 0x0000;
@@ -218,6 +336,7 @@ TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
     std::mutex lock;
     std::vector<std::string> faults;
     std::map<std::string, int> killed;  // runs ended by the signal, by kind and signal
+    int leftForTheNextRun = 0;          // SIGKILLs between the name and the rename
     std::atomic<std::size_t> next{0};
     auto work = [&](const TempDir& dir) {
         const std::string listing = dir.file("Project.asm");
@@ -236,8 +355,16 @@ TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
             const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             std::string fault;
             if (!signalled && !finished) fault = describe(status);
+            // A SIGKILL between the name and the rename leaves the whole new
+            // listing under its temporary name, and nothing else can be left.
+            bool temporaryLeft = false;
             for (const std::string& name : dir.entries()) {
                 if (name == "Project.asm" || name == "big.lvt") continue;
+                if (job.signal.number == SIGKILL && !temporaryLeft && std::regex_match(name, kTemporaryName) &&
+                    fileText(dir.file(name)) == newListing) {
+                    temporaryLeft = true;
+                    continue;
+                }
                 fault += " left " + name;
                 std::filesystem::remove(dir.file(name));  // so that the next runs are judged alone
             }
@@ -245,8 +372,17 @@ TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
             const std::string left = fileText(listing);
             if (left != kEarlierListing && left != newListing)
                 fault += " Project.asm of " + std::to_string(left.size()) + " bytes";
+            if (temporaryLeft) {
+                // The next run removes it.
+                StartedRun next(stdProgram(), {"big.lvt", "/ABC"}, dir.path(), {});
+                if (const int nextStatus = next.wait(); !WIFEXITED(nextStatus) || WEXITSTATUS(nextStatus) != 0)
+                    fault += " the next run ended with " + describe(nextStatus);
+                if (dir.entries() != std::vector<std::string>{"Project.asm", "big.lvt"})
+                    fault += " the next run left " + std::to_string(dir.entries().size()) + " names";
+            }
             std::lock_guard<std::mutex> held(lock);
             if (!fault.empty()) faults.push_back(what + fault);
+            leftForTheNextRun += temporaryLeft;
             killed[std::string(job.named ? "named " : "unnamed ") + job.signal.name] += signalled;
         }
     };
@@ -255,6 +391,7 @@ TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
     for (std::thread& worker : workers) worker.join();
 
     EXPECT_EQ(faults, std::vector<std::string>{});
+    RecordProperty("LeftForTheNextRun", leftForTheNextRun);
     EXPECT_EQ(killed.size(), 9u);
     for (const auto& [which, count] : killed) EXPECT_GT(count, 0) << which << ": no run was ended by the signal";
 }

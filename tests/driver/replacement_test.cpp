@@ -284,7 +284,7 @@ TEST(CleanupFailure, NamesTheFileLeftBehindOnASecondLine) {
             const std::regex expected(std::string(program.name) +
                                       ": cannot replace 'Project\\.asm': Operation not permitted\n" +
                                       program.name +
-                                      ": cannot remove '(Project\\.asm\\.[A-Za-z0-9]{6})': Operation not permitted\n");
+                                      ": cannot remove '(Project\\.asm\\.tapelist-[A-Za-z0-9]{6})': Operation not permitted\n");
             std::smatch match;
             ASSERT_TRUE(std::regex_match(result.standardError, match, expected)) << result.standardError;
             // The name on the second line is the one file left behind.
@@ -421,12 +421,12 @@ TEST(DurableReplace, SyncsTheDataBeforeTheRenameAndTheFolderAfterIt) {
         const std::vector<std::string> calls = linesOf(log);
         std::smatch match;
         const std::size_t created =
-            findLine(calls, 0, std::regex(R"(open(at)?\(.*(O_TMPFILE|"Project\.asm\.[A-Za-z0-9]{6}").* = (\d+)$)"), &match);
+            findLine(calls, 0, std::regex(R"(open(at)?\(.*(O_TMPFILE|"Project\.asm\.tapelist-[A-Za-z0-9]{6}").* = (\d+)$)"), &match);
         ASSERT_LT(created, calls.size()) << "the new file is never opened";
         const std::string fd = match[3];
         const std::size_t synced = findLine(calls, created, std::regex("^f(data)?sync\\(" + fd + "\\) += 0"));
         const std::size_t renamed =
-            findLine(calls, created, std::regex(R"(^rename(at2?)?\(.*"Project\.asm\.[A-Za-z0-9]{6}".*"Project\.asm".* = 0)"));
+            findLine(calls, created, std::regex(R"(^rename(at2?)?\(.*"Project\.asm\.tapelist-[A-Za-z0-9]{6}".*"Project\.asm".* = 0)"));
         const std::size_t folderOpened =
             findLine(calls, renamed, std::regex(R"(^open(at)?\(.*"\.", O_RDONLY.*O_DIRECTORY.* = (\d+)$)"), &match);
         ASSERT_LT(folderOpened, calls.size()) << "the folder is never opened after the rename";

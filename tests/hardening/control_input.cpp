@@ -4,7 +4,6 @@
 #include <map>
 
 #include "control/control_parser.h"
-#include "control/control_switches.h"
 #include "control/control_writer.h"
 #include "control/name_rules.h"
 #include "listing_checks.h"
@@ -131,13 +130,15 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         run.load(input.tape);
         if (!run.accepted) return "";
         moveIntoTape(guide, run.header);
-        RunOptions options = input.options;
-        const ControlSwitches switches = switchesInForce(guide, {});
-        setListingSwitches(switches, options);
-        AnalysisOptions analysis;
-        analysis.deep = guide.deep;
-        run.load(input.tape, analysis, &guide);
-        const GuideLayout& layout = run.found;
+        const RunOptions options = input.options;
+        try {
+            run.load(input.tape, {}, &guide);
+        } catch (const ControlError& error) {
+            // A tape that ends before it starts takes no entry that needs an
+            // address inside it: the run refuses the guide.
+            if (run.header.start <= run.header.end) return std::string("a guide moved into the tape does not fit: ") + error.what();
+            return messageFault(error.what());
+        }
         if (std::string fault = checkAttributes(*run.attributes, run.header, true); !fault.empty()) return fault;
         const std::string listing(run.list(*input.dialect, options, input.fileName));
         if (std::string fault = checkListingFrame(listing, run.header); !fault.empty()) return fault;
@@ -146,8 +147,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
             return "under the guide, " + fault;
 
         // The control file the run writes gives the same listing again.
-        const std::string written = controlFileText(input.fileName, run.header, *run.memory, *run.attributes, layout,
-                                                    switches);
+        const std::string written = run.run->controlText(input.fileName);
         Guide again;
         try {
             parseControlText(written, "written.ctl", again, nullptr);
@@ -155,8 +155,7 @@ std::string checkGuidedInput(IsolatedRun& run, std::span<const std::uint8_t> dat
         } catch (const ControlError& error) {
             return std::string("the written control file does not read: ") + error.what();
         }
-        analysis.deep = again.deep;
-        run.load(input.tape, analysis, &again);
+        run.load(input.tape, {}, &again);
         if (std::string(run.list(*input.dialect, options, input.fileName)) != listing)
             return "the written control file gives another listing";
         return "";

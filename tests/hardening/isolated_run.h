@@ -1,5 +1,5 @@
-// The whole run in process, like the programs do it, but with every table in
-// a heap block of its own: the address sanitizer then reports a read or a
+// The whole run in process through the programs' own ListingRun, but with
+// every table in a heap block of its own: the address sanitizer then reports a read or a
 // write just past the end of any one table, which neighbouring members of
 // one struct would hide from it.
 #pragma once
@@ -12,12 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/analysis_options.h"
 #include "analysis/attribute_table.h"
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
-#include "analysis/guide_layout.h"
-#include "analysis/references.h"
+#include "driver/listing_run.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
@@ -47,20 +45,19 @@ struct IsolatedRun {
     std::unique_ptr<FileBuffer> file = std::make_unique<FileBuffer>();
     std::unique_ptr<MemoryImage> memory = std::make_unique<MemoryImage>();
     std::unique_ptr<AttributeTable> attributes = std::make_unique<AttributeTable>();
+    std::unique_ptr<References> references = std::make_unique<References>();
     // The listing's text, kept from run to run so that its memory is reused.
     std::unique_ptr<StringSink> sink = std::make_unique<StringSink>();
     std::unique_ptr<OutputBuffer> out = std::make_unique<OutputBuffer>(*sink);
     TapeHeader header;
     bool accepted = false;  // the header check passed
-    DeepFindings findings;  // what the deep analysis found, when it ran
-    References references;  // who refers to each address, for the reference comments
-    Guide foundGuide;       // the given guide with its tables of code addresses as word ranges
-    GuideLayout given;      // the given guide resolved
-    GuideLayout found;      // the guide with the findings resolved, as the listing reads it
+    std::unique_ptr<ListingRun> run;  // the run of the last load
 
     // Takes the first 100,001 bytes as the file, decodes, copies and traces,
-    // under the guide when one is given (it must outlive the next list()).
-    void load(const TapeBytes& tape, const AnalysisOptions& analysis = {}, const Guide* guide = nullptr);
+    // under the guide when one is given (it must outlive the next list()),
+    // the switches or the guide's directives in force. A guide that reaches past
+    // the tape is a ControlError.
+    void load(const TapeBytes& tape, const ControlSwitches& switches = {}, const Guide* guide = nullptr);
     void load(std::span<const std::uint8_t> tape) { load(TapeBytes::of(tape)); }
     // Lists the loaded tape into sink; the text stays valid until the next run.
     std::string_view list(const ListingDialect& dialect, const RunOptions& options,

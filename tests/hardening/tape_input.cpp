@@ -86,7 +86,7 @@ std::string checkHeaderFields(const TapeHeader& header, const TapeBytes& tape) {
 }
 
 std::string checkRun(IsolatedRun& run, const TapeInput& input, CheckScope scope) {
-    run.load(input.tape, input.analysis);
+    run.load(input.tape, input.switches);
     if (run.accepted != isMachineCodeTape(input.tape)) return "the header check decided wrongly";
     if (!run.accepted) return {};
     for (std::string fault : {checkHeaderFields(run.header, input.tape),
@@ -110,12 +110,12 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data) {
     input.dialect = (bits & kMadlBit) != 0 ? &kMadlDialect : &kKr580Dialect;
     if ((bits & kSwitchesBit) != 0 && !data.empty()) {
         const std::uint8_t switches = data.size() > 1 ? data[1] : 0;
-        input.analysis.deep = (switches & kDeepSwitch) != 0;
-        input.options.textRuns = (switches & kTextSwitch) != 0 ? 1 : 0;
-        input.options.referenceComments = (switches & kXrefSwitch) != 0 ? 1 : 0;
-        input.options.screenReading = (switches & kKoi7Switch) != 0 ? 1 : 0;
+        input.switches.deep = (switches & kDeepSwitch) != 0;
+        input.switches.text = (switches & kTextSwitch) != 0;
+        input.switches.xref = (switches & kXrefSwitch) != 0;
+        input.switches.koi7 = (switches & kKoi7Switch) != 0;
         const int rows = switches >> kBytesShift;
-        input.options.bytesPerLine = static_cast<std::uint8_t>(rows == 0 ? 1 : 4 * rows);
+        input.switches.bytesPerLine = 4 * rows;  // 0: one byte a line
         data = data.subspan(data.size() > 1 ? 1 : 0);
     }
     const std::size_t rest = data.size() > 2 ? data.size() - 2 : 0;

@@ -34,7 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_options.h"
 #include "isolated_run.h"
 #include "listing/dialects.h"
 #include "listing/run_options.h"
@@ -42,8 +41,8 @@
 namespace tapelist::testing {
 
 struct TapeInput {
-    RunOptions options;  // textRuns for --text
-    AnalysisOptions analysis;
+    RunOptions options;        // the option word's
+    ControlSwitches switches;  // --deep, --text, --xref, --koi7 and --bytes
     const ListingDialect* dialect = &kKr580Dialect;
     std::string fileName;
     TapeBytes tape;

@@ -4,6 +4,7 @@
   site_test.py links   PROGRAM WORK DATA MACROS [zmejka]
   site_test.py pixels  PROGRAM WORK DATA MACROS
   site_test.py browser PROGRAM WORK DATA MACROS ARTEFACTS [zmejka]
+  site_test.py edges   PROGRAM WORK DATA MACROS
 
 links: every internal link leads to a file and an anchor that exist, every
 address of the tape has exactly one anchor, every page is reachable from
@@ -11,7 +12,10 @@ index.html, nothing comes from the network; and what the fixture's tables
 and code must show. pixels: the fixture's PNG pictures, decoded by Pillow,
 have exactly the expected colours. browser: headless chromium opens the
 index and a code page without a console message, keeps screenshots in
-ARTEFACTS, and its DOM shows the map, the tables and the links.
+ARTEFACTS, and its DOM shows the map, the tables and the links. edges: the
+links check on tapes at the edges of the address space (the whole 64 KiB,
+a start after the end, an instruction cut by the end, a run address
+outside the tape).
 """
 import html.parser
 import os
@@ -111,9 +115,11 @@ def check_links(folder, tape):
                 check(name.startswith("code-"), f"address anchor {anchor} on {name}")
                 check(anchor not in owners, f"{anchor} on {owners.get(anchor)} and {name}")
                 owners[anchor] = name
-    for a in range(start, end + 1):
+    # The body holds start..end, and the byte at start when start > end.
+    last = max(start, end)
+    for a in range(start, last + 1):
         check(f"a{a:04X}" in owners, f"address {a:04X} has no anchor")
-    check(len(owners) == end - start + 1, "anchors outside the tape")
+    check(len(owners) == last - start + 1, "anchors outside the tape")
     return pages
 
 
@@ -137,6 +143,33 @@ def zmejka_site(program, work, data):
     shutil.copy(os.path.join(data, "tapes", "zmejka.lvt"), work)
     run(program, work, "--html", "site", "-c", "lvov-pk01.ctl", "zmejka.lvt")
     return os.path.join(work, "site"), os.path.join(work, "zmejka.lvt")
+
+
+def edge_tapes(work):
+    """(name, tape bytes) at the edges of the address space."""
+    import random
+    rng = random.Random(22)
+    def tape(start, end, run, body):
+        head = b"LVOV/2.0/\xd0EDGES " + bytes([start & 255, start >> 8, end & 255, end >> 8, run & 255, run >> 8])
+        return head + bytes(body)
+    whole = [rng.randrange(256) for _ in range(0x10000)]
+    return [
+        ("whole", tape(0x0000, 0xFFFF, 0x0000, whole)),
+        ("start-after-end", tape(0x4000, 0x3FFF, 0x4000, [0xC9])),
+        ("cut-by-the-end", tape(0xFFFC, 0xFFFF, 0xFFFC, [0x00, 0x00, 0xCD, 0x00])),
+        ("run-outside", tape(0x4000, 0x4005, 0x9000, [0x21, 0x05, 0x40, 0xC3, 0x00, 0x40])),
+    ]
+
+
+def check_edges(program, work):
+    for name, data in edge_tapes(work):
+        folder = os.path.join(work, name)
+        os.makedirs(folder)
+        with open(os.path.join(folder, "edge.lvt"), "wb") as f:
+            f.write(data)
+        for words in ([], ["/ABC"]):
+            run(program, folder, "--text", "--bytes", "8", "--html", "site", "edge.lvt", *words)
+            check_links(os.path.join(folder, "site"), os.path.join(folder, "edge.lvt"))
 
 
 def row_with(page_file, needle):
@@ -256,6 +289,8 @@ def main():
         pages = check_links(folder, tape)
         if not zmejka:
             check_fixture_pages(folder, pages, alg)
+    elif test == "edges":
+        check_edges(program, work)
     elif test == "pixels":
         folder, _ = fixture_site(program, work, data, macros)
         check_pixels(folder)

@@ -108,5 +108,47 @@ INSTANTIATE_TEST_SUITE_P(
                  "|START:|RET;|DB($57);|DB($6F);|DB($72);|DB($64);|DB($00);|DB 'New game';|DB($00);|"}),
     [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.label); });
 
+// The directives made for reading a listing: n keeps an operand or word a
+// number, d lists data pointers with labels and traces nothing, e ends a
+// line with a comment (on an operand byte, the line of its instruction),
+// and a name's meaning stands before its label line.
+INSTANTIATE_TEST_SUITE_P(
+    ReadingDirectives, GuidedDataLines,
+    ::testing::Values(
+        // Without n the count is a label, L4003, and RET gets its label line.
+        DataCase{"CountWithoutNumber", {0x01, 0x03, 0x40, 0xC9}, "",
+                    "|START:|Lxi B, L4003||L4003:|RET|", "|START:|BCr(L4003);||L4003:|RET;|"},
+        DataCase{"CountAsANumber", {0x01, 0x03, 0x40, 0xC9}, "n 4000\n", "|START:|Lxi B, $4003|RET|",
+                    "|START:|BCr($4003);|RET;|"},
+        // A name is not written either; the operand's _w form follows W.
+        DataCase{"NamedCountAsANumber", {0x21, 0x09, 0xF8, 0xC9}, "l F809 PUTCH\nn 4000\n",
+                    "|START:|Lxi H, $F809|RET|", "|START:|HLr($F809);|RET;|"},
+        // A jump given with n stays code, and its target keeps its label.
+        DataCase{"JumpAsANumber", {0xC3, 0x03, 0x40, 0xC9}, "n 4000\n", "|START:|JMP $4003||L4003:|RET|",
+                    "|START:|GOTO_($4003);||L4003:|RET;|"},
+        // d labels every word that lies in the tape and traces none: the
+        // RET it points to stays a data byte.
+        DataCase{"DataPointers", {0xC9, 0x05, 0x40, 0x09, 0xF8, 0xC9}, "d 4001-4004\n",
+                    "|START:|RET|DW L4005, $F809||L4005:|DB $C9|",
+                    "|START:|RET;|DW(L4005), ($F809);||L4005:|DB($C9);|"},
+        DataCase{"DataPointerAsANumber", {0xC9, 0x05, 0x40, 0x05, 0x40, 0xC9}, "d 4001-4004\nn 4003\n",
+                    "|START:|RET|DW L4005, $4005||L4005:|DB $C9|",
+                    "|START:|RET;|DW(L4005), ($4005);||L4005:|DB($C9);|"},
+        DataCase{"WordAsANumber", {0xC9, 0x00, 0x40, 0x00, 0x40}, "w 4001-4004\nl 4000 Here\nn 4003\n",
+                    "|START:||Here:|RET|DW Here, $4000|", "|START:||Here:|RET;|DW(Here), ($4000);|"},
+        // Comments at the end of lines: an instruction's, those of its
+        // operand bytes after it; a data line ends before a comment's address.
+        DataCase{"EndOfLineComments", {0x3E, 0x01, 0xC9, 1, 2, 3, 4},
+                    "b 4003-4006\ne 4000 one\ne 4001 inner\ne 4002 Рахунок\ne 4005 third\ne 4005\n",
+                    "|START:|Mvi A, $01 ; one ; inner|RET ; \xD0\xE0\xF5\xF3\xED\xEE\xEA|DB $01, $02|DB $03, $04 ; third ; |",
+                    "|START:|Ar($01); ; one ; inner|RET; ; \xD0\xE0\xF5\xF3\xED\xEE\xEA|DB($01), ($02);|"
+                    "DB($03), ($04); ; third ; |"},
+        // The meaning of a name inside the tape: a comment line before the
+        // comments given for the address and its label line.
+        DataCase{"MeaningOfALabel", {0xCD, 0x04, 0x40, 0xC9, 0xC9}, "l 4004 Nothing ; does nothing\n; 4004 a comment\n",
+                    "|START:|Call Nothing|RET||; does nothing|; a comment|Nothing:|RET|",
+                    "|START:|CALL(Nothing);|RET;||; does nothing|; a comment|Nothing:|RET;|"}),
+    [](const ::testing::TestParamInfo<DataCase>& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace tapelist::testing

@@ -1,8 +1,7 @@
-// The directives made for reading a listing, in both dialects: n keeps an
-// operand or word a number, d lists data pointers with labels and traces
-// nothing, e ends a line with a comment (on an operand byte, the line of
-// its instruction), and a name's meaning stands before its label line and
-// at the end of its equate, which is written only when the listing uses it.
+// The names' meanings in a listing: at the end of an equate, which is
+// written only when the listing uses the name, and comments and meanings
+// longer than a line, split within the line length. (The body lines of n,
+// d, e and the meanings before label lines are cases of GuidedDataLines.)
 #include <gtest/gtest.h>
 
 #include "listing/dialects.h"
@@ -19,66 +18,6 @@ std::string equatesOf(const std::string& listing) {
     const std::size_t from = listing.find(rule) + rule.size();
     return listing.substr(from, listing.find("org $") - from);
 }
-
-struct ReadingCase {
-    const char* label;
-    std::vector<std::uint8_t> body;  // at 4000, run at 4000
-    std::string control;
-    std::string std;  // the body lines, "|" for CR LF
-    std::string alg;
-};
-
-void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.label; }
-
-class ReadingDirectives : public ::testing::TestWithParam<ReadingCase> {};
-
-TEST_P(ReadingDirectives, InBothDialects) {
-    auto pipeline = makePipeline();
-    TapeSpec spec;
-    spec.body = GetParam().body;
-    pipeline->load(makeTape(spec), GetParam().control);
-    ASSERT_TRUE(pipeline->accepted);
-    EXPECT_EQ(barLines(bodyOf(pipeline->list(kKr580Dialect, ""))), GetParam().std);
-    EXPECT_EQ(barLines(bodyOf(pipeline->list(kMadlDialect, ""))), GetParam().alg);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadingDirectives,
-    ::testing::Values(
-        // Without n the count is a label, L4003, and RET gets its label line.
-        ReadingCase{"CountWithoutNumber", {0x01, 0x03, 0x40, 0xC9}, "",
-                    "|START:|Lxi B, L4003||L4003:|RET|", "|START:|BCr(L4003);||L4003:|RET;|"},
-        ReadingCase{"CountAsANumber", {0x01, 0x03, 0x40, 0xC9}, "n 4000\n", "|START:|Lxi B, $4003|RET|",
-                    "|START:|BCr($4003);|RET;|"},
-        // A name is not written either; the operand's _w form follows W.
-        ReadingCase{"NamedCountAsANumber", {0x21, 0x09, 0xF8, 0xC9}, "l F809 PUTCH\nn 4000\n",
-                    "|START:|Lxi H, $F809|RET|", "|START:|HLr($F809);|RET;|"},
-        // A jump given with n stays code, and its target keeps its label.
-        ReadingCase{"JumpAsANumber", {0xC3, 0x03, 0x40, 0xC9}, "n 4000\n", "|START:|JMP $4003||L4003:|RET|",
-                    "|START:|GOTO_($4003);||L4003:|RET;|"},
-        // d labels every word that lies in the tape and traces none: the
-        // RET it points to stays a data byte.
-        ReadingCase{"DataPointers", {0xC9, 0x05, 0x40, 0x09, 0xF8, 0xC9}, "d 4001-4004\n",
-                    "|START:|RET|DW L4005, $F809||L4005:|DB $C9|",
-                    "|START:|RET;|DW(L4005), ($F809);||L4005:|DB($C9);|"},
-        ReadingCase{"DataPointerAsANumber", {0xC9, 0x05, 0x40, 0x05, 0x40, 0xC9}, "d 4001-4004\nn 4003\n",
-                    "|START:|RET|DW L4005, $4005||L4005:|DB $C9|",
-                    "|START:|RET;|DW(L4005), ($4005);||L4005:|DB($C9);|"},
-        ReadingCase{"WordAsANumber", {0xC9, 0x00, 0x40, 0x00, 0x40}, "w 4001-4004\nl 4000 Here\nn 4003\n",
-                    "|START:||Here:|RET|DW Here, $4000|", "|START:||Here:|RET;|DW(Here), ($4000);|"},
-        // Comments at the end of lines: an instruction's, those of its
-        // operand bytes after it; a data line ends before a comment's address.
-        ReadingCase{"EndOfLineComments", {0x3E, 0x01, 0xC9, 1, 2, 3, 4},
-                    "b 4003-4006\ne 4000 one\ne 4001 inner\ne 4002 Рахунок\ne 4005 third\ne 4005\n",
-                    "|START:|Mvi A, $01 ; one ; inner|RET ; \xD0\xE0\xF5\xF3\xED\xEE\xEA|DB $01, $02|DB $03, $04 ; third ; |",
-                    "|START:|Ar($01); ; one ; inner|RET; ; \xD0\xE0\xF5\xF3\xED\xEE\xEA|DB($01), ($02);|"
-                    "DB($03), ($04); ; third ; |"},
-        // The meaning of a name inside the tape: a comment line before the
-        // comments given for the address and its label line.
-        ReadingCase{"MeaningOfALabel", {0xCD, 0x04, 0x40, 0xC9, 0xC9}, "l 4004 Nothing ; does nothing\n; 4004 a comment\n",
-                    "|START:|Call Nothing|RET||; does nothing|; a comment|Nothing:|RET|",
-                    "|START:|CALL(Nothing);|RET;||; does nothing|; a comment|Nothing:|RET;|"}),
-    [](const ::testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.label); });
 
 struct EquateCase {
     const char* label;

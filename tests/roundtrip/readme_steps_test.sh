@@ -71,7 +71,16 @@ cat >"$work/stand-ins/man" <<'STANDIN'
 [ "$1" = -l ] && [ -f "$2" ] && head -n 1 "$2" | grep -q '^\.TH ' || { echo "man: no page: $*" >&2; exit 1; }
 echo "manual page $2"
 STANDIN
-chmod +x "$work/stand-ins/less" "$work/stand-ins/man"
+cat >"$work/stand-ins/chromium" <<'STANDIN'
+#!/bin/sh
+# chromium --headless --screenshot=FILE ... PAGE: the page must be a site's
+# index; the real browser opens sites in the site tests.
+shot="" page=""
+for a in "$@"; do case $a in --screenshot=*) shot=${a#--screenshot=} ;; -*) ;; *) page=$a ;; esac; done
+[ -n "$shot" ] && grep -q 'id="map"' "$page" || { echo "chromium: no site index: $*" >&2; exit 1; }
+echo "screenshot of $page" >"$shot"
+STANDIN
+chmod +x "$work/stand-ins/less" "$work/stand-ins/man" "$work/stand-ins/chromium"
 
 fasm_dir=$(dirname -- "$fasm")
 out=$work/out

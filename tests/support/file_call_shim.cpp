@@ -4,8 +4,12 @@
 //                                     fails as on a file system without them;
 //   TAPELIST_SHIM_FSYNC_PAUSE_MS=N    every fsync waits N ms first, so a test
 //                                     can act while the new file exists;
-//   TAPELIST_SHIM_PAUSE_MARK=PATH     the pause first creates the file PATH,
+//   TAPELIST_SHIM_RENAME_PAUSE_MS=N   every rename waits N ms first: the new
+//                                     files are complete and named;
+//   TAPELIST_SHIM_PAUSE_MARK=PATH     a pause first creates the file PATH,
 //                                     which tells the test it has begun;
+//   TAPELIST_SHIM_RESUME_MARK=PATH    a pause ends early once the file PATH
+//                                     exists;
 //   TAPELIST_SHIM_FSYNC_FAIL=file     fsync of a file fails with EIO, as on a
 //                                     disk that lost the write;
 //   TAPELIST_SHIM_FSYNC_FAIL=folder   fsync of a directory fails with EIO.
@@ -73,17 +77,36 @@ extern "C" __attribute__((visibility("default"))) int open64(const char* path, i
     return openVia("open64", path, flags, mode);
 }
 
-extern "C" __attribute__((visibility("default"))) int fsync(int fd) {
-    if (const char* pause = std::getenv("TAPELIST_SHIM_FSYNC_PAUSE_MS")) {
-        if (const char* mark = std::getenv("TAPELIST_SHIM_PAUSE_MARK")) {
-            const int fd = next<OpenFunction>("open")(mark, O_WRONLY | O_CREAT, 0644);
-            if (fd >= 0) next<int (*)(int)>("close")(fd);
-        }
-        const long ms = std::strtol(pause, nullptr, 10);
-        timespec wait{ms / 1000, (ms % 1000) * 1'000'000};
+namespace {
+
+// Waits as long as the setting says, after making the pause mark.
+void pauseFor(const char* setting) {
+    const char* pause = std::getenv(setting);
+    if (pause == nullptr) return;
+    if (const char* mark = std::getenv("TAPELIST_SHIM_PAUSE_MARK")) {
+        const int fd = next<OpenFunction>("open")(mark, O_WRONLY | O_CREAT, 0644);
+        if (fd >= 0) next<int (*)(int)>("close")(fd);
+    }
+    const long ms = std::strtol(pause, nullptr, 10);
+    const char* resume = std::getenv("TAPELIST_SHIM_RESUME_MARK");
+    struct stat info {};
+    for (long waited = 0; waited < ms; ++waited) {
+        if (resume != nullptr && ::stat(resume, &info) == 0) return;
+        timespec wait{0, 1'000'000};
         while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
         }
     }
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
+    pauseFor("TAPELIST_SHIM_RENAME_PAUSE_MS");
+    return next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int fsync(int fd) {
+    pauseFor("TAPELIST_SHIM_FSYNC_PAUSE_MS");
     if (const char* failing = std::getenv("TAPELIST_SHIM_FSYNC_FAIL")) {
         struct stat info {};
         const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);

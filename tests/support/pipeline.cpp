@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "control/control_parser.h"
-#include "control/control_switches.h"
-#include "analysis/deep/deep_guide.h"
-#include "analysis/tape_loading.h"
 #include "driver/command_line.h"
-#include "listing/listing_frame.h"
 #include "listing/output_buffer.h"
 #include "string_sink.h"
 
@@ -26,13 +22,10 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     guide = Guide{};
     parseControlText(controlText, "test.ctl", guide, nullptr);
     checkGuideNames(guide);
-    layout = GuideLayout(guide);
     fillFileBuffer(tape, file);
-    AnalysisOptions options = analysis;
-    options.deep = analysis.deep || guide.deep;
-    accepted = loadTape(file, header, memory, attributes, options, layout, &findings, &references);
-    foundGuide = guideWithFindings(guide, findings);
-    found = GuideLayout(foundGuide);
+    run = std::make_unique<ListingRun>(RunTables{file, header, memory, attributes, references}, guide,
+                                       ControlSwitches{.deep = analysis.deep});
+    accepted = run->load();
 }
 
 void fillFileBuffer(const std::vector<std::uint8_t>& bytes, FileBuffer& file) {
@@ -51,11 +44,9 @@ std::string Pipeline::list(const ListingDialect& dialect, const std::string& opt
                            const std::string& fileName) {
     RunOptions options;
     parseOptionWord(optionWord, options);
-    setListingSwitches(switchesInForce(guide, {}), options);
     StringSink sink;
     OutputBuffer out(sink);
-    const ListingContext context{dialect, options, fileName, header, memory, attributes, out, found, &references};
-    generateListing(context);
+    run->list(dialect, options, fileName, out);
     return std::move(sink.text);
 }
 

@@ -1,4 +1,5 @@
-// The whole run in process, without files: decode, copy, trace and list.
+// The whole run in process, without files: the programs' own ListingRun on
+// tape bytes and a control text.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include "analysis/attribute_table.h"
 #include "analysis/deep/deep_findings.h"
 #include "analysis/guide.h"
-#include "analysis/guide_layout.h"
 #include "analysis/references.h"
+#include "driver/listing_run.h"
 #include "listing/run_options.h"
 #include "listing/dialects.h"
 #include "tape/lvt_reader.h"
@@ -23,20 +24,21 @@ struct Pipeline {
     TapeHeader header;
     MemoryImage memory;
     AttributeTable attributes;
+    References references;  // who refers to each address
     bool accepted = false;  // the header check passed
     Guide guide;            // what the control text said
-    GuideLayout layout;     // the guide resolved, as the analysis reads it
-    DeepFindings findings;  // what the deep analysis found, when it ran
-    References references;  // who refers to each address
-    Guide foundGuide;       // the guide with the deep analysis's tables of code addresses as word ranges
-    GuideLayout found;      // that guide resolved, as the listing reads it
+    std::unique_ptr<ListingRun> run;  // the run of the last load
+
+    // What the deep analysis found, when it ran.
+    const DeepFindings& findings() const { return run->findings(); }
 
     // Loads the tape bytes (the first 100,001 of them) and traces them.
     void load(const std::vector<std::uint8_t>& tape);
     // The same with the deep analysis when analysis.deep is set.
     void load(const std::vector<std::uint8_t>& tape, const AnalysisOptions& analysis);
     // The same under the control file text (without includes): read,
-    // names checked, applied. A ControlError propagates.
+    // names checked, applied; its deep and text directives in force. A
+    // ControlError propagates, also for a guide that reaches past the tape.
     void load(const std::vector<std::uint8_t>& tape, const std::string& controlText,
               const AnalysisOptions& analysis = {});
     // Lists the loaded tape; returns the listing text.

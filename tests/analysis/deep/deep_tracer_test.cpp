@@ -218,7 +218,7 @@ TEST_P(DeepRule, FindsTheCodeAndLeavesTheData) {
     std::vector<AddressSpan> wordTables;
     if (!rule.wordTable.empty())
         wordTables.push_back({resolve(program, rule.wordTable[0]), resolve(program, rule.wordTable[1])});
-    EXPECT_EQ(pipeline->findings.wordTables, wordTables);
+    EXPECT_EQ(pipeline->findings().wordTables, wordTables);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DeepRule, ::testing::Range<std::size_t>(0, ruleCases().size()),
@@ -242,7 +242,7 @@ TEST(DeepRuleOrder, DispatchFoundWhicheverHalfIsDecodedFirst) {
         auto pipeline = makePipeline();
         pipeline->load(makeTape(spec), AnalysisOptions{true});
         EXPECT_EQ(pipeline->attributes.at(p.address("a")).isCode, 1) << (tailFirst ? "tail first" : "dispatch first");
-        EXPECT_EQ(pipeline->findings.jumpTables, (std::vector<AddressSpan>{{p.address("table"), p.address("a") - 1}}));
+        EXPECT_EQ(pipeline->findings().jumpTables, (std::vector<AddressSpan>{{p.address("table"), p.address("a") - 1}}));
     }
 }
 
@@ -260,7 +260,7 @@ TEST(DeepRst, HandlerInsideTheTapeIsACallTarget) {
     EXPECT_EQ(pipeline->attributes.at(0x0008).callTarget, 1);
     EXPECT_EQ(pipeline->attributes.at(0x0008).isDecoded, 1);
     EXPECT_EQ(pipeline->attributes.at(0x0038).isCode, 0);
-    EXPECT_EQ(pipeline->findings.rstHandlers, std::vector<Address>{0x0008});
+    EXPECT_EQ(pipeline->findings().rstHandlers, std::vector<Address>{0x0008});
 
     pipeline->load(makeTape(spec));  // the default analysis does not follow RST
     EXPECT_EQ(pipeline->attributes.at(0x0008).isCode, 0);
@@ -268,7 +268,7 @@ TEST(DeepRst, HandlerInsideTheTapeIsACallTarget) {
     spec.start = 0x4000;  // 8 is outside this tape
     pipeline->load(makeTape(spec), AnalysisOptions{true});
     EXPECT_EQ(pipeline->attributes.at(0x0008).isCode, 0);
-    EXPECT_TRUE(pipeline->findings.rstHandlers.empty());
+    EXPECT_TRUE(pipeline->findings().rstHandlers.empty());
 }
 
 // The word stored at the run address is no seed for the deep analysis.

@@ -1,0 +1,30 @@
+#include <string>
+
+#include "platform/output_file.h"
+#include "platform/platform.h"
+#include "platform/shown_name.h"
+
+namespace tapelist::platform {
+
+void putInPlaceTogether(std::span<StagedOutput* const> outputs) {
+    for (StagedOutput* output : outputs) output->complete();
+    for (StagedOutput* output : outputs) output->nameBeside();
+    {
+        const InterruptsWait waiting;
+        std::string placed;
+        int count = 0;
+        for (StagedOutput* output : outputs) {
+            try {
+                if (!output->putInPlace()) continue;
+            } catch (const RunFailure& failure) {
+                if (count == 0) throw;
+                throw RunFailure(std::string(failure.what()) + "\n" + placed + (count == 1 ? " was" : " were") +
+                                 " replaced already");
+            }
+            placed += (count++ == 0 ? "'" : ", '") + shownName(output->name()) + "'";
+        }
+    }
+    for (StagedOutput* output : outputs) output->settle();
+}
+
+}  // namespace tapelist::platform
