@@ -42,15 +42,6 @@ private:
     int fd_ = -1;
 };
 
-class StandardOutputFile final : public OutputFile {
-public:
-    void write(const char* bytes, std::size_t count) override { writeToStandardOutput({bytes, count}); }
-    const std::string& name() const override { return name_; }
-
-private:
-    std::string name_ = "-";
-};
-
 FileIdentity identityOfStat(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), {}, S_ISREG(info.st_mode)};
 }
@@ -63,8 +54,6 @@ std::unique_ptr<OutputFile> openOutputFile(const std::string& name) {
         return std::make_unique<InPlaceFile>(name);
     return std::make_unique<ReplacementFile>(name);
 }
-
-std::unique_ptr<OutputFile> standardOutputFile() { return std::make_unique<StandardOutputFile>(); }
 
 std::optional<FileIdentity> identityOf(const std::string& name) {
     struct stat info {};

@@ -328,15 +328,6 @@ private:
     HANDLE handle_;
 };
 
-class StandardOutputFile final : public OutputFile {
-public:
-    void write(const char* bytes, std::size_t count) override { writeToStandardOutput({bytes, count}); }
-    const std::string& name() const override { return name_; }
-
-private:
-    std::string name_ = "-";
-};
-
 std::optional<FileIdentity> identityOfHandle(HANDLE file) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (::GetFileType(file) != FILE_TYPE_DISK || !::GetFileInformationByHandle(file, &info)) return std::nullopt;
@@ -367,8 +358,6 @@ std::unique_ptr<OutputFile> openOutputFile(const std::string& name) {
     }
     return std::make_unique<ReplacementFile>(name);
 }
-
-std::unique_ptr<OutputFile> standardOutputFile() { return std::make_unique<StandardOutputFile>(); }
 
 // A console program ends at once on Ctrl+C; nothing is held.
 InterruptsWait::InterruptsWait() {}

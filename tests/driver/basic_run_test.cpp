@@ -31,7 +31,9 @@ TEST_P(BasicListing, MatchesGoldenFile) {
     arguments.insert(arguments.end(), {"--basic", tape});
     const RunResult result = runProgram(c.alg ? algProgram() : stdProgram(), arguments, dir.path());
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-    if (std::string(c.fixture) != "broken_links") EXPECT_EQ(result.standardError, "");
+    if (std::string(c.fixture) != "broken_links") {
+        EXPECT_EQ(result.standardError, "");
+    }
     EXPECT_TRUE(matchesGolden(fileText(dir.file("Project.asm")), c.golden));
 }
 

@@ -89,7 +89,9 @@ TEST(BasicListingAssembler, TakesTheListingFormsAndRefusesOthers) {
     for (const Case& c : cases) {
         const BasicAssembly assembly = assembleBasicListing(c.source, constants);
         EXPECT_EQ(assembly.error.empty(), c.assembles) << c.source << assembly.error;
-        if (c.assembles) EXPECT_EQ(assembly.bytes, c.bytes) << c.source;
+        if (c.assembles) {
+            EXPECT_EQ(assembly.bytes, c.bytes) << c.source;
+        }
     }
 }
 

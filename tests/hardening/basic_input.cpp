@@ -29,7 +29,9 @@ std::vector<std::uint8_t> basicInputTape(std::span<const std::uint8_t> data) {
 }
 
 std::vector<std::uint8_t> joinBasicInput(bool madl, bool text, std::span<const std::uint8_t> afterType) {
-    std::vector<std::uint8_t> data{static_cast<std::uint8_t>((madl ? kMadlBit : 0) | (text ? kTextBit : 0) | kNoNameBit)};
+    std::vector<std::uint8_t> data;
+    data.reserve(1 + afterType.size());
+    data.push_back(static_cast<std::uint8_t>((madl ? kMadlBit : 0) | (text ? kTextBit : 0) | kNoNameBit));
     data.insert(data.end(), afterType.begin(), afterType.end());
     return data;
 }

@@ -200,6 +200,7 @@ def check_fixture_pages(folder, pages, alg):
           row_with(code, '<a href="code-8000.html#a801D">Print</a>), (<a href="code-8000.html#a8027">Copy</a>'),
           "the words of Routines are not links")
     check(row_with(code, "; Copies B bytes from HL to DE."), "the comment of Copy is missing")
+    check(row_with(code, '<span class="eol">  ; until B is 0</span>'), "the end-of-line comment is missing")
     used = row_with(code, 'Print: <span class="used">')
     check(used and '<a href="code-8000.html#a8003">8003</a> call' in used[0] and
           '<a href="code-8000.html#a8024">8024</a> jump' in used[0] and

@@ -60,7 +60,7 @@ std::set<Place> listedPlaces(const std::string& listing, const TapeHeader& heade
         const std::string line = trimmed(raw);
         std::smatch m;
         if (line.rfind(";     ", 0) == 0 && !pending.empty()) {
-            pending.back().second += " " + line.substr(6);
+            pending.back().second.append(" ").append(line.substr(6));
         } else if (line.rfind("; ", 0) == 0 && line.find(": ") != std::string::npos) {
             const std::size_t colon = line.find(": ");
             pending.emplace_back(line.substr(2, colon - 2), line.substr(colon + 2));

@@ -103,7 +103,9 @@ TEST_P(AcceptedNames, AssembleInEveryPlaceTheListingWritesThem) {
     static const std::vector<std::string> names = accepted();
     const std::size_t first = std::get<1>(GetParam()) * kNamesPerTape;
     ASSERT_LT(first, names.size());
-    if (std::get<1>(GetParam()) + 1 == kTapes) ASSERT_LE(names.size(), first + kNamesPerTape) << "more tapes needed";
+    if (std::get<1>(GetParam()) + 1 == kTapes) {
+        ASSERT_LE(names.size(), first + kNamesPerTape) << "more tapes needed";
+    }
     const NamedTape named = namedTape(names, first);
     const ListingProgram& program = kListingPrograms[std::get<0>(GetParam())];
     for (const std::string word : {"", "/L", "/W", "/LW"}) {

@@ -32,8 +32,12 @@ std::vector<std::uint8_t> basicTape(const std::vector<std::uint8_t>& program) {
 }
 
 std::vector<std::uint8_t> basicLine(std::uint16_t link, std::uint16_t number, const std::vector<std::uint8_t>& text) {
-    std::vector<std::uint8_t> line{static_cast<std::uint8_t>(link), static_cast<std::uint8_t>(link >> 8),
-                                   static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8)};
+    std::vector<std::uint8_t> line;
+    line.reserve(4 + text.size() + 1);
+    for (const std::uint16_t word : {link, number}) {
+        line.push_back(static_cast<std::uint8_t>(word));
+        line.push_back(static_cast<std::uint8_t>(word >> 8));
+    }
     line.insert(line.end(), text.begin(), text.end());
     line.push_back(0);
     return line;

@@ -81,8 +81,9 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
             case 11: *out += "n " + hex(a, form()) + "\n"; break;
             case 12:
                 // Now and then on an operand byte, and now and then long enough to wrap.
-                *out += "e " + hex(a, form()) + " " + kComments[below(7)] +
-                        (below(4) == 0 ? " " + std::string(static_cast<std::size_t>(below(300)), 'w') : "") + "\n";
+                out->append("e ").append(hex(a, form())).append(" ").append(kComments[below(7)]);
+                if (below(4) == 0) out->append(" ").append(static_cast<std::size_t>(below(300)), 'w');
+                out->append("\n");
                 break;
             default: {
                 const std::int32_t at = below(2) == 0 ? a : below(0x10000);

@@ -13,6 +13,8 @@
 #         directory    a directory named as the tape: a failure, as on Linux
 #         help-to-full-disk  --help with /dev/full as standard output
 #         control-error  a control file line that breaks a rule
+#         same-output  -o and --write-control name one file, which stays
+#         control-as-output  -o names the control file read, which stays
 set -uo pipefail
 programs=$(cd "$1" && pwd)
 tools=$(cd "$2" && pwd)
@@ -75,6 +77,21 @@ case "$case_name" in
     expected_text="game.ctl:2: 'Mvi' is a mnemonic and cannot name 4000"
     expected_error="$program: $expected_text"
     expected_icon=yes expected_exit=2 expected_files="demo.lvt game.ctl $program.exe" ;;
+  same-output)
+    cp "$samples/demo.lvt" "$dir"
+    cp "$samples/demo.lvt" "$dir/Project.asm"
+    arguments=(-o Project.asm --write-control Project.asm demo.lvt)
+    kept="$samples/demo.lvt"
+    expected_text="cannot write both 'Project.asm' and 'Project.asm': they are the same file"
+    expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt $program.exe" ;;
+  control-as-output)
+    cp "$samples/demo.lvt" "$dir"
+    printf '# names\r\nl 4000 Main\r\n' >"$dir/Project.asm"
+    cp "$dir/Project.asm" "$dir/game.ctl"
+    arguments=(-c Project.asm demo.lvt)
+    kept="$dir/game.ctl"
+    expected_text="cannot replace 'Project.asm': it is the control file 'Project.asm' read in this run"
+    expected_icon=yes expected_exit=1 expected_files="Project.asm demo.lvt game.ctl $program.exe" ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 

@@ -15,7 +15,7 @@ table.list tr:nth-child(even) td { background: #f4f4f4; }
 table.code td { padding: 0 0.6em; white-space: pre; }
 table.code td.by, span.by { color: #777; }
 table.code tr.lb td { padding-top: 0.6em; font-weight: bold; }
-table.code tr.cm td, .meaning { color: #2a6b2a; }
+table.code tr.cm td, table.code .eol, .meaning { color: #2a6b2a; }
 table.code .used { font-weight: normal; color: #555; font-size: 0.9em; }
 table.code :target, table.code tr:target td { background: #ffec9e; }
 a { color: #1a4f9c; text-decoration: none; } a:hover { text-decoration: underline; }

@@ -1,7 +1,6 @@
 #include "listing/html/site_writer.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "analysis/body_walk.h"
@@ -193,6 +192,14 @@ void putLineRow(OutputBuffer& out, const Site& site, const SiteLine& line, const
     if (line.length > kBytesShown) out.append(" \xE2\x80\xA6");
     out.append("</td><td>    ");
     putLineText(out, site, captured.text, captured.references);
+    // The end-of-line comments of the line's bytes.
+    if (context.guide.hasLineComments())
+        for (Address a = line.first; a < line.first + line.length; ++a)
+            for (const GuideComment* comment : context.guide.lineCommentsAt(a)) {
+                out.append("<span class=\"eol\">  ; ");
+                putText(out, comment->text);
+                out.append("</span>");
+            }
     out.append("</td></tr>\n");
 }
 

@@ -6,6 +6,7 @@ l 801D Print
 ; 801D Prints the text at HL up to its 0 byte.
 l 8027 Copy
 ; 8027 Copies B bytes from HL to DE.
+e 802C until B is 0
 l 8030 Greeting
 t 8030-803B
 l 803C Routines

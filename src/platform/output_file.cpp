@@ -5,6 +5,20 @@
 #include "platform/shown_name.h"
 
 namespace tapelist::platform {
+namespace {
+
+class StandardOutputFile final : public OutputFile {
+public:
+    void write(const char* bytes, std::size_t count) override { writeToStandardOutput({bytes, count}); }
+    const std::string& name() const override { return name_; }
+
+private:
+    std::string name_ = "-";
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFile> standardOutputFile() { return std::make_unique<StandardOutputFile>(); }
 
 void putInPlaceTogether(std::span<StagedOutput* const> outputs) {
     for (StagedOutput* output : outputs) output->complete();
