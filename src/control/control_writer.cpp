@@ -134,10 +134,8 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
                              (named.meaningListed ? " ; " + *named.meaning : ""));
     }
     for (Address a = header.start; a <= header.end; ++a)
-        if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr) {
-            const std::string line = "# " + name + " " + hex4(a) + " L" + hex4(a);
-            if (given.replacedText.empty() || !holdsLine(given.replacedText, line)) appendLine(text, line);
-        }
+        if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)
+            appendLine(text, "# " + name + " " + hex4(a) + " L" + hex4(a));
     // The body walk visits start even when start > end.
     const Address lastVisited = std::max(header.start, header.end);
     for (Address a = header.start; a <= lastVisited; ++a)
@@ -152,9 +150,19 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     for (const GuideNumber& number : guide.numbers())
         if (!isGiven(number.origin)) appendLine(text, std::string(wordOf(Directive::number)) + " " + hex4(number.address));
 
-    // Below a file's own text, the findings have a heading of their own.
-    if (!given.replacedText.empty() && text.size() > foundFrom)
-        text.insert(foundFrom, "# found by tapelist in '" + platform::shownName(tapeName) + "':\n");
+    if (given.replacedText.empty()) return text;
+    // Below a file's own text, a remark it holds already ("# l 4010 L4010",
+    // "# b ...") is not written again, and the findings have a heading.
+    std::string found;
+    for (std::size_t from = foundFrom; from < text.size();) {
+        const std::size_t end = text.find('\n', from) + 1;
+        const std::string_view line = std::string_view(text).substr(from, end - from - 1);
+        if (line.empty() || line.front() != '#' || !holdsLine(given.replacedText, line))
+            found.append(text, from, end - from);
+        from = end;
+    }
+    text.resize(foundFrom);
+    if (!found.empty()) text += "# found by tapelist in '" + platform::shownName(tapeName) + "':\n" + found;
     return text;
 }
 

@@ -68,7 +68,10 @@ TEST_P(GuidedRoundTrip, AssemblesBackIntoTheTape) {
 }
 
 // Without and with a made-up control file: the control file a run writes
-// lists the tape again byte for byte, plain and annotated.
+// lists the tape again byte for byte, plain and annotated; without one it
+// describes the whole listing itself, with one it includes the given file.
+// Written over the given file, that file lists the same again, and a
+// second run over it changes no byte of it.
 TEST_P(GuidedRoundTrip, AWrittenControlFileListsTheSameAgain) {
     const CorpusTape& tape = corpus()[std::get<0>(GetParam())];
     const ListingProgram& program = kListingPrograms[std::get<1>(GetParam())];
@@ -82,6 +85,7 @@ TEST_P(GuidedRoundTrip, AWrittenControlFileListsTheSameAgain) {
             writeText(dir.file("game.ctl"), control.main);
             writeText(dir.file("part.ctl"), control.included);
             std::vector<std::string> first{"-c", "game.ctl", "--write-control", "found.ctl", "tape.lvt"};
+            if (seed < 0) first.erase(first.begin(), first.begin() + 2);
             if (!word.empty()) first.push_back(word);
             const RunResult written = runProgram(program.path(), first, dir.path());
             ASSERT_EQ(written.exitStatus, 0) << written.standardError;
@@ -93,6 +97,16 @@ TEST_P(GuidedRoundTrip, AWrittenControlFileListsTheSameAgain) {
             ASSERT_EQ(relisted.exitStatus, 0) << relisted.standardError;
             EXPECT_TRUE(sameText(text(readBytes(dir.file("Project.asm"))), listing))
                 << word << "\nfound.ctl:\n" << text(readBytes(dir.file("found.ctl")));
+            if (seed < 0) continue;
+
+            std::vector<std::string> over{"-c", "game.ctl", "--write-control", "game.ctl", "tape.lvt"};
+            if (!word.empty()) over.push_back(word);
+            ASSERT_EQ(runProgram(program.path(), over, dir.path()).exitStatus, 0);
+            const std::string once = text(readBytes(dir.file("game.ctl")));
+            EXPECT_EQ(once.rfind(control.main, 0), 0u) << once;
+            ASSERT_EQ(runProgram(program.path(), over, dir.path()).exitStatus, 0);
+            EXPECT_TRUE(sameText(text(readBytes(dir.file("game.ctl"))), once));
+            EXPECT_TRUE(sameText(text(readBytes(dir.file("Project.asm"))), listing)) << word << "\ngame.ctl:\n" << once;
         }
     }
 }
