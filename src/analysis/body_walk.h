@@ -19,4 +19,20 @@ inline bool listsAsInstruction(Address a, const MemoryImage& memory, const TapeH
     return a + length - 1 <= header.end && !guide.touchesData(a, length);
 }
 
+// Calls visit(a, length) for each instruction the body walk lists, in
+// order: the walk steps over an instruction whole and over a data byte.
+template <class Visit>
+void forEachListedInstruction(const MemoryImage& memory, const TapeHeader& header, const AttributeTable& attributes,
+                              const GuideLayout& guide, Visit visit) {
+    for (Address a = header.start; a <= header.end;) {
+        if (!listsAsInstruction(a, memory, header, attributes, guide)) {
+            ++a;
+            continue;
+        }
+        const std::int32_t length = kOpcodeClasses[memory.byteAt(a)].length();
+        visit(a, length);
+        a += length;
+    }
+}
+
 }  // namespace tapelist

@@ -1,6 +1,8 @@
 #include "analysis/guide_application.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "analysis/instruction_cover.h"
 #include "analysis/instruction_decoder.h"
@@ -20,19 +22,50 @@ Address pastDecoded(Address a, Address last, const MemoryImage& memory, const At
     return a;
 }
 
-// Visits the address of every word of the range, in the runs the range
-// decides, paired from each run's start.
-template <typename Visit>
-void forEachWord(const GuideLayout& layout, const GuideRange& range, Visit&& visit) {
-    for (Address a = range.first; a <= range.last;) {
-        if (layout.rangeAt(a) != &range) {
+// A run of addresses that one range decides.
+struct OwnedRun {
+    std::size_t range;  // its index among the layout's ranges
+    Address first;
+    Address last;
+};
+
+// The runs each range decides, in the order of the ranges and within one
+// range of the addresses: one pass over the address space, so that ranges
+// that lie over each other cost no more than the addresses they decide.
+std::vector<OwnedRun> ownedRuns(const GuideLayout& layout) {
+    std::vector<OwnedRun> runs;
+    if (!layout.hasRanges()) return runs;
+    const GuideRange* const first = layout.ranges().data();
+    for (Address a = 0; a < kAddressSpace;) {
+        const GuideRange* range = layout.rangeAt(a);
+        if (range == nullptr) {
             ++a;
             continue;
         }
-        const Address runLast = layout.runEnd(a);
-        for (; a + 1 <= runLast; a += 2) visit(a);
-        a = runLast + 1;
+        Address last = a;
+        while (last + 1 < kAddressSpace && layout.rangeAt(last + 1) == range) ++last;
+        runs.push_back({static_cast<std::size_t>(range - first), a, last});
+        a = last + 1;
     }
+    std::stable_sort(runs.begin(), runs.end(), [](const OwnedRun& x, const OwnedRun& y) { return x.range < y.range; });
+    return runs;
+}
+
+// The runs of the range with the index, from the sorted runs.
+std::span<const OwnedRun> runsOf(const std::vector<OwnedRun>& runs, std::size_t range) {
+    const auto from = std::lower_bound(runs.begin(), runs.end(), range,
+                                       [](const OwnedRun& run, std::size_t r) { return run.range < r; });
+    auto to = from;
+    while (to != runs.end() && to->range == range) ++to;
+    return {from, to};
+}
+
+// Visits the address of every word of the range, in the runs the range
+// decides, paired from each run's start.
+template <typename Visit>
+void forEachWord(std::span<const OwnedRun> runs, Visit&& visit) {
+    for (const OwnedRun& run : runs)
+        for (Address a = run.first; a + 1 <= run.last; a += 2) visit(a);
 }
 
 }  // namespace
@@ -50,17 +83,20 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
     const LabelRange tape{header.start, header.end};
     for (const GuideLayout::Named& named : layout.names()) attributes.markLabel(named.address, tape);
 
-    for (const GuideRange& range : layout.ranges()) {
+    const std::vector<OwnedRun> runs = ownedRuns(layout);
+    const std::span<const GuideRange> ranges = layout.ranges();
+    for (std::size_t index = 0; index < ranges.size(); ++index) {
+        const GuideRange& range = ranges[index];
         if (range.kind == RangeKind::code && layout.rangeAt(range.first) == &range) {
             follow(range.first);
         } else if (range.kind == RangeKind::words && references != nullptr) {
-            forEachWord(layout, range, [&](Address a) {
+            forEachWord(runsOf(runs, index), [&](Address a) {
                 if (!layout.isNumber(a)) references->add(memory.word(a), a, ReferenceKind::word);
             });
         } else if (range.kind == RangeKind::pointers || range.kind == RangeKind::dataPointers) {
             // A data pointer's target is labelled, not traced; a word given
             // with "n" stays a number.
-            forEachWord(layout, range, [&](Address a) {
+            forEachWord(runsOf(runs, index), [&](Address a) {
                 if (layout.isNumber(a)) return;
                 const Address target = memory.word(a);
                 if (references != nullptr) references->add(target, a, ReferenceKind::word);
@@ -71,14 +107,15 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
         }
     }
 
-    for (const GuideRange& range : layout.ranges()) {
-        if (range.kind != RangeKind::code) continue;
-        const Address last = std::min(range.last, header.end);
-        for (Address a = range.first; a <= last;) {
+    // Each code range in turn, over the runs it decides.
+    for (const OwnedRun& run : runs) {
+        if (ranges[run.range].kind != RangeKind::code) continue;
+        const Address last = std::min(run.last, header.end);
+        for (Address a = run.first; a <= last;) {
             // Past the instructions decoded from here: their operand bytes are covered.
             a = pastDecoded(a, last, memory, attributes);
             if (a > last) break;
-            if (layout.rangeAt(a) == &range && decodedInstructionCovering(a, memory, attributes) == kNoInstruction) follow(a);
+            if (decodedInstructionCovering(a, memory, attributes) == kNoInstruction) follow(a);
             if (attributes.at(a).isDecoded == 0) ++a;
         }
     }

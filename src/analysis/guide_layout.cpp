@@ -1,7 +1,6 @@
 #include "analysis/guide_layout.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tapelist {
 namespace {
@@ -62,10 +61,15 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
 
 // Pointers to the comments, sorted by address, in the order given at each.
 void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted) {
-    sorted.reserve(comments.size());
-    for (const GuideComment& comment : comments) sorted.push_back(&comment);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const GuideComment* x, const GuideComment* y) { return x->address < y->address; });
+    // Counted into place, each address's in the order given: time linear in
+    // the comments and the address space.
+    if (comments.empty()) return;
+    std::vector<std::size_t> start(kAddressSpace + 1, 0);
+    for (const GuideComment& comment : comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
+    for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
+    sorted.resize(comments.size());
+    for (const GuideComment& comment : comments)
+        sorted[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
 }
 
 // The comments of a sorted list that stand at a.
@@ -88,15 +92,20 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         paintOwners(guide.ranges, owner_.get(), marks_);
     }
 
-    std::map<Address, const GuideName*> byAddress;
-    for (const GuideName& named : guide.names) byAddress[named.address] = &named;
-    names_.reserve(byAddress.size());
-    if (!byAddress.empty()) named_.assign(kAddressSpace / 64, 0);
-    for (const auto& [address, named] : byAddress) {
-        names_.push_back({address, &named->name, &named->meaning, &named->origin, named->meaningListed});
-        hasMeanings_ = hasMeanings_ || named->meaningListed;
-        if (address >= 0 && address < kAddressSpace)
+    if (!guide.names.empty()) {
+        // The last name of each address, in one table of the address space.
+        std::vector<const GuideName*> byAddress(kAddressSpace, nullptr);
+        for (const GuideName& named : guide.names)
+            if (named.address >= 0 && named.address < kAddressSpace)
+                byAddress[static_cast<std::size_t>(named.address)] = &named;
+        named_.assign(kAddressSpace / 64, 0);
+        for (Address address = 0; address < kAddressSpace; ++address) {
+            const GuideName* named = byAddress[static_cast<std::size_t>(address)];
+            if (named == nullptr) continue;
+            names_.push_back({address, &named->name, &named->meaning, &named->origin, named->meaningListed});
+            hasMeanings_ = hasMeanings_ || named->meaningListed;
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
+        }
     }
 
     sortedComments(guide.comments, comments_);

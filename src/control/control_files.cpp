@@ -1,9 +1,11 @@
 #include "control/control_files.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "control/control_parser.h"
 #include "platform/platform.h"
@@ -37,6 +39,11 @@ std::string_view readControlFile(const std::string& path, unsigned char* buffer,
     return {reinterpret_cast<const char*>(buffer), read.length};
 }
 
+// Reads the control files of a run and their includes. A file included
+// again is read from the disk once and parsed again each time, its
+// directives applying again in their new place; the text parsed in the
+// whole run, repeats included, is held to kLargestControlFile, so that
+// includes that fan out end with an error instead of taking exponential time.
 class FileReader final : public IncludeReader {
 public:
     explicit FileReader(const std::vector<std::string>& dataFolders) : dataFolders_(dataFolders) {}
@@ -44,7 +51,8 @@ public:
     // A file named on the command line.
     void readNamed(const std::string& name, Guide& guide) {
         const std::optional<std::string> path = locate(name, {});
-        if (!path) throw ControlError(platform::shownName(name) + ": there is no such control file");
+        if (!path)
+            throw ControlError(platform::shownName(name) + ": " + notFound(name).value_or("there is no such control file"));
         read(*path, guide, [&](std::string_view problem) { return platform::shownName(name) + ": " + std::string(problem); });
     }
 
@@ -53,8 +61,13 @@ public:
             throw ControlError(placedMessage(guide, from, "includes nest deeper than " + std::to_string(kDeepestInclude) +
                                                               " files (does a file include itself?)"));
         const std::string name(fileName);
-        const std::optional<std::string> path = locate(name, platform::folderOfPath(guide.fileOf(from)));
-        if (!path) throw ControlError(placedMessage(guide, from, "there is no control file " + quoted(name)));
+        const std::string folder = platform::folderOfPath(guide.fileOf(from));
+        const std::optional<std::string> path = locate(name, folder);
+        if (!path) {
+            const std::optional<std::string> standing = notFound(directPath(name, folder));
+            throw ControlError(placedMessage(guide, from, standing ? quoted(name) + ": " + *standing
+                                                                   : "there is no control file " + quoted(name)));
+        }
         ++depth_;
         read(*path, guide, [&](std::string_view problem) {
             return placedMessage(guide, from, quoted(name) + ": " + std::string(problem));
@@ -63,10 +76,38 @@ public:
     }
 
 private:
+    // A file's text as read once, and its index among the guide's files.
+    struct ReadFile {
+        std::unique_ptr<unsigned char[]> bytes;
+        std::size_t length = 0;
+        std::uint32_t file = 0;
+    };
+
+    static std::string directPath(const std::string& name, const std::string& folder) {
+        return platform::isAbsolutePath(name) ? name : platform::joinPath(folder, name);
+    }
+
+    // What stands at a name's own place instead of a control file, when
+    // something does: a directory, or a FIFO, device or socket.
+    static std::optional<std::string> notFound(const std::string& direct) {
+        switch (platform::fileKind(direct)) {
+            case platform::FileKind::directory: return "is a directory, not a control file";
+            case platform::FileKind::other: return "is not a regular file (a FIFO, a device or a socket)";
+            default: return std::nullopt;
+        }
+    }
+
     // The file a name stands for: relative names are taken from the
-    // including file's folder, then from the data folders.
-    std::optional<std::string> locate(const std::string& name, const std::string& folder) const {
-        const std::string direct = platform::isAbsolutePath(name) ? name : platform::joinPath(folder, name);
+    // including file's folder, then from the data folders. Each name is
+    // looked up once for each folder.
+    const std::optional<std::string>& locate(const std::string& name, const std::string& folder) {
+        const auto [place, added] = located_.try_emplace(folder + '\0' + name);
+        if (added) place->second = lookUp(name, folder);
+        return place->second;
+    }
+
+    std::optional<std::string> lookUp(const std::string& name, const std::string& folder) const {
+        const std::string direct = directPath(name, folder);
         if (platform::isRegularFile(direct)) return direct;
         if (!platform::staysInside(name)) return std::nullopt;
         for (const std::string& data : dataFolders_) {
@@ -77,18 +118,47 @@ private:
     }
 
     template <class Message>
-    void read(const std::string& path, Guide& guide, Message message) {
-        // A buffer for each depth of includes, so that the text of an
-        // including file stays in place while its include is read. Left
-        // uninitialised: only the pages a file fills are touched.
-        const auto depth = static_cast<std::size_t>(depth_);
-        if (buffers_.size() <= depth) buffers_.resize(depth + 1);
-        if (!buffers_[depth]) buffers_[depth].reset(new unsigned char[kLargestControlFile + 1]);
-        parseControlText(readControlFile(path, buffers_[depth].get(), message), path, guide, this);
+    const ReadFile& load(const std::string& path, Guide& guide, Message message) {
+        const auto known = files_.find(path);
+        if (known != files_.end()) return known->second;
+        // Read into a buffer of the largest size, left uninitialised so that
+        // only the pages the file fills are touched; a large file keeps that
+        // buffer, a small one a copy of its bytes.
+        if (!scratch_) scratch_.reset(new unsigned char[kLargestControlFile + 1]);
+        ReadFile file;
+        file.length = readControlFile(path, scratch_.get(), message).size();
+        if (file.length > kKeptSmallFile) {
+            file.bytes = std::move(scratch_);
+        } else {
+            file.bytes.reset(new unsigned char[file.length + 1]);
+            std::memcpy(file.bytes.get(), scratch_.get(), file.length);
+        }
+        file.file = guide.startOfFile(path).file;
+        return files_.emplace(path, std::move(file)).first->second;
     }
 
+    template <class Message>
+    void read(const std::string& path, Guide& guide, Message message) {
+        const ReadFile& file = load(path, guide, message);
+        if (file.length > kLargestControlFile - parsed_)
+            throw ControlError(message("the control files of this run come to more than " +
+                                       std::to_string(kLargestControlFile / kMiB) +
+                                       " MiB, repeated includes counted (is a file included again and again?)"));
+        // Each file read counts at least one byte, so that empty files
+        // included again and again reach the limit as well.
+        parsed_ += std::max<std::size_t>(file.length, 1);
+        parseControlText(std::string_view(reinterpret_cast<const char*>(file.bytes.get()), file.length), file.file,
+                         guide, this);
+    }
+
+    // Files up to this size are copied out of the reading buffer.
+    static constexpr std::size_t kKeptSmallFile = 64 * 1024;
+
     const std::vector<std::string>& dataFolders_;
-    std::vector<std::unique_ptr<unsigned char[]>> buffers_;
+    std::map<std::string, std::optional<std::string>> located_;  // folder, NUL, name: the file found
+    std::map<std::string, ReadFile> files_;                      // by path; nodes stay in place
+    std::unique_ptr<unsigned char[]> scratch_;
+    std::size_t parsed_ = 0;  // bytes parsed in the run
     int depth_ = 0;
 };
 

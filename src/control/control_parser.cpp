@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "control/address_text.h"
@@ -321,8 +321,12 @@ std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::st
 
 void parseControlText(std::string_view text, const std::string& fileName, Guide& guide,
                       IncludeReader* includes) {
+    parseControlText(text, guide.startOfFile(fileName).file, guide, includes);
+}
+
+void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, IncludeReader* includes) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
-    GuideOrigin origin = guide.startOfFile(fileName);
+    GuideOrigin origin{file, 0};
     std::string_view remark;  // the # line just before this one
     LineSplitter lines(text);
     while (!lines.done() || origin.line == 0) {
@@ -350,16 +354,18 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
 
 void checkGuideNames(const Guide& guide) {
     // A later name for the same address replaces the earlier one; a name
-    // stays unique among the names in force.
-    std::map<Address, const std::string*> nameOf;
-    std::map<std::string_view, Address> addressOf;
+    // stays unique among the names in force. A table of the address space
+    // and a hash of the names: time linear in the names.
+    std::vector<const std::string*> nameOf(kAddressSpace, nullptr);
+    std::unordered_map<std::string_view, Address> addressOf;
+    addressOf.reserve(guide.names.size());
     for (const GuideName& entry : guide.names) {
         const auto holder = addressOf.find(entry.name);
         if (holder != addressOf.end() && holder->second != entry.address)
             throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder->second)})));
-        const auto previous = nameOf.find(entry.address);
-        if (previous != nameOf.end()) addressOf.erase(*previous->second);
-        nameOf[entry.address] = &entry.name;
+        const std::string*& previous = nameOf[static_cast<std::size_t>(entry.address)];
+        if (previous != nullptr) addressOf.erase(*previous);
+        previous = &entry.name;
         addressOf[entry.name] = entry.address;
     }
 }

@@ -47,6 +47,8 @@ public:
 // breaks a rule. includes may be null: an include directive is then an error.
 void parseControlText(std::string_view text, const std::string& fileName, Guide& guide,
                       IncludeReader* includes);
+// The same for a file already among the guide's files, by its index.
+void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, IncludeReader* includes);
 
 // Once every file is read: each name in force names one address only (a
 // later name for an address replaces its earlier one). Throws the

@@ -3,6 +3,7 @@
 #include "analysis/basic/program_reader.h"
 #include "analysis/basic/text_reader.h"
 #include "listing/basic/basic_listing.h"
+#include "listing/html/basic_site.h"
 #include "platform/shown_name.h"
 
 namespace tapelist {
@@ -72,7 +73,7 @@ void addLengthWarning(const BasicRun& run, std::size_t fileLength, std::vector<s
 }  // namespace
 
 std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& file, BasicTapeKind kind,
-                                       OutputBuffer& out) {
+                                       OutputBuffer& out, platform::ReplacementFolder* site) {
     const std::span<const std::uint8_t> bytes(file.bytes.data(), file.length);
     const basic::BasicListingInput input{run.dialect, run.inputFileName, bytes};
     const std::span<const std::uint8_t> program = basic::basicProgramBytes(bytes);
@@ -80,10 +81,12 @@ std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& fi
     if (kind == BasicTapeKind::text) {
         basic::TextReading reading;
         basic::readTextProgram(program, reading);
+        if (site != nullptr) basic::writeBasicSite({run.inputFileName, bytes, nullptr, &reading}, *site);
         basic::generateBasicTextListing(input, reading, out);
     } else {
         basic::ProgramReading reading;
         basic::readProgram(program, reading);
+        if (site != nullptr) basic::writeBasicSite({run.inputFileName, bytes, &reading, nullptr}, *site);
         basic::generateBasicListing(input, reading, out);
         addProgramWarnings(run, reading, program, warnings);
     }

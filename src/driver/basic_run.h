@@ -8,6 +8,7 @@
 
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
+#include "platform/replacement_folder.h"
 #include "tape/basic_tape.h"
 #include "tape/lvt_reader.h"
 
@@ -19,10 +20,11 @@ struct BasicRun {
     const std::string& inputFileName;
 };
 
-// Lists the BASIC tape held in file into out and returns the warning lines
-// for standard error: "tapelist-std: 'prog.lvt': from $1730 on listed as
-// bytes: the link of the line at $1730 points back to $1723".
+// Lists the BASIC tape held in file into out, and writes its site into the
+// new folder when one is given. Returns the warning lines for standard
+// error: "tapelist-std: 'prog.lvt': from $1730 on listed as bytes: the link
+// of the line at $1730 points back to $1723".
 std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& file, BasicTapeKind kind,
-                                       OutputBuffer& out);
+                                       OutputBuffer& out, platform::ReplacementFolder* site = nullptr);
 
 }  // namespace tapelist

@@ -6,6 +6,7 @@
 
 #include "control/control_files.h"
 #include "control/control_parser.h"
+#include "control/covered_comments.h"
 #include "driver/argument_warnings.h"
 #include "driver/basic_run.h"
 #include "driver/command_line.h"
@@ -80,20 +81,36 @@ void writeOutputs(const std::vector<std::string>& names, Write write, const std:
     platform::putInPlaceTogether(staged);
 }
 
+// With --html, the new folder of the site, once it is known that it may
+// replace the folder named: not the tape, a control file or an output.
+void openSite(const CommandLine& line, const std::vector<std::string>& names, const Guide& guide,
+              std::optional<platform::ReplacementFolder>& site) {
+    if (!line.leading.htmlFolder) return;
+    std::vector<std::string> written;
+    for (const std::string& name : names)
+        if (name != kStandardOutputName) written.push_back(name);
+    checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
+                    std::vector<std::string>(guide.files.begin(), guide.files.end()), written);
+    site.emplace(*line.leading.htmlFolder);
+}
+
 // A BASIC tape under --basic: its lines, or its text, and warnings where
 // they stop making sense.
 int listBasic(const Program& program, const CommandLine& line, const FileBuffer& file, BasicTapeKind kind,
               const Guide& guide) {
-    if (line.leading.htmlFolder) {
-        platform::reportFailure(program.name, "--html cannot show a BASIC tape");
-        return kExitInputError;
-    }
     const std::vector<std::string> names = outputNames(line);
     checkOutputsOf(line, names, guide);
+    // The site's page is made in a new folder, which takes its name with the listing.
+    std::optional<platform::ReplacementFolder> site;
+    openSite(line, names, guide, site);
     std::vector<std::string> warnings;
-    writeOutputs(names, [&](OutputBuffer& out) {
-        warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out);
-    });
+    writeOutputs(
+        names,
+        [&](OutputBuffer& out) {
+            warnings = listBasicTape({program.name, program.dialect, line.inputFileName}, file, kind, out,
+                                     site ? &*site : nullptr);
+        },
+        {}, site ? &*site : nullptr);
     for (const std::string& warning : warnings) platform::writeStandardError(warning);
     return kExitListed;
 }
@@ -152,6 +169,9 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
+    for (const std::string& warning :
+         coveredCommentWarnings(guide, run.layout(), state.memory, header, state.attributes))
+        platform::writeStandardError(std::string(program.name) + ": warning: " + warning);
 
     const std::vector<std::string> names = outputNames(line);
     checkOutputsOf(line, names, guide);
@@ -159,15 +179,8 @@ int runStages(const Program& program, CommandLine line) {
     // The site is made in a new folder first and takes its name with the
     // listing and the control file.
     std::optional<platform::ReplacementFolder> site;
-    if (line.leading.htmlFolder) {
-        std::vector<std::string> written;
-        for (const std::string& name : names)
-            if (name != kStandardOutputName) written.push_back(name);
-        checkSiteFolder(*line.leading.htmlFolder, line.inputFileName,
-                        std::vector<std::string>(guide.files.begin(), guide.files.end()), written);
-        site.emplace(*line.leading.htmlFolder);
-        run.writeSite(program.dialect, line.options, line.inputFileName, *site);
-    }
+    openSite(line, names, guide, site);
+    if (site) run.writeSite(program.dialect, line.options, line.inputFileName, *site);
 
     // What the written control file keeps of the given ones, read before
     // anything is written.

@@ -116,14 +116,20 @@ void writeTapeHeaderStatements(const ListingContext& context, const std::vector<
 
 // The comment lines of the guide at a: "; TEXT" in Windows-1251, a text
 // too long for one line on as many lines as it takes.
-void writeCommentLines(const ListingContext& context, Address a) {
+void writeCommentLinesAt(const ListingContext& context, Address a) {
     for (const GuideComment* comment : context.guide.commentsAt(a))
         composeCommentLines(context.out, context.options, echoedText(comment->text));
 }
 
-// An empty line, the meaning of the name given to a, the comments at a,
-// under --xref who refers to a, and "L4010:" or the name given to a.
-void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a) {
+// The comment lines of a to last, the bytes of one line: those of an
+// instruction's operand bytes go before it with its own.
+void writeCommentLines(const ListingContext& context, Address a, Address last) {
+    for (; a <= last; ++a) writeCommentLinesAt(context, a);
+}
+
+// An empty line, the meaning of the name given to a, the comments of a to
+// last, under --xref who refers to a, and "L4010:" or the name given to a.
+void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last) {
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
@@ -131,7 +137,7 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     if (context.guide.hasMeanings())
         if (const std::string* meaning = context.guide.listedMeaningAt(a))
             composeCommentLines(context.out, context.options, echoedText(*meaning));
-    writeCommentLines(context, a);
+    writeCommentLines(context, a, last);
     if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());
 }
@@ -149,13 +155,15 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
             context.out.append("\r\nSTART:\r\n");
             wroteStart = true;
         }
-        if (attributes.at(i).isLabel == 1)
-            writeLabelLine(context, places, i);
-        else if (context.guide.hasComments())
-            writeCommentLines(context, i);
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
-        if (listsAsInstruction(i, context.memory, header, attributes, context.guide)) {
+        const bool instruction = listsAsInstruction(i, context.memory, header, attributes, context.guide);
+        const Address last = instruction ? i + kOpcodeClasses[context.memory.byteAt(i)].length() - 1 : i;
+        if (attributes.at(i).isLabel == 1)
+            writeLabelLine(context, places, i, last);
+        else if (context.guide.hasComments())
+            writeCommentLines(context, i, last);
+        if (instruction) {
             i += writeInstruction(context, i, places);
             afterData = false;
         } else {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "platform/output_file.h"
@@ -19,6 +20,12 @@ private:
 }  // namespace
 
 std::unique_ptr<OutputFile> standardOutputFile() { return std::make_unique<StandardOutputFile>(); }
+
+bool isSameFile(const std::string& first, const std::string& second) {
+    const std::optional<FileIdentity> a = identityOf(first);
+    const std::optional<FileIdentity> b = identityOf(second);
+    return a && b && a->newName.empty() && b->newName.empty() && a->sameFileAs(*b);
+}
 
 void putInPlaceTogether(std::span<StagedOutput* const> outputs) {
     for (StagedOutput* output : outputs) output->complete();

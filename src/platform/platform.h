@@ -66,6 +66,11 @@ bool isRegularFile(const std::string& name);
 // Whether the name is an existing directory.
 bool isDirectory(const std::string& name);
 
+// What a name is on the disk, a symbolic link followed: nothing, a regular
+// file, a directory, or something else (a FIFO, a device, a socket).
+enum class FileKind { missing, regular, directory, other };
+FileKind fileKind(const std::string& name);
+
 // The first bytes of a file, or why it did not open.
 struct FilePrefix {
     std::size_t length = 0;

@@ -67,12 +67,6 @@ void reportFailure(std::string_view programName, std::string_view what) {
     writeLineToStderr(lines);
 }
 
-bool isSameFile(const std::string& first, const std::string& second) {
-    struct stat a {}, b {};
-    return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-}
-
 std::string programFolder() {
     char path[4096];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
@@ -97,6 +91,13 @@ bool isRegularFile(const std::string& name) {
 bool isDirectory(const std::string& name) {
     struct stat info {};
     return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+FileKind fileKind(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) return FileKind::missing;
+    if (S_ISREG(info.st_mode)) return FileKind::regular;
+    return S_ISDIR(info.st_mode) ? FileKind::directory : FileKind::other;
 }
 
 // A directory opens for reading here; its first read fails with EISDIR.

@@ -156,20 +156,6 @@ std::string programFolder() {
     return folderOfPath(std::string_view(path, length));
 }
 
-bool isSameFile(const std::string& first, const std::string& second) {
-    auto identify = [](const std::string& name, BY_HANDLE_FILE_INFORMATION& info) {
-        HANDLE file = ::CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return false;
-        const bool known = ::GetFileInformationByHandle(file, &info) != 0;
-        ::CloseHandle(file);
-        return known;
-    };
-    BY_HANDLE_FILE_INFORMATION a{}, b{};
-    return identify(first, a) && identify(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
-}
-
 std::optional<OpenFailure> readWriteOpenFailure(const std::string& name) {
     HANDLE file = openExisting(name, GENERIC_READ | GENERIC_WRITE);
     if (file == INVALID_HANDLE_VALUE) return openFailureFor(name, ::GetLastError());
@@ -188,6 +174,13 @@ bool isRegularFile(const std::string& name) {
 bool isDirectory(const std::string& name) {
     DWORD attributes = ::GetFileAttributesA(name.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+FileKind fileKind(const std::string& name) {
+    DWORD attributes = ::GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return FileKind::missing;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileKind::directory;
+    return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? FileKind::other : FileKind::regular;
 }
 
 // A directory does not open as a file here; it fails as on POSIX, where

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <filesystem>
 
 #include "basic_tapes.h"
 #include "run_checks.h"
@@ -147,6 +147,85 @@ TEST(BasicRun, EveryTokenFixtureUsesEveryKeyword) {
         EXPECT_TRUE(item) << name;
     }
     EXPECT_EQ(constants, 100u);
+}
+
+}  // namespace
+}  // namespace tapelist::testing
+
+namespace tapelist::testing {
+namespace {
+
+// --html with --basic: the site's page, and the listing as without it.
+RunResult listWithSite(const std::vector<std::uint8_t>& tape, const TempDir& dir) {
+    writeBytes(dir.file("prog.lvt"), tape);
+    return runProgram(stdProgram(), {"--basic", "--html", "site", "prog.lvt"}, dir.path());
+}
+
+TEST(BasicSite, ShowsTheProgramAsItsLines) {
+    TempDir dir;
+    const RunResult result = listWithSite(readBytes(testData("basic/strings.lvt")), dir);
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("site")))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"index.html", "style.css"}));
+    EXPECT_TRUE(matchesGolden(fileText(dir.file("site/index.html")), "basic/strings-site.golden"));
+    // The listing is the one without --html.
+    std::string listing = fileText(dir.file("Project.asm"));
+    const std::string golden = fileText(testData("basic/strings-std.golden"));
+    listing.replace(listing.find("prog.lvt"), 8, "strings.lvt");
+    EXPECT_TRUE(sameText(listing, golden));
+}
+
+TEST(BasicSite, LinksTheLineNumbersOfJumpsToTheirLines) {
+    TempDir dir;
+    ASSERT_EQ(listWithSite(readBytes(testData("basic/every_token.lvt")), dir).exitStatus, 0);
+    const std::string page = fileText(dir.file("site/index.html"));
+    for (const std::string linked : {"THEN <a href=\"#l70\">70</a>", "GOSUB <a href=\"#l200\">200</a>:GOTO <a href=\"#l80\">80</a>",
+                                     "ON I GOTO <a href=\"#l10\">10</a>,<a href=\"#l20\">20</a>", "<tr id=\"l200\">"})
+        EXPECT_NE(page.find(linked), std::string::npos) << linked;
+    std::size_t links = 0;
+    for (std::size_t at = page.find("<a href=\"#l"); at != std::string::npos; at = page.find("<a href=\"#l", at + 1)) ++links;
+    EXPECT_EQ(links, 5u);
+}
+
+TEST(BasicSite, LinksOnlyLinesThatExist) {
+    // 10 GOTO 999: GOSUB 10,20  -- 999 and the 20 after GOSUB's comma are no lines of it.
+    const std::vector<std::uint8_t> text = {0x88, '9', '9', '9', ':', 0x8C, '1', '0', ',', '2', '0', ':', 0x95, '1', '0'};
+    const std::vector<std::uint8_t> line = basicLine(static_cast<std::uint16_t>(0x1723 + 5 + text.size()), 10, text);
+    TempDir dir;
+    std::vector<std::uint8_t> program = line;
+    program.insert(program.end(), {0, 0});
+    ASSERT_EQ(listWithSite(basicTape(program), dir).exitStatus, 0);
+    const std::string page = fileText(dir.file("site/index.html"));
+    EXPECT_NE(page.find("<td>GOTO999:GOSUB<a href=\"#l10\">10</a>,20:PRINT10</td>"), std::string::npos) << page;
+}
+
+TEST(BasicSite, ShowsBytesThatAreNoLinesAndTextTapes) {
+    {
+        TempDir dir;
+        ASSERT_EQ(listWithSite(readBytes(testData("basic/broken_links.lvt")), dir).exitStatus, 0);
+        const std::string page = fileText(dir.file("site/index.html"));
+        EXPECT_NE(page.find("<h2>Bytes that are no lines</h2>\n<table class=\"code\">\n<tr><td class=\"by\">1736</td>"
+                            "<td>$23 $17 $1E $00 $88 $31 $30 $00 $44 $17 $28 $00 $80 $00 $00 $00</td></tr>"),
+                  std::string::npos)
+            << page;
+    }
+    TempDir dir;
+    ASSERT_EQ(listWithSite(readBytes(testData("basic/text.lvt")), dir).exitStatus, 0);
+    const std::string page = fileText(dir.file("site/index.html"));
+    EXPECT_NE(page.find("<tr><td>20 PRINT&quot;ПРИВЕТ, МИР!&quot;</td></tr>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<h2>After the text</h2>"), std::string::npos);
+}
+
+TEST(BasicSite, IsRefusedWhereItWouldReplaceTheTape) {
+    TempDir dir;
+    writeBytes(dir.file("prog.lvt"), readBytes(testData("basic/strings.lvt")));
+    const RunResult result = runProgram(stdProgram(), {"--basic", "--html", ".", "prog.lvt"}, dir.path());
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.standardError.find("tapelist-std: "), std::string::npos);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"prog.lvt"});
 }
 
 }  // namespace

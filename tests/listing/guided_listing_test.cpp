@@ -98,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "w 4001-4009\nl F809 PUTCH\nl 4000 Here\n",
                  "|START:||Here:|RET|DW Here, PUTCH, $1234, $0000|DB $00|DB $01|",
                  "|START:||Here:|RET;|DW(Here), (PUTCH), ($1234), ($0000);|DB($00);|DB($01);|"},
+        // A comment on an operand byte goes before the instruction, after the
+        // instruction's own and in address order.
+        DataCase{"CommentsInsideAnInstruction", {0x21, 0x34, 0x12, 0xC9}, "; 4002 high\n; 4001 low\n; 4000 lxi\n",
+                 "|START:|; lxi|; low|; high|Lxi H, $1234|RET|", "|START:|; lxi|; low|; high|HLr($1234);|RET;|"},
+        // Ranges that lie over each other, many times over: the last decides.
+        DataCase{"RangesOverEachOther", {0xC9, 0x3E, 0x01, 0xC9},
+                 "b 4000-4003 2\n" + [] { std::string many; for (int i = 0; i < 1000; ++i) many += "c 4000-4003\np 4000-4003\nc 4000-4003\n"; return many; }() + "c 4001\n",
+                 "|START:|RET|Mvi A, $01|RET|", "|START:|RET;|Ar($01);|RET;|"},
         // Two ranges next to each other never share a line.
         DataCase{"AdjacentRanges", {0xC9, 1, 2, 3, 4}, "b 4001-4002\nb 4003-4004 1\n",
                  "|START:|RET|DB $01, $02|DB $03|DB $04|", "|START:|RET;|DB($01), ($02);|DB($03);|DB($04);|"},

@@ -1,0 +1,23 @@
+// Comments whose address an instruction covers past its first byte: the
+// listing puts each before that instruction, and the run says so.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/attribute_table.h"
+#include "analysis/guide.h"
+#include "analysis/guide_layout.h"
+#include "tape/lvt_reader.h"
+
+namespace tapelist {
+
+// One warning for each such comment, in the order of the listing, after
+// its place: "game.ctl:12: the comment's address 4011 is inside the
+// instruction at 4010; it goes before that instruction". The guide gives
+// the file names of the layout's comments.
+std::vector<std::string> coveredCommentWarnings(const Guide& guide, const GuideLayout& layout,
+                                                const MemoryImage& memory, const TapeHeader& header,
+                                                const AttributeTable& attributes);
+
+}  // namespace tapelist
