@@ -11,16 +11,18 @@ namespace {
 
 using basic::addressOf;
 
-// "$1723": upper-case hexadecimal with at least four digits.
-std::string hexAddress(std::int64_t value) {
+// "$1723" and "$EE": upper-case hexadecimal with at least `width` digits.
+std::string hexNumber(std::int64_t value, std::size_t width) {
     constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string digits;
+    std::string text = "$";
     do {
-        digits.insert(digits.begin(), kDigits[value & 0xF]);
+        text.insert(text.begin() + 1, kDigits[value & 0xF]);
         value >>= 4;
-    } while (value != 0 || digits.size() < 4);
-    return "$" + digits;
+    } while (value != 0 || text.size() < width + 1);
+    return text;
 }
+
+std::string hexAddress(std::int64_t value) { return hexNumber(value, 4); }
 
 std::string stopReason(const basic::ProgramReading& reading, std::size_t programSize) {
     const std::string at = hexAddress(addressOf(reading.stopOffset));
@@ -32,9 +34,8 @@ std::string stopReason(const basic::ProgramReading& reading, std::size_t program
         case basic::Stop::linkPastTape:
             return "the link of the line at " + at + " points to " + link + ", past the tape's last byte at " +
                    hexAddress(addressOf(programSize) - 1);
-        case basic::Stop::linkIntoLine: {
+        case basic::Stop::linkIntoLine:
             return "the link of the line at " + at + " points to " + link + ", not to the line after it";
-        }
         case basic::Stop::noLineEnd:
             return "the line at " + at + " has no 00 at its end before the tape ends";
         case basic::Stop::noEndLink:
@@ -54,8 +55,7 @@ void addProgramWarnings(const BasicRun& run, const basic::ProgramReading& readin
         warnings.push_back(warningHead(run) + "from " + hexAddress(addressOf(reading.stopOffset)) +
                            " on listed as bytes: " + stopReason(reading, program.size()));
     if (reading.unknownTokens > 0) {
-        std::string byte = "$";  // appended, not "$" + ...: gcc 12 warns of an overlap that cannot be
-        byte += hexAddress(program[reading.firstUnknownToken]).substr(3);
+        const std::string byte = hexNumber(program[reading.firstUnknownToken], 2);
         warnings.push_back(warningHead(run) + "the token " + byte + " at " +
                            hexAddress(addressOf(reading.firstUnknownToken)) + " names no keyword and is listed as " +
                            byte + " (" + std::to_string(reading.unknownTokens) +
@@ -71,6 +71,31 @@ void addLengthWarning(const BasicRun& run, std::size_t fileLength, std::vector<s
 }
 
 }  // namespace
+
+std::vector<std::string> unusedOptionWarnings(std::string_view programName, const CommandLine& line) {
+    const RunOptions& o = line.options;
+    const LeadingOptions& leading = line.leading;
+    std::vector<std::string> unused;
+    if (o.showAddress || o.showBytes || o.showXref || o.labelSuffix || o.wordSuffix) unused.push_back("the option word");
+    // --read stands for four of them.
+    const bool read = leading.readBytes;
+    const std::pair<bool, const char*> switches[] = {{read, "--read"},
+                                                     {leading.deep && !read, "--deep"},
+                                                     {leading.text && !read, "--text"},
+                                                     {leading.bytesPerLine != 0, "--bytes"},
+                                                     {leading.koi7, "--koi7"},
+                                                     {leading.xref && !read, "--xref"},
+                                                     {!leading.controlFiles.empty(), "the control files"}};
+    for (const auto& [given, name] : switches)
+        if (given) unused.push_back(name);
+    if (unused.empty()) return {};
+    std::string text = std::string(programName) + ": warning: ";
+    for (std::size_t i = 0; i < unused.size(); ++i)
+        text.append(i == 0 ? "" : i + 1 == unused.size() ? " and " : ", ").append(unused[i]);
+    text.append(unused.size() == 1 && unused[0] != "the control files" ? " does" : " do");
+    text.append(" not change the listing of a BASIC tape");
+    return {text};
+}
 
 std::vector<std::string> listBasicTape(const BasicRun& run, const FileBuffer& file, BasicTapeKind kind,
                                        OutputBuffer& out, platform::ReplacementFolder* site) {

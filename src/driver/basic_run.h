@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/command_line.h"
 #include "listing/dialects.h"
 #include "listing/output_buffer.h"
 #include "platform/replacement_folder.h"
@@ -19,6 +20,11 @@ struct BasicRun {
     const ListingDialect& dialect;
     const std::string& inputFileName;
 };
+
+// The warning that what the line asks of a machine-code listing (the option
+// word, --deep, --text, --bytes, --koi7, --xref, control files) leaves a
+// BASIC listing as it is; nothing when it asks none of it.
+std::vector<std::string> unusedOptionWarnings(std::string_view programName, const CommandLine& line);
 
 // Lists the BASIC tape held in file into out, and writes its site into the
 // new folder when one is given. Returns the warning lines for standard

@@ -112,6 +112,7 @@ int listBasic(const Program& program, const CommandLine& line, const FileBuffer&
         },
         {}, site ? &*site : nullptr);
     for (const std::string& warning : warnings) platform::writeStandardError(warning);
+    for (const std::string& warning : unusedOptionWarnings(program.name, line)) platform::writeStandardError(warning);
     return kExitListed;
 }
 

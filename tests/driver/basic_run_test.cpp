@@ -32,7 +32,12 @@ TEST_P(BasicListing, MatchesGoldenFile) {
     const RunResult result = runProgram(c.alg ? algProgram() : stdProgram(), arguments, dir.path());
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     if (std::string(c.fixture) != "broken_links") {
-        EXPECT_EQ(result.standardError, "");
+        std::string expected;
+        if (!c.options.empty()) {
+            expected = c.alg ? "tapelist-alg" : "tapelist-std";
+            expected += ": warning: --deep and --text do not change the listing of a BASIC tape\n";
+        }
+        EXPECT_EQ(result.standardError, expected);
     }
     EXPECT_TRUE(matchesGolden(fileText(dir.file("Project.asm")), c.golden));
 }
@@ -61,6 +66,36 @@ TEST(BasicRun, TheOptionWordDoesNotChangeTheListing) {
     const RunResult result = runProgram(stdProgram(), {"--basic", "strings.lvt", "/ABCLW"}, dir.path());
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     EXPECT_TRUE(matchesGolden(fileText(dir.file("Project.asm")), "basic/strings-std.golden"));
+    EXPECT_EQ(result.standardError,
+              "tapelist-std: warning: the option word does not change the listing of a BASIC tape\n");
+}
+
+// What a machine-code listing takes and a BASIC one does not is named in one warning.
+TEST(BasicRun, NamesTheOptionsThatDoNotChangeIt) {
+    const struct {
+        std::vector<std::string> options;
+        const char* unused;
+    } cases[] = {
+        {{"--read"}, "--read does"},
+        {{"--read", "--bytes", "16", "--koi7"}, "--read, --bytes and --koi7 do"},
+        {{"--xref", "-c", "notes.ctl"}, "--xref and the control files do"},
+        {{"-c", "notes.ctl"}, "the control files do"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        writeBytes(dir.file("strings.lvt"), readBytes(testData("basic/strings.lvt")));
+        writeText(dir.file("notes.ctl"), "l 1723 Begin\n");
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back("--basic");
+        arguments.push_back("strings.lvt");
+        const RunResult result = runProgram(stdProgram(), arguments, dir.path());
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        std::string expected = "tapelist-std: warning: ";
+        expected += c.unused;
+        expected += " not change the listing of a BASIC tape\n";
+        EXPECT_EQ(result.standardError, expected);
+        EXPECT_TRUE(matchesGolden(fileText(dir.file("Project.asm")), "basic/strings-std.golden"));
+    }
 }
 
 TEST(BasicRun, WarnsWhereTheProgramStopsMakingSense) {
@@ -75,6 +110,18 @@ TEST(BasicRun, WarnsWhereTheProgramStopsMakingSense) {
         EXPECT_EQ(result.standardError, expected);
         EXPECT_FALSE(fileText(dir.file("Project.asm")).empty());
     }
+}
+
+// A file longer than the run reads is listed as far as it is read, and the
+// warning says so.
+TEST(BasicRun, SaysWhenTheFileIsLongerThanWhatIsListed) {
+    TempDir dir;
+    std::vector<std::uint8_t> tape = basicTape({0x00, 0x00});
+    tape.resize(100'100, 0x00);
+    writeBytes(dir.file("prog.lvt"), tape);
+    const RunResult result = runProgram(stdProgram(), {"--basic", "prog.lvt"}, dir.path());
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardError, "tapelist-std: 'prog.lvt': only its first 100001 bytes are listed\n");
 }
 
 TEST(BasicRun, WithoutTheOptionBasicTapesAreRefusedAsBefore) {

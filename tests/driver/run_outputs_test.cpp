@@ -165,6 +165,9 @@ TEST_P(RunOutputs, AreCheckedMadeAndPutInPlaceTogether) {
     EXPECT_TRUE(std::filesystem::is_socket(dir.file("sock")));
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("inc.link")));
     EXPECT_EQ(dir.entries().size(), c.left.size() + 3);
+    // The devices written stay the system's devices.
+    for (const char* device : {"/dev/null", "/dev/full"})
+        EXPECT_TRUE(std::filesystem::is_character_file(device)) << device << " is no longer a device: a run replaced it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunOutputs, ::testing::ValuesIn(kOutputCases),

@@ -69,6 +69,20 @@ TEST_P(BasicRoundTrip, VerifiesIdenticalInBothPrograms) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, BasicRoundTrip, ::testing::ValuesIn(fixtureNames()),
                          [](const auto& info) { return info.param; });
 
+// A machine-code tape is checked with --basic as without it: header and program bytes.
+TEST(BasicRoundTrip, MachineCodeTapesVerifyAsWithoutTheOption) {
+    ASSERT_TRUE(fasmFound());
+    TempDir dir;
+    std::vector<std::uint8_t> tape = readBytes(testData("../../samples/demo.lvt"));
+    tape.push_back(0x99);  // a byte after the program, not compared
+    writeBytes(dir.file("demo.lvt"), tape);
+    for (bool alg : {false, true}) {
+        const RunResult result = verifyBasic(dir.path(), "demo.lvt", alg);
+        EXPECT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(result.standardOutput, "1 byte after the program was not compared\nidentical\n");
+    }
+}
+
 TEST(BasicBadProgram, VerifiesIdenticalInBothPrograms) {
     ASSERT_TRUE(fasmFound());
     for (const BadBasicCase& c : badBasicCases()) {
