@@ -7,7 +7,9 @@
 //                 built (the listing does not read it)
 //   PlainRead     the same, and the references to every label read, which
 //                 puts the structure in order
-//   DeepGaps      --deep --gaps, the structure built and read
+//   Deep          --deep as the programs run it
+//   DeepGaps      --deep --gaps as the programs run it (the gap rule reads
+//                 the structure)
 //
 // The counter "referencesKB" is the heap the structure holds after the
 // run, "references" the number it keeps. Run: build/bench/run_bench
@@ -30,7 +32,7 @@ namespace {
 using testing::TapeSpec;
 
 enum class Tape { realistic, random, callChain, jumpChain, branchChain };
-enum class Mode { noReferences, plain, plainRead, deepGaps };
+enum class Mode { noReferences, plain, plainRead, deep, deepGaps };
 
 TapeSpec tapeSpec(Tape tape) {
     switch (tape) {
@@ -56,7 +58,7 @@ void run(benchmark::State& state, Tape tape, Mode mode) {
     auto tables = std::make_unique<RunTables>();
     testing::fillFileBuffer(testing::makeTape(tapeSpec(tape)), tables->file);
     AnalysisOptions options;
-    options.deep = mode == Mode::deepGaps;
+    options.deep = mode == Mode::deep || mode == Mode::deepGaps;
     options.gaps = mode == Mode::deepGaps;
     References* references = mode == Mode::noReferences ? nullptr : &tables->references;
     const RunOptions runOptions;
@@ -70,7 +72,7 @@ void run(benchmark::State& state, Tape tape, Mode mode) {
         const ListingContext context{kKr580Dialect,      runOptions, name, tables->header, tables->memory,
                                      tables->attributes, out,        kNoGuide, references};
         generateListing(context);
-        if (mode == Mode::plainRead || mode == Mode::deepGaps) {
+        if (mode == Mode::plainRead) {
             std::size_t read = 0;
             for (Address a = tables->header.start; a <= tables->header.end; ++a)
                 if (tables->attributes.at(a).isLabel == 1) read += tables->references.to(a).size();
@@ -86,6 +88,7 @@ void run(benchmark::State& state, Tape tape, Mode mode) {
     BENCHMARK_CAPTURE(run, tapeName##_NoReferences, tape, Mode::noReferences)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(run, tapeName##_Plain, tape, Mode::plain)->Unit(benchmark::kMicrosecond);              \
     BENCHMARK_CAPTURE(run, tapeName##_PlainRead, tape, Mode::plainRead)->Unit(benchmark::kMicrosecond);      \
+    BENCHMARK_CAPTURE(run, tapeName##_Deep, tape, Mode::deep)->Unit(benchmark::kMicrosecond);                \
     BENCHMARK_CAPTURE(run, tapeName##_DeepGaps, tape, Mode::deepGaps)->Unit(benchmark::kMicrosecond)
 
 RUN_ROWS(Realistic64k, Tape::realistic);

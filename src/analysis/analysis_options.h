@@ -11,6 +11,9 @@ struct AnalysisOptions {
     // Also list as code the small routines between code that nothing
     // refers to (see gap_routines.h).
     bool gaps = false;
+    // The listing shows printable runs in data as text: the gap rule leaves
+    // them alone.
+    bool textRuns = false;
 };
 
 }  // namespace tapelist

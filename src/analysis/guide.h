@@ -79,6 +79,7 @@ struct Guide {
     std::vector<GuideNumber> numbers;
     std::vector<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
+    bool gaps = false;  // the "gaps" directive: AnalysisOptions::gaps
     bool text = false;  // the "text" directive: text runs in every data byte
     bool xref = false;  // the "xref" directive: who refers to each label, before it
     bool koi7 = false;  // the "koi7" directive: text lines end with the screen's reading

@@ -54,13 +54,24 @@ public:
     // The heap bytes held, for the benchmarks.
     std::size_t bytesHeld() const;
 
-    // Visits every reference of the given kind noted since the last read,
-    // as (target, from): loading looks at the writes before anything reads.
+    // Visits every reference kept, as (target, from, kind), in no order and
+    // without putting them in order: for the rules that look at all of them
+    // while the walks still add.
     template <typename Visit>
-    void forEachNoted(ReferenceKind kind, Visit&& visit) const {
-        for (const std::uint64_t key : noted_)
-            if (static_cast<ReferenceKind>(key & 0xFF) == kind)
-                visit(static_cast<Address>(key >> 24), static_cast<Address>((key >> 8) & 0xFFFF));
+    void forEach(Visit&& visit) const {
+        for (std::size_t i = 0; i < targets_.size(); ++i) visit(Address{targets_[i]}, references_[i].from, references_[i].kind);
+        forEachAddedSince(0, visit);
+    }
+    // The same for those added since the count added() gave, as long as
+    // nothing read in between.
+    std::size_t added() const { return noted_.size(); }
+    template <typename Visit>
+    void forEachAddedSince(std::size_t mark, Visit&& visit) const {
+        for (std::size_t i = mark; i < noted_.size(); ++i) {
+            const std::uint64_t key = noted_[i];
+            visit(static_cast<Address>(key >> 24), static_cast<Address>((key >> 8) & 0xFFFF),
+                  static_cast<ReferenceKind>(key & 0xFF));
+        }
     }
 
 private:

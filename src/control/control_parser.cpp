@@ -292,11 +292,13 @@ void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, I
             break;
         }
         case Directive::deep:
+        case Directive::gaps:
         case Directive::text:
         case Directive::xref:
         case Directive::koi7:
             cursor.expectEnd();
             (directive->directive == Directive::deep   ? guide.deep
+             : directive->directive == Directive::gaps ? guide.gaps
              : directive->directive == Directive::text ? guide.text
              : directive->directive == Directive::xref ? guide.xref
                                                        : guide.koi7) = true;
@@ -370,10 +372,6 @@ void checkGuideNames(const Guide& guide) {
     }
 }
 
-std::string movedCommentMessage(const Guide& guide, const GuideComment& comment) {
-    return placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
-                                                      " is inside an instruction: it ends that instruction's line"}));
-}
 
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});

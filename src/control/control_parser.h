@@ -11,7 +11,7 @@
 //   ; A TEXT          a comment line before the line of A
 //   e A TEXT          "; TEXT" at the end of the line of A
 //   include FILE      another control file
-//   deep | text       switch on the deeper analysis / text runs everywhere
+//   deep | gaps | text  switch on the deeper analysis / gap routines / text runs everywhere
 //
 // "#" starts a comment line, blank lines are ignored, addresses are
 // hexadecimal (4010, $4010 or 0x4010) and a range A-B includes both ends.
@@ -58,10 +58,6 @@ void checkGuideNames(const Guide& guide);
 // "game.ctl:12: " and the problem.
 std::string placedMessage(std::string_view file, int line, std::string_view problem);
 std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::string_view problem);
-
-// "game.ctl:7: the comment's address 4011 is inside an instruction: it
-// ends that instruction's line", for an "e" line the listing moved.
-std::string movedCommentMessage(const Guide& guide, const GuideComment& comment);
 
 // The first entry of the guide that needs an address inside the tape and
 // has one outside it (every entry but names); throws its ControlError.

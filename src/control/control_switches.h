@@ -1,5 +1,5 @@
 // The switches a control file and the command line both may set: the
-// deeper analysis, text runs in every data byte, reference comments, the
+// deeper analysis, gap routines, text runs in every data byte, reference comments, the
 // screen's reading of text lines and data rows of N bytes.
 #pragma once
 
@@ -16,6 +16,7 @@ struct ControlSwitches {
     bool xref = false;
     bool koi7 = false;
     int bytesPerLine = 0;  // data that no range decides, N bytes a line; 0 when not asked for
+    bool gaps = false;     // the small routines between code that nothing refers to
 };
 
 // The switches in force: each is on when the command line asks for it or a
@@ -23,7 +24,7 @@ struct ControlSwitches {
 // from the command line wins over the bytes directive.
 inline ControlSwitches switchesInForce(const Guide& guide, ControlSwitches asked) {
     return {asked.deep || guide.deep, asked.text || guide.text, asked.xref || guide.xref, asked.koi7 || guide.koi7,
-            asked.bytesPerLine != 0 ? asked.bytesPerLine : guide.bytesPerLine};
+            asked.bytesPerLine != 0 ? asked.bytesPerLine : guide.bytesPerLine, asked.gaps || guide.gaps};
 }
 
 // The listing's switches from those in force (one byte a line when no

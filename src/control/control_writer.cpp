@@ -73,6 +73,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     const std::size_t foundFrom = text.size();
     // A switch a given file holds is not written again.
     if (switches.deep && !given.switches.deep) appendLine(text, wordOf(Directive::deep));
+    if (switches.gaps && !given.switches.gaps) appendLine(text, wordOf(Directive::gaps));
     if (switches.text && !given.switches.text) appendLine(text, wordOf(Directive::text));
     if (switches.xref && !given.switches.xref) appendLine(text, wordOf(Directive::xref));
     if (switches.koi7 && !given.switches.koi7) appendLine(text, wordOf(Directive::koi7));

@@ -10,7 +10,7 @@
 
 namespace tapelist {
 
-enum class Directive : std::uint8_t { range, name, number, comment, lineComment, include, deep, text, xref, koi7, bytes };
+enum class Directive : std::uint8_t { range, name, number, comment, lineComment, include, deep, gaps, text, xref, koi7, bytes };
 
 struct DirectiveWord {
     std::string_view word;
@@ -35,6 +35,7 @@ inline constexpr DirectiveWord kDirectiveWords[] = {
     {"e", Directive::lineComment},
     {"include", Directive::include},
     {"deep", Directive::deep},
+    {"gaps", Directive::gaps},
     {"text", Directive::text},
     {"xref", Directive::xref},
     {"koi7", Directive::koi7},

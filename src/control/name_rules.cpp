@@ -68,6 +68,46 @@ bool isAssemblerWord(std::string_view lower) {
            std::binary_search(kPlaceWords.begin(), kPlaceWords.end(), lower);
 }
 
+// The first two characters and the lengths that the reserved words have
+// (in lower case): a name of another shape is none of them and needs no
+// search. Made once, from the same tables the searches read.
+class WordShapes {
+public:
+    void add(std::string_view word) {
+        if (!word.empty() && word.size() <= kLongestName) bits_[slot(word)] |= std::uint64_t{1} << (word.size() - 1);
+    }
+    bool mayHold(std::string_view word) const { return (bits_[slot(word)] >> (word.size() - 1) & 1) != 0; }
+
+private:
+    // 0 for no character or one that is not in a name, then _, digits, letters.
+    static std::size_t code(char c) {
+        if (c == '_') return 1;
+        if (c >= '0' && c <= '9') return static_cast<std::size_t>(c - '0') + 2;
+        if (c >= 'a' && c <= 'z') return static_cast<std::size_t>(c - 'a') + 12;
+        return 0;
+    }
+    static constexpr std::size_t kCodes = 38;
+    static std::size_t slot(std::string_view word) {
+        return code(word[0]) * kCodes + (word.size() > 1 ? code(word[1]) : 0);
+    }
+    std::array<std::uint64_t, kCodes * kCodes> bits_{};
+};
+
+const WordShapes& reservedShapes() {
+    static const WordShapes shapes = [] {
+        WordShapes made;
+        for (const ShortText<14>& word : mnemonicLeadingWords()) {
+            made.add(word.view());
+            made.add(std::string(word.view()) + "_l");  // and _w, of the same shape
+        }
+        made.add("labelp1");
+        for (std::string_view word : kFasmWords) made.add(word);
+        for (std::string_view word : kPlaceWords) made.add(word);
+        return made;
+    }();
+    return shapes;
+}
+
 }  // namespace
 
 std::optional<std::string> nameProblem(std::string_view name) {
@@ -77,9 +117,10 @@ std::optional<std::string> nameProblem(std::string_view name) {
     if (!std::all_of(name.begin(), name.end(), isNameCharacter))
         return "is not a name (letters, digits and _ only)";
     const std::string lower = lowerCase(name);
-    if (isMnemonicWord(lower)) return "is a mnemonic";
+    const bool mayBeReserved = reservedShapes().mayHold(lower);
+    if (mayBeReserved && isMnemonicWord(lower)) return "is a mnemonic";
     if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";
-    if (isAssemblerWord(lower)) return "is a word of the assembler";
+    if (mayBeReserved && isAssemblerWord(lower)) return "is a word of the assembler";
     if (name.size() == 5 && (name[0] == 'L' || name[0] == 'l') &&
         std::all_of(name.begin() + 1, name.end(), isHexDigit))
         return "has the form of the listing's own labels";

@@ -57,6 +57,7 @@ void setSwitch(std::string_view argument, LeadingOptions& options) {
         return;
     }
     (argument == "--deep"   ? options.deep
+     : argument == "--gaps" ? options.gaps
      : argument == "--text" ? options.text
      : argument == "--xref" ? options.xref
      : argument == "--koi7" ? options.koi7
@@ -65,7 +66,7 @@ void setSwitch(std::string_view argument, LeadingOptions& options) {
                             : options.version) = true;
 }
 
-constexpr std::string_view kSwitches[] = {"--deep", "--text", "--xref", "--koi7", "--read", "--basic", "--help", "--version"};
+constexpr std::string_view kSwitches[] = {"--deep", "--gaps", "--text", "--xref", "--koi7", "--read", "--basic", "--help", "--version"};
 
 bool isSwitch(std::string_view argument) {
     for (std::string_view name : kSwitches)

@@ -19,6 +19,7 @@ struct LeadingOptions {
     std::optional<std::string> writeControlName;   // --write-control
     std::optional<std::string> htmlFolder;         // --html: the folder of the site
     bool deep = false;                             // --deep
+    bool gaps = false;                             // --gaps
     bool text = false;                             // --text
     bool xref = false;                             // --xref
     bool koi7 = false;                             // --koi7

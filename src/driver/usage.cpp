@@ -76,6 +76,8 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "      --write-control FILE  also write a control file of what this run found\n"
         "      --html DIR            also write a browsable site of the tape to DIR\n"
         "      --deep                look further for code\n"
+        "      --gaps                also list as code the small routines between code\n"
+        "                            that nothing refers to\n"
         "      --text                list runs in data that look like words as DB 'text'\n"
         "      --bytes N             list data no range decides N bytes a line (1-64)\n"
         "      --koi7                end text lines with their reading on the screen\n"

@@ -11,7 +11,6 @@ namespace {
 // 0x60..0x7E on the screen, in Windows-1251.
 constexpr std::string_view kCyrillicCapitals = koi7::kCyrillicCp1251;
 
-constexpr std::size_t kShortestWordRun = 4;
 constexpr std::size_t kShortestWithoutSpace = 6;
 constexpr int kLettersInARow = 3;
 
@@ -24,7 +23,7 @@ bool hasCyrillic(std::string_view printable) {
 }
 
 bool looksLikeWords(std::string_view printable) {
-    if (printable.size() < kShortestWordRun) return false;
+    if (printable.size() < static_cast<std::size_t>(kShortestTextRun)) return false;
     std::size_t wordlike = 0;
     int inARow = 0, longest = 0;
     bool space = false;

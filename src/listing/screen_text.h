@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "listing/line_text.h"
+#include "tables/printable_text.h"
 
 namespace tapelist {
 
-// 0x20..0x7E: the bytes the screen shows as characters and FASM takes in a
-// quoted string.
-inline bool isPrintable(std::uint8_t b) { return b >= 0x20 && b <= 0x7E; }
+// isPrintable (tables/printable_text.h): 0x20..0x7E, the bytes the screen
+// shows as characters and FASM takes in a quoted string.
 
 // The letters of the screen: Latin capitals 0x41..0x5A and the Cyrillic
 // capitals 0x60..0x7E.

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ReservedWordAfterCrLines", "# names\r\rl 4000 inc\r",
                   "game.ctl:3: 'inc' is a word of the assembler and cannot name 4000"},
         ErrorCase{"UnknownDirective", "x 4000\n",
-                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, g, d, l, n, ;, e, include, deep, text, xref, koi7, bytes)"},
+                  "game.ctl:1: 'x' is not a directive (c, b, t, w, p, g, d, l, n, ;, e, include, deep, gaps, text, xref, koi7, bytes)"},
         ErrorCase{"NotHex", "c 40G0\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
         ErrorCase{"AboveFFFF", "c 10000\n", "game.ctl:1: address '10000' is above FFFF"},
         ErrorCase{"MissingAddress", "b\n", "game.ctl:1: an address is missing"},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"MeaningOfAMnemonic", "l 4000 Mvi ; load\n", "game.ctl:1: 'Mvi' is a mnemonic and cannot name 4000"},
         ErrorCase{"SwitchWithArgument", "deep 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
         ErrorCase{"ControlBytesShownAsQuestionMarks", "q\x01\n",
-                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, g, d, l, n, ;, e, include, deep, text, xref, koi7, bytes)"}),
+                  "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, g, d, l, n, ;, e, include, deep, gaps, text, xref, koi7, bytes)"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
 
 TEST(ControlFileErrors, OfTheFirstBrokenLineOnly) {

@@ -1,7 +1,7 @@
-// --write-control with --deep writes what the deep analysis found: its c
-// lines are exactly the true code of each fixture program, its w lines the
-// tables of code addresses, and listing the tape again with the file gives
-// the same listing.
+// --write-control with --deep (and --gaps) writes what the analysis found:
+// its c lines are exactly the true code of each fixture program, its w
+// lines the tables of code addresses, and listing the tape again with the
+// file gives the same listing.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,6 +30,7 @@ std::vector<std::string> linesStarting(const std::string& text, const std::strin
 struct Expected {
     const char* fixture;
     std::vector<std::string> wordTables;
+    bool gaps = false;  // listed with --gaps as well
 };
 
 const Expected kExpected[] = {
@@ -40,6 +41,12 @@ const Expected kExpected[] = {
     {"strings", {}},
     {"graphics", {}},
     {"game", {"0134-013B"}},
+    {"callbacks", {}},
+    {"patched_return", {}},
+    {"unreached", {}, true},
+    {"shld_data", {}},
+    {"sta_data", {}},
+    {"gap_data", {}, true},
 };
 
 class DeepControlFile : public ::testing::TestWithParam<Expected> {};
@@ -50,7 +57,9 @@ TEST_P(DeepControlFile, DescribesTheTrueCodeAndListsTheSameAgain) {
     writeBytes(dir.file("tape.lvt"), readBytes(testData("deep/" + name + ".lvt")));
     for (const auto& program : {stdProgram(), algProgram()}) {
         SCOPED_TRACE(program);
-        const RunResult first = runProgram(program, {"--deep", "--write-control", "found.ctl", "tape.lvt"}, dir.path());
+        std::vector<std::string> arguments{"--deep", "--write-control", "found.ctl", "tape.lvt"};
+        if (GetParam().gaps) arguments.insert(arguments.begin(), "--gaps");
+        const RunResult first = runProgram(program, arguments, dir.path());
         ASSERT_EQ(first.exitStatus, 0) << first.standardError;
         const std::string listing = readText(dir.file("Project.asm"));
         const std::string control = readText(dir.file("found.ctl"));
@@ -58,6 +67,7 @@ TEST_P(DeepControlFile, DescribesTheTrueCodeAndListsTheSameAgain) {
         EXPECT_EQ(linesStarting(control, "deep"), std::vector<std::string>{""});
         EXPECT_EQ(linesStarting(control, "c "), linesStarting(readText(testData("deep/" + name + ".map")), "code "));
         EXPECT_EQ(linesStarting(control, "w "), GetParam().wordTables);
+        EXPECT_EQ(linesStarting(control, "gaps").size(), GetParam().gaps ? 1u : 0u);
 
         const RunResult again = runProgram(program, {"-c", "found.ctl", "tape.lvt"}, dir.path());
         ASSERT_EQ(again.exitStatus, 0) << again.standardError;

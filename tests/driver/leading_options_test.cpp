@@ -14,7 +14,7 @@ bool noFile(const std::string&) { return false; }
 bool opens(const std::string&) { return true; }
 
 // The options and the rest of the line in one text:
-// "c=a.ctl c=b.ctl o=- w=x.ctl deep text help version | in=game.lvt flags=AL".
+// "c=a.ctl c=b.ctl o=- w=x.ctl deep gaps text help version | in=game.lvt flags=AL".
 std::string described(const CommandLine& line) {
     std::string text;
     for (const std::string& c : line.leading.controlFiles) text += "c=" + c + " ";
@@ -22,6 +22,7 @@ std::string described(const CommandLine& line) {
     if (line.leading.writeControlName) text += "w=" + *line.leading.writeControlName + " ";
     if (line.leading.htmlFolder) text += "html=" + *line.leading.htmlFolder + " ";
     if (line.leading.deep) text += "deep ";
+    if (line.leading.gaps) text += "gaps ";
     if (line.leading.text) text += "text ";
     if (line.leading.xref) text += "xref ";
     if (line.leading.koi7) text += "koi7 ";
@@ -66,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"HtmlJoined", {"--html=site", "game.lvt", "/A"}, "html=site | in=game.lvt flags=A"},
         OptionCase{"HtmlLastIsTheTape", {"--html"}, "| in=--html flags="},
         OptionCase{"Switches", {"--deep", "--text", "game.lvt"}, "deep text | in=game.lvt flags="},
+        OptionCase{"GapsSwitch", {"--gaps", "--deep", "game.lvt", "/L"}, "deep gaps | in=game.lvt flags=L"},
         OptionCase{"Basic", {"--basic", "prog.lvt", "/A"}, "basic | in=prog.lvt flags=A"},
         OptionCase{"BasicOnlyBeforeTheTape", {"prog.lvt", "--basic"}, "| in=prog.lvt flags="},
         OptionCase{"ReadingSwitches", {"--xref", "--koi7", "--bytes", "16", "game.lvt"},

@@ -63,8 +63,8 @@ RunOptions either(const RunOptions& a, const RunOptions& b) {
 
 bool sameLeading(const LeadingOptions& a, const LeadingOptions& b) {
     return a.controlFiles == b.controlFiles && a.outputName == b.outputName &&
-           a.writeControlName == b.writeControlName && a.deep == b.deep && a.text == b.text && a.basic == b.basic &&
-           a.help == b.help && a.version == b.version;
+           a.writeControlName == b.writeControlName && a.deep == b.deep && a.gaps == b.gaps && a.text == b.text &&
+           a.basic == b.basic && a.help == b.help && a.version == b.version;
 }
 
 // The leading options written again in their plainest form, "--" last.
@@ -74,6 +74,7 @@ std::vector<std::string> plainLeadingOptions(const LeadingOptions& leading) {
     if (leading.outputName) arguments.insert(arguments.end(), {"-o", *leading.outputName});
     if (leading.writeControlName) arguments.insert(arguments.end(), {"--write-control", *leading.writeControlName});
     if (leading.deep) arguments.push_back("--deep");
+    if (leading.gaps) arguments.push_back("--gaps");
     if (leading.text) arguments.push_back("--text");
     if (leading.basic) arguments.push_back("--basic");
     if (leading.help) arguments.push_back("--help");

@@ -1,8 +1,10 @@
-// Whole listings of fixture programs under --deep, --text and --read, by
-// the real programs, against golden files: jump-table entries as code,
-// tables of code addresses as DW lines of labels, texts as DB 'text' lines
-// with FASM's doubled quote, who refers to each label, data in rows and
-// the screen's reading of a text, in both dialects.
+// Whole listings of fixture programs under --deep, --gaps, --text and
+// --read, by the real programs, against golden files: jump-table entries as
+// code, tables of code addresses as DW lines of labels, routines passed in
+// HL and the bytes after a patched RET as code, routines nothing refers to
+// as code after a comment line, texts as DB 'text' lines with FASM's
+// doubled quote, who refers to each label, data in rows and the screen's
+// reading of a text, in both dialects.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         DeepListingCase{"RowsStd", false, "rows", {"-c", "rows.ctl"}, "deep/rows-std-ctl.golden"},
         DeepListingCase{"RowsAlg", true, "rows", {"-c", "rows.ctl"}, "deep/rows-alg-ctl.golden"},
         DeepListingCase{"RowsStdABC", false, "rows", {"-c", "rows.ctl", "/ABC"}, "deep/rows-std-ctl-ABC.golden"},
-        DeepListingCase{"RowsPlainStd", false, "rows", {}, "deep/rows-std.golden"}),
+        DeepListingCase{"RowsPlainStd", false, "rows", {}, "deep/rows-std.golden"},
+
+        DeepListingCase{"CallbacksStd", false, "callbacks", {"--deep"}, "deep/callbacks-std-deep.golden"},
+        DeepListingCase{"PatchedReturnAlg", true, "patched_return", {"--deep"}, "deep/patched_return-alg-deep.golden"},
+        DeepListingCase{"UnreachedStd", false, "unreached", {"--deep", "--gaps"}, "deep/unreached-std-deep-gaps.golden"},
+        DeepListingCase{"UnreachedAlg", true, "unreached", {"--gaps"}, "deep/unreached-alg-gaps.golden"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Listings made with --deep, --text, --read, --koi7 and --bytes assemble back into the tape,
+// Listings made with --deep, --gaps, --text, --read, --koi7 and --bytes assemble back into the tape,
 // like the default ones: every corpus tape (zmejka among them) and every
 // fixture program, both programs, the option words for assembling.
 #include <gtest/gtest.h>
@@ -25,6 +25,9 @@ const Switches kSwitches[] = {
     {"read", {"--read"}},
     {"read_koi7", {"--read", "--koi7"}},
     {"bytes64_text_koi7", {"--bytes", "64", "--text", "--koi7"}},
+    {"gaps", {"--gaps"}},
+    {"deep_gaps", {"--deep", "--gaps"}},
+    {"deep_gaps_text", {"--deep", "--gaps", "--text"}},
 };
 
 const std::vector<CorpusTape>& deepCorpus() {

@@ -24,7 +24,7 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     checkGuideNames(guide);
     fillFileBuffer(tape, file);
     run = std::make_unique<ListingRun>(RunTables{file, header, memory, attributes, references}, guide,
-                                       ControlSwitches{.deep = analysis.deep});
+                                       ControlSwitches{.deep = analysis.deep, .text = analysis.textRuns, .gaps = analysis.gaps});
     accepted = run->load();
 }
 

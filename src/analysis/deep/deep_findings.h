@@ -18,6 +18,10 @@ struct DeepFindings {
     std::vector<AddressSpan> jumpTables;  // tables of JMP instructions, each entry code
     std::vector<AddressSpan> wordTables;  // tables of code addresses: data, listed as words
     std::vector<Address> rstHandlers;     // 8n for an RST n that the trace decoded, each once, as found
+    std::vector<AddressSpan> gapRoutines; // --gaps: code between code that nothing refers to
+
+    // Whether the listing needs the findings as a guide (see deep_guide.h).
+    bool changesGuide() const { return !wordTables.empty() || !gapRoutines.empty(); }
 
     void clear() { *this = DeepFindings{}; }
 };

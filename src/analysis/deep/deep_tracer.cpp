@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <bitset>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "analysis/deep/dispatch_tables.h"
+#include "analysis/deep/hand_over.h"
 #include "analysis/instruction_decoder.h"
 #include "analysis/deep/register_tracking.h"
 #include "analysis/walk_steps.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr std::uint8_t kPchl = 0xE9;
 
 bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
+
+// How many routines a value in HL is carried through, each entered with it
+// from the one before, to a routine that stores it.
+constexpr int kCarriedEntries = 2;
 
 // A rule's finding, followed once: at once for most, but a table of code
 // addresses only when nothing else is left to trace, so that everything
@@ -64,6 +70,10 @@ public:
                 followLeads();
                 continue;
             }
+            if (!handed_.empty()) {
+                followHandedHl();
+                continue;
+            }
             if (wordLeads_.empty()) break;
             const std::vector<Lead> tables = std::move(wordLeads_);
             wordLeads_.clear();
@@ -95,11 +105,13 @@ private:
     void walk(Address a) {
         registers_.forget();
         std::int32_t replayed = 0;
-        auto replaying = [&] { return !registers_.empty() && ++replayed <= kTrackedSteps; };
+        // A constant in A matters only to a STA the same walk decodes.
+        auto replaying = [&] { return !registers_.holdsNoAddress() && ++replayed <= kTrackedSteps; };
         walkFrom(a, memory_, header_, attributes_, layout_, replaying,
                  [&](Address at, const DecodedInstruction& instruction, bool decoded) {
                      if (!decoded) decode(at, instruction);
                      if (references_ != nullptr && !decoded) noteIndirectReference(at, instruction);
+                     noteHandedValues(instruction);
                      const RegisterOutcome outcome = registers_.apply(instruction, tape_);
                      if (outcome.event != RegisterEvent::none) {
                          if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps)
@@ -108,6 +120,71 @@ private:
                      }
                      return instruction.opcode != kPchl;  // a PCHL ends the walk
                  });
+    }
+
+    // What the registers hand on before the instruction runs: HL into the
+    // routine a CALL or JMP enters, A into the byte STA writes.
+    void noteHandedValues(const DecodedInstruction& instruction) {
+        if (registers_.empty()) return;
+        const OperandKind kind = instruction.kind.operand;
+        if (kind == OperandKind::jump || kind == OperandKind::call) {
+            if (const std::optional<Address> hl = registers_.addressIn(kPairHL))
+                handed_.push_back(static_cast<std::uint32_t>(instruction.operand) << 16 | static_cast<std::uint32_t>(*hl));
+        } else if (kind == OperandKind::sta) {
+            if (const std::optional<std::uint8_t> a = registers_.constantInA()) storeOpcode(instruction.operand, *a);
+        }
+    }
+
+    // Each routine entered with an address value in HL: when it stores HL
+    // into an instruction at once, the value is a jump target stored there
+    // (the SHLD rule); the routines it passes HL on to get the same value.
+    // In waves: the new entries, sorted, once each, then those they pass HL
+    // on to, at most kCarriedEntries routines deep.
+    void followHandedHl() {
+        std::vector<std::uint32_t> wave = std::move(handed_);  // routine << 16 | value
+        handed_.clear();
+        std::vector<std::uint32_t> fresh;
+        for (int depth = 0; depth <= kCarriedEntries && !wave.empty(); ++depth) {
+            std::sort(wave.begin(), wave.end());
+            wave.erase(std::unique(wave.begin(), wave.end()), wave.end());
+            fresh.clear();
+            std::set_difference(wave.begin(), wave.end(), entered_.begin(), entered_.end(), std::back_inserter(fresh));
+            const auto middle = static_cast<std::ptrdiff_t>(entered_.size());
+            entered_.insert(entered_.end(), fresh.begin(), fresh.end());
+            std::inplace_merge(entered_.begin(), entered_.begin() + middle, entered_.end());
+            wave.clear();
+            Address looked = -1;  // the routine of over: the entries of one routine come together
+            HandOver over;
+            for (const std::uint32_t key : fresh) {
+                const auto routine = static_cast<Address>(key >> 16);
+                const auto value = static_cast<Address>(key & 0xFFFF);
+                if (routine != looked) {
+                    over = handOverAt(memory_, tape_, layout_, routine);
+                    looked = routine;
+                }
+                if (over.storedAt) addLead({RegisterEvent::storeAddress, value, *over.storedAt});
+                for (Address next : over.passedTo())
+                    wave.push_back(static_cast<std::uint32_t>(next) << 16 | static_cast<std::uint32_t>(value));
+            }
+        }
+    }
+
+    // STA of a one-byte opcode that does not end a walk over a RET, JMP or
+    // PCHL that does: the bytes after it run when the patch is in place.
+    void storeOpcode(Address target, std::uint8_t opcode) {
+        const OpcodeClass stored = kOpcodeClasses[opcode];
+        if (stored.length() != 1 || stored.endsWalk || opcode == kPchl) return;
+        if (!tape_.contains(target) || !tape_.contains(target + 1)) return;
+        if (attributes_.at(target).isDecoded == 1)
+            openAfter(target);
+        else
+            opened_[static_cast<std::size_t>(target)] = true;
+    }
+    void openAfter(Address a) {
+        const std::uint8_t opcode = memory_.byteAt(a);
+        if (!kOpcodeClasses[opcode].endsWalk && opcode != kPchl) return;
+        attributes_.markCode(a + 1);
+        notePending(a + 1);
     }
 
     // STAX and LDAX through a pair that holds an address LXI loaded.
@@ -135,6 +212,10 @@ private:
             }
         }
         if (waiting_[static_cast<std::size_t>(a)]) storedInto(a);
+        if (opened_[static_cast<std::size_t>(a)]) {
+            opened_[static_cast<std::size_t>(a)] = false;
+            openAfter(a);
+        }
     }
 
     void addLead(const RegisterOutcome& outcome) {
@@ -216,6 +297,9 @@ private:
     std::unordered_set<Lead, LeadHash> seen_;
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
     std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
+    std::bitset<kAddressSpace> opened_;   // a one-byte opcode is stored over the instruction here, not yet decoded
+    std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed
+    std::vector<std::uint32_t> entered_;  // the same, followed, sorted
 };
 
 DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,

@@ -5,11 +5,6 @@
 namespace tapelist {
 namespace {
 
-constexpr int kRegisterA = 7;
-constexpr int kMemory = 6;
-constexpr int kPairHL = 2;
-constexpr int kPairDE = 1;
-
 bool fresh(const Tracked& value, std::int32_t step) {
     return value.holding != Holding::unknown && step - value.born <= kTrackedSteps;
 }
@@ -24,9 +19,6 @@ bool pointsIntoTape(const Tracked& value) {
 bool startsEntry(const Tracked& value) {
     return value.holding == Holding::address || value.holding == Holding::indexed;
 }
-
-// The pair (0 BC, 1 DE, 2 HL, 3 SP) named by bits 4-5 of the opcode.
-int pairOf(std::uint8_t opcode) { return (opcode >> 4) & 3; }
 
 }  // namespace
 
@@ -44,6 +36,12 @@ Tracked RegisterState::pairValue(int pair) const {
     return {};
 }
 
+std::optional<std::uint8_t> RegisterState::constantInA() const {
+    const Tracked& a = bytes_[kRegisterA];
+    if (!fresh(a, step_) || a.holding != Holding::constant) return std::nullopt;
+    return static_cast<std::uint8_t>(a.table);
+}
+
 std::optional<Address> RegisterState::addressIn(int pair) const {
     const Tracked value = pairValue(pair);
     if (value.holding != Holding::address) return std::nullopt;
@@ -52,12 +50,15 @@ std::optional<Address> RegisterState::addressIn(int pair) const {
 
 void RegisterState::writeByte(int reg, Tracked value) {
     if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
+    if (value.holding != Holding::unknown && value.holding != Holding::constant && value.born > lastAddress_)
+        lastAddress_ = value.born;
     bytes_[static_cast<std::size_t>(reg)] = value;
     if (reg < kMemory) pairs_[static_cast<std::size_t>(reg / 2)] = {};
 }
 
 void RegisterState::writePair(int pair, Tracked value) {
     if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
+    if (value.holding != Holding::unknown && value.born > lastAddress_) lastAddress_ = value.born;
     pairs_[static_cast<std::size_t>(pair)] = value;
     bytes_[static_cast<std::size_t>(2 * pair)] = {};
     bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};
@@ -67,113 +68,79 @@ void RegisterState::killPair(int pair) { writePair(pair, {}); }
 
 RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, std::int32_t step,
                                        LabelRange range) {
-    const std::uint8_t op = instruction.opcode;
+    const RegisterEffect effect = kRegisterEffects[instruction.opcode];
     RegisterOutcome outcome;
-
-    if (op >= 0x40 && op <= 0x7F && op != 0x76) {  // MOV d,s
-        const int to = (op >> 3) & 7;
-        const int from = op & 7;
-        if (to == kMemory) return outcome;
-        if (from == kMemory) {
-            const Tracked hl = pairValue(kPairHL);
-            // The first byte of an entry goes to a low register or A, the
-            // second, read after INX H, to a high register.
-            const bool highRegister = to < kMemory && to % 2 == 0;
-            if (highRegister ? pointsIntoTape(hl) : startsEntry(hl))
-                writeByte(to, {highRegister ? Holding::high : Holding::low, hl.holding == Holding::address,
-                               hl.table, step});
-            else
-                writeByte(to, {});
-        } else {
-            writeByte(to, bytes_[static_cast<std::size_t>(from)]);
-        }
-        return outcome;
-    }
-    if (op < 0x40) {
-        const int reg = (op >> 3) & 7;
-        const int pair = pairOf(op);
-        switch (op & 0x0F) {
-            case 0x01:  // LXI
-                if (pair < 3) {
-                    if (range.contains(instruction.operand))
-                        writePair(pair, {Holding::address, false, static_cast<std::uint16_t>(instruction.operand), step});
-                    else
-                        killPair(pair);
-                }
-                return outcome;
-            case 0x09: {  // DAD: the table is whichever side holds its start
+    switch (effect.op) {
+        case RegisterOp::move:
+            if (effect.source == kMemory) {
                 const Tracked hl = pairValue(kPairHL);
-                const Tracked other = pair < 3 && pair != kPairHL ? pairValue(pair) : Tracked{};
-                const Tracked* base = startsEntry(hl) && pair != kPairHL ? &hl
-                                      : startsEntry(other)             ? &other
-                                                                       : nullptr;
-                if (base != nullptr)
-                    writePair(kPairHL, {Holding::indexed, false, base->table, base->born});
+                // The first byte of an entry goes to a low register or A, the
+                // second, read after INX H, to a high register.
+                const bool highRegister = effect.reg < kMemory && effect.reg % 2 == 0;
+                if (highRegister ? pointsIntoTape(hl) : startsEntry(hl))
+                    writeByte(effect.reg, {highRegister ? Holding::high : Holding::low,
+                                           hl.holding == Holding::address, hl.table, step});
                 else
-                    killPair(kPairHL);
-                return outcome;
+                    writeByte(effect.reg, {});
+            } else {
+                writeByte(effect.reg, bytes_[effect.source]);
             }
-            case 0x03:
-            case 0x0B:  // INX, DCX: the next or previous byte of the same table
-                if (pair < 3) {
-                    const Tracked value = pairValue(pair);
-                    if (pointsIntoTape(value))
-                        writePair(pair, {Holding::stepped, false, value.table, value.born});
-                    else
-                        killPair(pair);
-                }
-                return outcome;
-            default: break;
-        }
-        if ((op & 0xC7) == 0x06 || (op & 0xC6) == 0x04) {  // MVI, INR, DCR
-            if (reg != kMemory) writeByte(reg, {});
-            return outcome;
-        }
-        switch (op) {
-            case 0x2A: killPair(kPairHL); break;  // LHLD
-            case 0x22: {                          // SHLD
-                const Tracked hl = pairValue(kPairHL);
-                if (hl.holding == Holding::address)
-                    outcome = {RegisterEvent::storeAddress, hl.table, instruction.operand};
-                break;
-            }
-            case 0x0A: case 0x1A: case 0x3A:                        // LDAX, LDA
-            case 0x07: case 0x0F: case 0x17: case 0x1F: case 0x27: case 0x2F:  // rotates, DAA, CMA
-                writeByte(kRegisterA, {});
-                break;
-            default: break;
-        }
-        return outcome;
-    }
-    if (op >= 0x80 && op <= 0xBF) {  // arithmetic into A; CMP changes only the flags
-        if ((op & 0xF8) != 0xB8) writeByte(kRegisterA, {});
-        return outcome;
-    }
-    switch (op) {
-        case 0xC6: case 0xCE: case 0xD6: case 0xDE: case 0xE6: case 0xEE: case 0xF6: case 0xDB:
-            writeByte(kRegisterA, {});
             break;
-        case 0xC1: case 0xD1: case 0xE1: killPair(pairOf(op)); break;  // POP
-        case 0xF1: writeByte(kRegisterA, {}); break;                     // POP PSW
-        case 0xE3: killPair(kPairHL); break;                             // XTHL
-        case 0xEB:                                                       // XCHG
+        case RegisterOp::loadByte:
+            writeByte(effect.reg, effect.reg == kRegisterA
+                                      ? Tracked{Holding::constant, false,
+                                                static_cast<std::uint16_t>(instruction.operand), step}
+                                      : Tracked{});
+            break;
+        case RegisterOp::clearA: writeByte(kRegisterA, {Holding::constant, false, 0, step}); break;
+        case RegisterOp::changeByte: writeByte(effect.reg, {}); break;
+        case RegisterOp::loadPair:
+            if (range.contains(instruction.operand))
+                writePair(effect.pair, {Holding::address, false, static_cast<std::uint16_t>(instruction.operand), step});
+            else
+                killPair(effect.pair);
+            break;
+        case RegisterOp::addPair: {  // the table is whichever side holds its start
+            const Tracked hl = pairValue(kPairHL);
+            const Tracked other = effect.pair != kPairSP && effect.pair != kPairHL ? pairValue(effect.pair) : Tracked{};
+            const Tracked* base = startsEntry(hl) && effect.pair != kPairHL ? &hl
+                                  : startsEntry(other)                     ? &other
+                                                                           : nullptr;
+            if (base != nullptr)
+                writePair(kPairHL, {Holding::indexed, false, base->table, base->born});
+            else
+                killPair(kPairHL);
+            break;
+        }
+        case RegisterOp::stepPair: {  // INX, DCX: the next or previous byte of the same table
+            const Tracked value = pairValue(effect.pair);
+            if (pointsIntoTape(value))
+                writePair(effect.pair, {Holding::stepped, false, value.table, value.born});
+            else
+                killPair(effect.pair);
+            break;
+        }
+        case RegisterOp::storeHl: {
+            const Tracked hl = pairValue(kPairHL);
+            if (hl.holding == Holding::address) outcome = {RegisterEvent::storeAddress, hl.table, instruction.operand};
+            break;
+        }
+        case RegisterOp::loseHl:
+        case RegisterOp::popPair: killPair(effect.pair); break;
+        case RegisterOp::exchange:
             std::swap(pairs_[kPairDE], pairs_[kPairHL]);
-            std::swap(bytes_[2], bytes_[4]);
-            std::swap(bytes_[3], bytes_[5]);
+            std::swap(bytes_[2], bytes_[kRegisterH]);
+            std::swap(bytes_[3], bytes_[kRegisterL]);
             break;
-        case 0xE9: {  // PCHL
+        case RegisterOp::jumpHl: {
             const Tracked hl = pairValue(kPairHL);
             if (hl.holding == Holding::address) outcome = {RegisterEvent::jumpToAddress, hl.table, 0};
             if (hl.holding == Holding::indexed) outcome = {RegisterEvent::jumpThroughJumps, hl.table, 0};
-            if (hl.holding == Holding::word)
-                outcome = {RegisterEvent::jumpThroughWords, hl.table, 0, hl.single};
+            if (hl.holding == Holding::word) outcome = {RegisterEvent::jumpThroughWords, hl.table, 0, hl.single};
             break;
         }
-        // A CALL or RST runs code that may change any register.
-        case 0xCD: case 0xDD: case 0xED: case 0xFD: forget(); break;
-        default:
-            if ((op & 0xC7) == 0xC7) forget();
-            break;
+        case RegisterOp::call: forget(); break;
+        case RegisterOp::none: break;
     }
     return outcome;
 }

@@ -1,16 +1,19 @@
 // What the deep analysis knows about the registers along one walk: which
 // pair holds an address of the tape loaded by LXI, which holds such an
-// address with an index added, and which holds a word read from such an
-// address. Enough to see a jump table being dispatched and an address being
+// address with an index added, which holds a word read from such an
+// address, and the byte A holds when XRA A, SUB A or MVI A set it. Enough
+// to see a jump table being dispatched and an address or an opcode being
 // stored into an instruction; nothing else about the values is kept.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "analysis/instruction_decoder.h"
 #include "analysis/attribute_table.h"
+#include "analysis/deep/register_effects.h"
 
 namespace tapelist {
 
@@ -23,6 +26,7 @@ enum class Holding : std::uint8_t {
     word,     // a pair only: the word read from an entry of a table there
     low,      // a byte register only: the byte read from an entry of a table there
     high,     // a byte register only: the byte after it
+    constant, // A only: the byte in table, set by XRA A, SUB A or MVI A
 };
 
 struct Tracked {
@@ -51,25 +55,11 @@ struct RegisterOutcome {
 
 // The opcodes that change no register the rules track and make no event:
 // stores, compares, pushes, jumps, conditional calls, returns and the like.
-constexpr std::array<bool, 256> buildLeavesRegisters() {
+inline constexpr std::array<bool, 256> kLeavesRegisters = [] {
     std::array<bool, 256> leaves{};
-    for (int op = 0; op < 256; ++op) {
-        const bool movToMemory = op >= 0x70 && op <= 0x77 && op != 0x76;
-        const bool onMemoryOrSp = op == 0x31 || op == 0x33 || op == 0x3B || op == 0x34 || op == 0x35 || op == 0x36;
-        const bool compare = (op >= 0xB8 && op <= 0xBF) || op == 0xFE;
-        const bool storeOrFlags = op == 0x02 || op == 0x12 || op == 0x32 || op == 0x37 || op == 0x3F || op == 0xD3;
-        const bool stackOrSpecial = (op & 0xCF) == 0xC5 || op == 0xF9 || op == 0xF3 || op == 0xFB || op == 0x76;
-        const bool nop = op == 0x00 || op == 0x08 || op == 0x10 || op == 0x18 || op == 0x20 || op == 0x28 ||
-                         op == 0x30 || op == 0x38;
-        // Conditional jumps, calls and returns, JMP, RET and their twins.
-        const bool flow = (op & 0xC7) == 0xC0 || (op & 0xC7) == 0xC2 || (op & 0xC7) == 0xC4 || op == 0xC3 ||
-                          op == 0xCB || op == 0xC9 || op == 0xD9;
-        leaves[static_cast<std::size_t>(op)] = movToMemory || onMemoryOrSp || compare || storeOrFlags ||
-                                               stackOrSpecial || nop || flow;
-    }
+    for (std::size_t op = 0; op < 256; ++op) leaves[op] = kRegisterEffects[op].op == RegisterOp::none;
     return leaves;
-}
-inline constexpr std::array<bool, 256> kLeavesRegisters = buildLeavesRegisters();
+}();
 
 // A value made more than this many instructions ago is no longer trusted:
 // a dispatch loads its table a few instructions before it jumps.
@@ -84,12 +74,15 @@ public:
     void forget() { step_ += kTrackedSteps + 1; }
     // Whether nothing made in the last kTrackedSteps steps may still be held.
     bool empty() const { return step_ - lastMade_ > kTrackedSteps; }
+    // Whether no address, entry or word read from a table may still be held
+    // (a constant in A at most): a walk that reaches decoded code stops then.
+    bool holdsNoAddress() const { return step_ - lastAddress_ > kTrackedSteps; }
 
     // Applies the next instruction of the walk. Only addresses inside range
     // are tracked.
     RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
-        // With nothing held, only LXI makes a value; the rest cannot matter.
-        if (empty() && (instruction.opcode & 0xCF) != 0x01) return {};
+        // With nothing held, only LXI and what sets A make a value; the rest cannot matter.
+        if (empty() && !makesValue(instruction.opcode)) return {};
         if (kLeavesRegisters[instruction.opcode]) {
             ++step_;
             return {};
@@ -106,18 +99,26 @@ public:
     // The address LXI loaded into the pair (0 BC, 1 DE, 2 HL), when it is
     // still held unchanged.
     std::optional<Address> addressIn(int pair) const;
+    // The byte A holds, when XRA A, SUB A or MVI A set it.
+    std::optional<std::uint8_t> constantInA() const;
 
     friend bool operator==(const RegisterState&, const RegisterState&) = default;
 
 private:
     std::int32_t step_ = 0;
-    std::int32_t lastMade_ = -(kTrackedSteps + 1);  // the step of the newest value held
+    std::int32_t lastMade_ = -(kTrackedSteps + 1);     // the step of the newest value held
+    std::int32_t lastAddress_ = -(kTrackedSteps + 1);  // the same without the constants in A
 
     // B C D E H L and A, in the 8080's register numbering (6, memory, unused).
     std::array<Tracked, 8> bytes_{};
     // BC, DE, HL.
     std::array<Tracked, 3> pairs_{};
 
+    static bool makesValue(std::uint8_t opcode) {
+        const RegisterEffect& effect = kRegisterEffects[opcode];
+        return effect.op == RegisterOp::loadPair || effect.op == RegisterOp::clearA ||
+               (effect.op == RegisterOp::loadByte && effect.reg == kRegisterA);
+    }
     Tracked pairValue(int pair) const;
     RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);

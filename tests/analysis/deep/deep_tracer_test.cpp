@@ -17,7 +17,8 @@ enum : std::uint8_t {
     NOP = 0x00, LXI_B = 0x01, LXI_D = 0x11, LXI_H = 0x21, SHLD = 0x22, INX_H = 0x23, DAD_B = 0x09,
     DAD_D = 0x19, DAD_H = 0x29, MVI_A = 0x3E, MOV_D_M = 0x56, MOV_E_M = 0x5E, MOV_H_M = 0x66,
     MOV_L_A = 0x6F, MOV_A_M = 0x7E, JZ = 0xCA, JMP = 0xC3, CALL = 0xCD, RET = 0xC9, PCHL = 0xE9,
-    XCHG = 0xEB, RST1 = 0xCF, RST7 = 0xFF,
+    XCHG = 0xEB, RST1 = 0xCF, RST7 = 0xFF, MVI_B = 0x06, STA = 0x32, XRA_A = 0xAF, SUB_A = 0x97, INR_A = 0x3C,
+    JNZ = 0xC2,
 };
 
 struct RuleCase {
@@ -191,6 +192,133 @@ const std::vector<RuleCase>& ruleCases() {
              return p;
          },
          {"first", "second"}, {}, {}},
+        // Routines passed in HL to a routine that stores HL into a JMP or CALL.
+        {"RoutinePassedToAStoreIntoAJmp",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "callback").opTo(CALL, "take").op(RET);
+             p.label("take").opTo(SHLD, "slot", 1).label("slot").opWord(JMP, 0x0000);
+             p.label("callback").op(RET);
+             return p;
+         },
+         {"callback"}, {}, {}},
+        {"RoutinePassedByJmp",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "callback").opTo(JMP, "take");
+             p.label("take").opTo(SHLD, "slot", 1).label("slot").opWord(CALL, 0x0000).op(RET);
+             p.label("callback").op(RET);
+             return p;
+         },
+         {"callback"}, {}, {}},
+        {"RoutineCarriedThroughARelayThatKeepsHl",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "callback").opTo(CALL, "relay").op(RET);
+             p.label("relay").op(MVI_B, 3).opTo(CALL, "take").op(RET);
+             p.label("take").opTo(SHLD, "slot", 1).label("slot").opWord(JMP, 0x0000);
+             p.label("callback").op(RET);
+             return p;
+         },
+         {"callback"}, {}, {}},
+        {"StoreIntoAJmpDecodedLater",  // the walks run from the last pending address
+         [] {
+             auto p = at4000();
+             p.opTo(CALL, "runner").opTo(LXI_H, "callback").opTo(CALL, "take").op(RET);
+             p.label("take").opTo(SHLD, "slot", 1).op(RET);
+             p.label("runner").label("slot").opWord(CALL, 0x0000).op(RET);
+             p.label("callback").op(RET);
+             return p;
+         },
+         {"callback"}, {}, {}},
+        {"RelayThatChangesHlPassesNothing",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "callback").opTo(CALL, "relay").op(RET);
+             p.label("relay").op(INX_H).opTo(CALL, "take").op(RET);
+             p.label("take").opTo(SHLD, "slot", 1).label("slot").opWord(JMP, 0x0000);
+             p.label("callback").data({MVI_A});
+             return p;
+         },
+         {"take"}, {"callback"}, {}},
+        {"StoreAfterABranchTakesNothing",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "callback").opTo(CALL, "take").op(RET);
+             p.label("take").opTo(JZ, "out").opTo(SHLD, "slot", 1).label("slot").opWord(JMP, 0x0000);
+             p.label("out").op(RET).label("callback").data({MVI_A});
+             return p;
+         },
+         {"slot"}, {"callback"}, {}},
+        {"StoreIntoADataWordTakesNothing",
+         [] {
+             auto p = at4000();
+             p.opTo(LXI_H, "callback").opTo(CALL, "take").op(RET);
+             p.label("take").opTo(SHLD, "variable", 1).op(RET);
+             p.label("variable").data({JMP, 0x00, 0x00});
+             p.label("callback").data({MVI_A});
+             return p;
+         },
+         {"take"}, {"variable", "callback"}, {}},
+        // A RET patched into a one-byte opcode: the bytes after it are code.
+        {"RetPatchedByXraA",
+         [] {
+             auto p = at4000();
+             p.op(XRA_A).opTo(STA, "ret").opTo(CALL, "ret").op(RET);
+             p.label("ret").op(RET).label("after").op(MVI_A, 1).op(RET);
+             return p;
+         },
+         {"ret", "after"}, {}, {}},
+        {"RetPatchedBySubAAfterItIsDecoded",
+         [] {
+             auto p = at4000();
+             p.opTo(CALL, "patch").opTo(CALL, "ret").op(RET);
+             p.label("patch").op(SUB_A).opTo(STA, "ret").op(RET);
+             p.label("ret").op(RET).label("after").op(MVI_A, 1).op(RET);
+             return p;
+         },
+         {"after"}, {}, {}},
+        {"JmpPatchedByMviANop",
+         [] {
+             auto p = at4000();
+             p.op(MVI_A, NOP).opTo(STA, "jump").opTo(JMP, "jump");
+             p.label("jump").opWord(JMP, 0x0000).label("after").op(RET);
+             return p;
+         },
+         {"after"}, {}, {}},
+        {"OpcodeOfALongerInstructionOpensNothing",
+         [] {
+             auto p = at4000();
+             p.op(MVI_A, MVI_A).opTo(STA, "ret").opTo(CALL, "ret").op(RET);
+             p.label("ret").op(RET).label("after").data({MVI_A, 1, RET});
+             return p;
+         },
+         {"ret"}, {"after"}, {}},
+        {"RetPutBackOpensNothing",
+         [] {
+             auto p = at4000();
+             p.op(MVI_A, RET).opTo(STA, "ret").opTo(CALL, "ret").op(RET);
+             p.label("ret").op(RET).label("after").data({MVI_A, 1, RET});
+             return p;
+         },
+         {"ret"}, {"after"}, {}},
+        {"AChangedBeforeTheStoreOpensNothing",
+         [] {
+             auto p = at4000();
+             p.op(XRA_A).op(INR_A).opTo(STA, "ret").opTo(CALL, "ret").op(RET);
+             p.label("ret").op(RET).label("after").data({MVI_A, 1, RET});
+             return p;
+         },
+         {"ret"}, {"after"}, {}},
+        {"StoreOverAnInstructionThatGoesOnOpensNothing",
+         [] {
+             auto p = at4000();
+             p.op(XRA_A).opTo(STA, "move").opTo(CALL, "move").op(RET);
+             p.label("move").op(MOV_L_A).opTo(JMP, "out").label("after").data({MVI_A, 1, RET});
+             p.label("out").op(RET);
+             return p;
+         },
+         {"move"}, {"after"}, {}},
     };
     return cases;
 }
@@ -291,6 +419,23 @@ TEST(DeepSeed, RunAddressWordIsNotACallTarget) {
 
 namespace tapelist::testing {
 namespace {
+
+// A STA over a RET that a control file's b range holds opens nothing: the
+// RET is data, never decoded.
+TEST(DeepUnderAControlFile, PatchedRetInADataRangeOpensNothing) {
+    auto p = at4000();
+    p.op(XRA_A).opTo(STA, "ret").opTo(JNZ, "ret").op(RET);
+    p.label("ret").op(RET).label("after").data({MVI_A, 1, RET});
+    TapeSpec spec;
+    spec.body = p.finish();
+    char line[32];
+    std::snprintf(line, sizeof line, "b %04X-%04X\n", static_cast<unsigned>(p.address("ret")),
+                  static_cast<unsigned>(p.address("ret")));
+    auto pipeline = makePipeline();
+    pipeline->load(makeTape(spec), std::string(line), AnalysisOptions{true});
+    EXPECT_EQ(pipeline->attributes.at(p.address("ret")).isDecoded, 0);
+    EXPECT_EQ(pipeline->attributes.at(p.address("after")).isCode, 0);
+}
 
 // Code that only a control file's c line leads to is traced with the deep
 // rules too, and a range the control file gives wins over a table the deep

@@ -1,0 +1,92 @@
+#include "analysis/gap_routines.h"
+
+#include <array>
+
+#include "analysis/instruction_cover.h"
+#include "analysis/instruction_decoder.h"
+#include "tables/printable_text.h"
+
+namespace tapelist {
+namespace {
+
+constexpr std::uint8_t kPchl = 0xE9;
+
+bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
+
+bool holdsText(const MemoryImage& memory, AddressSpan span) {
+    std::int32_t run = 0;
+    for (Address a = span.first; a <= span.last; ++a) {
+        run = isPrintable(memory.byteAt(a)) ? run + 1 : 0;
+        if (run >= kShortestTextRun) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void markNamedAsData(const References& references, ByteSet& named) {
+    references.forEach([&](Address target, Address, ReferenceKind kind) {
+        if (namesAsData(kind)) named.set(static_cast<std::size_t>(target));
+    });
+}
+
+void markNamedAsData(const References& references, std::size_t mark, ByteSet& named) {
+    references.forEachAddedSince(mark, [&](Address target, Address, ReferenceKind kind) {
+        if (namesAsData(kind)) named.set(static_cast<std::size_t>(target));
+    });
+}
+
+bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,
+                       const GuideLayout& layout, const ByteSet& named, AddressSpan span, bool textRuns) {
+    const std::int32_t length = span.last - span.first + 1;
+    if (length < 1 || length > kLongestGapRoutine) return false;
+    if (layout.touchesData(span.first, length)) return false;
+    if (textRuns && holdsText(memory, span)) return false;
+
+    // The instructions, one start each, ending exactly at the span's end.
+    std::array<bool, kLongestGapRoutine> starts{};
+    std::array<Address, kLongestGapRoutine> targets{};
+    std::int32_t jumps = 0;
+    bool endsInJumpOrReturn = false;
+    for (Address a = span.first; a <= span.last;) {
+        const DecodedInstruction instruction = decodeAt(memory, a);
+        if (a + instruction.length() - 1 > span.last || instruction.opcode == kPchl) return false;
+        starts[static_cast<std::size_t>(a - span.first)] = true;
+        const OperandKind kind = instruction.kind.operand;
+        if (kind == OperandKind::jump || kind == OperandKind::call) targets[static_cast<std::size_t>(jumps++)] = instruction.operand;
+        if (isRst(instruction.opcode)) targets[static_cast<std::size_t>(jumps++)] = instruction.opcode & 0x38;
+        endsInJumpOrReturn = instruction.kind.endsWalk;
+        a += instruction.length();
+    }
+    if (!endsInJumpOrReturn) return false;
+    for (std::int32_t j = 0; j < jumps; ++j) {
+        const Address target = targets[static_cast<std::size_t>(j)];
+        const bool inside = span.first <= target && target <= span.last && starts[static_cast<std::size_t>(target - span.first)];
+        if (!inside && tape.contains(target) && attributes.at(target).isDecoded == 0) return false;
+    }
+    for (Address a = span.first; a <= span.last; ++a)
+        if (named.test(static_cast<std::size_t>(a))) return false;
+    return true;
+}
+
+// The gaps start right after a decoded JMP or RET: the opcode bytes are
+// looked for first, so that long stretches of data cost a byte compare
+// each rather than a look into the attribute table.
+std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,
+                                     const GuideLayout& layout, const ByteSet& named, bool textRuns) {
+    std::vector<AddressSpan> found;
+    for (Address at = tape.start; at <= tape.end; ++at) {
+        const OpcodeClass kind = kOpcodeClasses[memory.byteAt(at)];
+        if (!kind.endsWalk || attributes.at(at).isDecoded == 0) continue;
+        const Address first = at + kind.length();
+        if (first > tape.end || decodedInstructionCovering(first, memory, attributes) != kNoInstruction) continue;
+        Address next = first;
+        while (next <= tape.end && next - first <= kLongestGapRoutine && attributes.at(next).isDecoded == 0) ++next;
+        if (next > tape.end || attributes.at(next).isDecoded == 0) continue;  // longer, or at the end of the tape
+        const AddressSpan gap{first, next - 1};
+        if (readsAsGapRoutine(memory, tape, attributes, layout, named, gap, textRuns)) found.push_back(gap);
+    }
+    return found;
+}
+
+}  // namespace tapelist
