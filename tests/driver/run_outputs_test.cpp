@@ -60,10 +60,11 @@ const std::vector<std::pair<std::string, std::string>> kUntouched = {
 
 std::vector<std::pair<std::string, std::string>> untouchedAnd(std::vector<std::pair<std::string, std::string>> changed) {
     std::vector<std::pair<std::string, std::string>> left = kUntouched;
-    for (const auto& [name, text] : changed) {
-        auto at = std::find_if(left.begin(), left.end(), [&](const auto& entry) { return entry.first == name; });
-        if (at != left.end()) at->second = text;
-        else left.emplace_back(name, text);
+    for (const auto& file : changed) {
+        // Not a structured binding: clang before 16 captures none in a lambda.
+        auto at = std::find_if(left.begin(), left.end(), [&](const auto& entry) { return entry.first == file.first; });
+        if (at != left.end()) at->second = file.second;
+        else left.emplace_back(file.first, file.second);
     }
     std::sort(left.begin(), left.end());
     return left;
