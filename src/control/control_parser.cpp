@@ -372,10 +372,6 @@ void checkGuideNames(const Guide& guide) {
     }
 }
 
-std::string movedCommentMessage(const Guide& guide, const GuideComment& comment) {
-    return placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
-                                                      " is inside an instruction: it ends that instruction's line"}));
-}
 
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});

@@ -59,10 +59,6 @@ void checkGuideNames(const Guide& guide);
 std::string placedMessage(std::string_view file, int line, std::string_view problem);
 std::string placedMessage(const Guide& guide, const GuideOrigin& origin, std::string_view problem);
 
-// "game.ctl:7: the comment's address 4011 is inside an instruction: it
-// ends that instruction's line", for an "e" line the listing moved.
-std::string movedCommentMessage(const Guide& guide, const GuideComment& comment);
-
 // The first entry of the guide that needs an address inside the tape and
 // has one outside it (every entry but names); throws its ControlError.
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header);

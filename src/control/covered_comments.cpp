@@ -10,14 +10,20 @@ std::vector<std::string> coveredCommentWarnings(const Guide& guide, const GuideL
                                                 const MemoryImage& memory, const TapeHeader& header,
                                                 const AttributeTable& attributes) {
     std::vector<std::string> warnings;
-    if (!layout.hasComments()) return warnings;
+    if (!layout.hasComments() && !layout.hasLineComments()) return warnings;
     forEachListedInstruction(memory, header, attributes, layout, [&](Address a, std::int32_t length) {
-        for (Address inner = a + 1; inner < a + length; ++inner)
-            for (const GuideComment* comment : layout.commentsAt(inner))
+        for (Address inner = a + 1; inner < a + length; ++inner) {
+            auto warn = [&](const GuideComment* comment, std::string_view where) {
                 warnings.push_back(placedMessage(guide, comment->origin,
                                                  "the comment's address " + hex4(inner) +
-                                                     " is inside the instruction at " + hex4(a) +
-                                                     "; it goes before that instruction"));
+                                                     " is inside the instruction at " + hex4(a) + "; it " +
+                                                     std::string(where)));
+            };
+            for (const GuideComment* comment : layout.commentsAt(inner)) warn(comment, "goes before that instruction");
+            if (layout.hasLineComments())
+                for (const GuideComment* comment : layout.lineCommentsAt(inner))
+                    warn(comment, "ends that instruction's line");
+        }
     });
     return warnings;
 }

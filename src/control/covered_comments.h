@@ -1,5 +1,6 @@
 // Comments whose address an instruction covers past its first byte: the
-// listing puts each before that instruction, and the run says so.
+// listing puts each before that instruction (an end-of-line comment at the
+// end of its line), and the run says so.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@ namespace tapelist {
 
 // One warning for each such comment, in the order of the listing, after
 // its place: "game.ctl:12: the comment's address 4011 is inside the
-// instruction at 4010; it goes before that instruction". The guide gives
+// instruction at 4010; it goes before that instruction" ("it ends that
+// instruction's line" for an end-of-line comment). The guide gives
 // the file names of the layout's comments.
 std::vector<std::string> coveredCommentWarnings(const Guide& guide, const GuideLayout& layout,
                                                 const MemoryImage& memory, const TapeHeader& header,

@@ -11,14 +11,16 @@ namespace tapelist {
 ListingRun::ListingRun(const RunTables& tables, const Guide& guide, const ControlSwitches& asked)
     : tables_(tables), guide_(guide), switches_(switchesInForce(guide, asked)), given_(guide) {}
 
-bool ListingRun::load() {
+bool ListingRun::load(bool siteFollows) {
     AnalysisOptions analysis;
     analysis.deep = switches_.deep;
     analysis.gaps = switches_.gaps;
     analysis.textRuns = switches_.text;
     findings_ = DeepFindings{};
+    const bool referencesRead = siteFollows || switches_.xref || switches_.deep;
+    if (!referencesRead) tables_.references.clear();
     if (!loadTape(tables_.file, tables_.header, tables_.memory, tables_.attributes, analysis, given_, &findings_,
-                  &tables_.references))
+                  referencesRead ? &tables_.references : nullptr))
         return false;
     checkGuideFitsTape(guide_, tables_.header);
     if (findings_.changesGuide()) {
@@ -29,10 +31,10 @@ bool ListingRun::load() {
 }
 
 void ListingRun::list(const ListingDialect& dialect, RunOptions options, const std::string& fileName,
-                      OutputBuffer& out, std::vector<const GuideComment*>* moved) const {
+                      OutputBuffer& out) const {
     setListingSwitches(switches_, options);
     const ListingContext context{dialect, options, fileName, tables_.header, tables_.memory, tables_.attributes,
-                                 out,     layout(), &tables_.references, nullptr, nullptr, moved};
+                                 out,     layout(), &tables_.references};
     generateListing(context);
 }
 

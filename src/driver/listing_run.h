@@ -42,14 +42,14 @@ public:
 
     // Loads the tape under the guide. False when the header is not that of
     // a machine-code tape (nothing else is done then); a guide that reaches
-    // past the tape is a ControlError.
-    bool load();
+    // past the tape is a ControlError. Who refers to what is gathered only
+    // for its readers: reference comments, the deep analysis, and the site
+    // when one follows; a plain listing does without it.
+    bool load(bool siteFollows = true);
 
     // The listing of the loaded tape under the option word's options and
-    // the switches in force; flushed when it returns. moved, when given,
-    // gets the comments that stood inside an instruction.
-    void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName, OutputBuffer& out,
-              std::vector<const GuideComment*>* moved = nullptr) const;
+    // the switches in force; flushed when it returns.
+    void list(const ListingDialect& dialect, RunOptions options, const std::string& fileName, OutputBuffer& out) const;
     // The control file that gives the same listing again, keeping what it
     // keeps of the given ones.
     std::string controlText(const std::string& fileName, const GivenControl& kept = {}) const;

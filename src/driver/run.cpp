@@ -162,7 +162,7 @@ int runStages(const Program& program, CommandLine line) {
                    {line.leading.deep, line.leading.text, line.leading.xref, line.leading.koi7,
                     askedBytesPerLine(line.leading), line.leading.gaps});
     try {
-        if (!run.load()) {
+        if (!run.load(line.leading.htmlFolder.has_value())) {
             platform::showMessage(cp1251::text<u8"Формат не є LVT-форматом.">);
             platform::writeStandardError(tapeCause(program.name, line.inputFileName, state.file, openFailure));
             return kExitInputError;
@@ -194,21 +194,8 @@ int runStages(const Program& program, CommandLine line) {
         }
     }
 
-    std::vector<const GuideComment*> moved;
-    auto warnOfMovedComments = [&] {
-        for (const GuideComment* comment : moved)
-            platform::writeStandardError(std::string(program.name) + ": warning: " +
-                                         movedCommentMessage(guide, *comment));
-    };
-    try {
-        writeOutputs(
-            names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out, &moved); },
-            names.size() > 1 ? run.controlText(line.inputFileName, kept) : std::string(), site ? &*site : nullptr);
-    } catch (const std::exception&) {
-        warnOfMovedComments();
-        throw;
-    }
-    warnOfMovedComments();
+    writeOutputs(names, [&](OutputBuffer& out) { run.list(program.dialect, line.options, line.inputFileName, out); },
+                 names.size() > 1 ? run.controlText(line.inputFileName, kept) : std::string(), site ? &*site : nullptr);
     return kExitListed;
 }
 

@@ -244,7 +244,6 @@ std::string lineComments(const ListingContext& context, Address first, Address l
         for (const GuideComment* comment : context.guide.lineCommentsAt(a)) {
             if (!joined.empty()) joined += " ; ";
             joined += echoedText(comment->text);
-            if (a != first && context.movedComments != nullptr) context.movedComments->push_back(comment);
         }
     return joined;
 }

@@ -33,9 +33,6 @@ struct ListingContext {
     // When set, a bit per address whose name an operand or word wrote (the
     // equates the listing uses).
     std::vector<std::uint64_t>* usedNames = nullptr;
-    // When set, the end-of-line comments that stood inside an instruction
-    // and went to the end of its line.
-    std::vector<const GuideComment*>* movedComments = nullptr;
 };
 
 }  // namespace tapelist

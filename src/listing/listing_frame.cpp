@@ -190,7 +190,7 @@ void generateListing(const ListingContext& context) {
         OutputBuffer body(sink);
         const ListingContext bodyContext{context.dialect, context.options, context.inputFileName, context.header,
                                          context.memory,  context.attributes, body, context.guide,
-                                         context.references, context.capture, &used, context.movedComments};
+                                         context.references, context.capture, &used};
         wroteStart = writeBody(bodyContext, places ? &*places : nullptr);
         body.flush();
         writeTapeHeaderStatements(context, &used);

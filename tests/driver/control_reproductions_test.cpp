@@ -97,6 +97,14 @@ std::vector<Reproduction> reproductions() {
          "warning: game.ctl:1: the comment's address 4004 is inside the instruction at 4002; it goes before that "
          "instruction",
          {"; into the Mvi", "L4000:", "Mvi A, $2A", "; into the Sta", "Sta L400D"}},
+        // An end-of-line comment there ends the instruction's line.
+        {"EndOfLineCommentInsideAnInstruction", demoTape, {{"game.ctl", "e 4001 the count\n; 4001 before\n"}}, {},
+         {"-c", "game.ctl", "game.lvt"}, 0,
+         "warning: game.ctl:2: the comment's address 4001 is inside the instruction at 4000; it goes before that "
+         "instruction\n"
+         "warning: game.ctl:1: the comment's address 4001 is inside the instruction at 4000; it ends that "
+         "instruction's line",
+         {"; before", "L4000:", "Mvi A, $2A ; the count"}},
         {"ControlFileIsAFifo", demoTape, {}, {"ff.ctl"}, {"-c", "ff.ctl", "game.lvt"}, 2,
          "ff.ctl: is not a regular file (a FIFO, a device or a socket)", {}},
         {"ControlFileIsADirectory", demoTape, {}, {}, {"-c", "sub", "game.lvt"}, 2,

@@ -89,8 +89,9 @@ TEST_P(KeptControl, ACommentInsideAnInstructionEndsItsLineWithAWarning) {
     writeText(dir_.file("inner.ctl"), "# inner\ne 4004 the message's address\ne 4000 PUTCH\n");
     const RunResult result = run({"-c", "inner.ctl"});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-    EXPECT_EQ(result.standardError, std::string(program().name) + ": warning: inner.ctl:2: the comment's address 4004 is inside an "
-                                                     "instruction: it ends that instruction's line\n");
+    EXPECT_EQ(result.standardError, std::string(program().name) +
+                                        ": warning: inner.ctl:2: the comment's address 4004 is inside the "
+                                        "instruction at 4003; it ends that instruction's line\n");
     const std::string listing = fileText(dir_.file("Project.asm"));
     EXPECT_NE(listing.find(GetParam() == 0 ? "\r\nLxi H, L4008 ; the message's address\r\n"
                                            : "\r\nHLr(L4008); ; the message's address\r\n"),
