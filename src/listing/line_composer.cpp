@@ -143,7 +143,7 @@ std::size_t lineTextRoom(const RunOptions& options, bool withColumns) {
     return kMostLineBytes - columns;
 }
 
-void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
+void composeColumnLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
     char* const line = out.reserve(lineRoom(text));
     char* p = composeInto(line, options, text, at);
     p = put(p, "\r\n");
