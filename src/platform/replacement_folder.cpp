@@ -131,19 +131,18 @@ bool ReplacementFolder::putInPlace() {
     }
     committed_ = true;
     folder_steps::release(folder_);
+    // The swap is made durable before the old folder goes, so that after a
+    // crash the name holds the old site or the whole new one. The signals
+    // still wait, so that a run they end leaves no old folder behind.
+    parentSync_ = folder_steps::syncFolder(fs::path(target_).parent_path().string());
+    if (!aside_.empty()) fs::remove_all(aside_, error);
+    aside_.clear();
     return true;
 }
 
 void ReplacementFolder::settle() {
-    // The swap is made durable before the old folder goes, so that after a
-    // crash the name holds the old site or the whole new one. The signals
-    // wait, so that a run they end leaves no old folder behind.
-    const InterruptsWait held;
-    const int synced = folder_steps::syncFolder(fs::path(target_).parent_path().string());
-    std::error_code error;
-    if (!aside_.empty()) fs::remove_all(aside_, error);
-    aside_.clear();
-    if (synced != 0) fail("cannot sync the folder of", name_, std::error_code(synced, std::generic_category()));
+    if (parentSync_ != 0)
+        fail("cannot sync the folder of", name_, std::error_code(parentSync_, std::generic_category()));
 }
 
 void ReplacementFolder::commit() {

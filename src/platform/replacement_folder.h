@@ -57,7 +57,8 @@ public:
     // the new folder. putInPlace() swaps it with an old folder of the name in
     // one step where the system can (else the old one is moved aside and the
     // new one takes its name; if it cannot, the old one gets it back).
-    // settle() syncs the folder holding both, then removes the old one.
+    // It then syncs the folder holding both and removes the old one, the
+    // signals still held; settle() tells a failure of that sync.
     void complete() override;
     bool putInPlace() override;
     void settle() override;
@@ -68,6 +69,7 @@ private:
     std::string target_;     // the folder replaced: the name with a link followed
     folder_steps::NewFolder folder_;  // the new folder, until it takes the name
     std::string aside_;               // the old folder, from the swap to its removal
+    int parentSync_ = 0;              // the error of syncing the folder holding both
     bool committed_ = false;
 };
 
