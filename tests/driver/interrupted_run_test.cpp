@@ -548,8 +548,10 @@ TEST(InterruptedSite, AtRandomPointsLeavesTheOldSiteOrTheWholeNewOne) {
         ASSERT_EQ(run.wait(), 0);
         times.push_back(Clock::now() - start);
     }
+    // The signals fall within the fastest of those runs, so that most come
+    // before the end even when the runs get quicker as the machine calms.
     std::sort(times.begin(), times.end());
-    const auto spread = std::chrono::duration_cast<std::chrono::microseconds>(times[2] * 5 / 4);
+    const auto spread = std::chrono::duration_cast<std::chrono::microseconds>(times[0]);
 
     struct Job {
         SignalName signal;
@@ -560,7 +562,7 @@ TEST(InterruptedSite, AtRandomPointsLeavesTheOldSiteOrTheWholeNewOne) {
     std::vector<SignalName> sent(std::begin(kHandledSignals), std::end(kHandledSignals));
     sent.push_back({SIGKILL, "SIGKILL"});
     for (const SignalName& s : sent)
-        for (int i = 0; i < 12; ++i) jobs.push_back({s, std::chrono::microseconds(random() % (spread.count() + 1))});
+        for (int i = 0; i < 20; ++i) jobs.push_back({s, std::chrono::microseconds(random() % (spread.count() + 1))});
     std::shuffle(jobs.begin(), jobs.end(), random);
 
     std::mutex lock;
