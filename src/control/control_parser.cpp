@@ -359,7 +359,7 @@ void checkGuideNames(const Guide& guide) {
     // stays unique among the names in force. A table of the address space
     // and one of the names held: time linear in the names.
     std::vector<const std::string*> nameOf(kAddressSpace, nullptr);
-    HeldNames held(guide.names.size());
+    HeldNames held;
     for (const GuideName& entry : guide.names) {
         const std::string*& previous = nameOf[static_cast<std::size_t>(entry.address)];
         if (previous == nullptr || *previous != entry.name) {  // the same name again changes nothing
