@@ -13,12 +13,6 @@ void References::clear() {
     pageFirst_.fill(0);
 }
 
-void References::add(Address target, Address from, ReferenceKind kind) {
-    if (target < 0 || target >= kAddressSpace || from < 0 || from >= kAddressSpace) return;
-    noted_.push_back(static_cast<std::uint64_t>(target) << 24 | static_cast<std::uint64_t>(from) << 8 |
-                     static_cast<std::uint64_t>(kind));
-}
-
 // A radix sort by target, a byte at a time from the lower, in counting
 // passes that keep the order of what was noted; then each target's few
 // references are put in order of from and kind and the doubles dropped.

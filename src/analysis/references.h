@@ -43,7 +43,11 @@ public:
     // Notes that from refers to target; either may be any address of the
     // 64 KiB space (outside it nothing is noted). The same reference noted
     // twice is kept once.
-    void add(Address target, Address from, ReferenceKind kind);
+    void add(Address target, Address from, ReferenceKind kind) {
+        if (target < 0 || target >= kAddressSpace || from < 0 || from >= kAddressSpace) return;
+        noted_.push_back(static_cast<std::uint64_t>(target) << 24 | static_cast<std::uint64_t>(from) << 8 |
+                         static_cast<std::uint64_t>(kind));
+    }
 
     // The references to target, sorted by from (and kind); empty when none.
     std::span<const Reference> to(Address target) const;

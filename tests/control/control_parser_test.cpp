@@ -28,6 +28,7 @@ std::string described(const Guide& guide) {
     for (const GuideComment& c : guide.lineComments) out << "e " << c.address << " [" << c.text << "]\n";
     for (const GuideNumber& n : guide.numbers) out << "n " << n.address << " @" << std::dec << n.origin.line << std::hex << '\n';
     if (guide.deep) out << "deep\n";
+    if (guide.gaps) out << "gaps\n";
     if (guide.text) out << "text\n";
     return out.str();
 }
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "; 4000 [Draws the   board]\n; 4001 []\n"},
         ReadCase{"CommentInUtf8", "; 4000 Рахунок: 0\n", "; 4000 [Рахунок: 0]\n"},
         ReadCase{"Switches", "deep\ntext\n", "deep\ntext\n"},
+        ReadCase{"GapsSwitch", "gaps\n", "gaps\n"},
         ReadCase{"CommentsBlanksIndentCrLf", "# a comment\r\n\r\n   \t\r\n  c 4000\r\n  # c 5000\r\n",
                  "c 4000-4000 @4\n"},
         // A CR alone ends a line like LF and CR LF do, each of the three once.

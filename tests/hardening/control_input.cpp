@@ -86,8 +86,9 @@ std::string guideFault(const Guide& guide) {
     return "";
 }
 
-// Ranges and comments outside start..end moved into it (to start when
-// start > end).
+// Ranges, comments, end-of-line comments and numbers outside start..end
+// moved into it (to start when start > end): every entry the run checks
+// against the tape.
 void moveIntoTape(Guide& guide, const TapeHeader& header) {
     const Address size = header.end >= header.start ? header.end - header.start + 1 : 1;
     auto inside = [&](Address a) {
@@ -99,6 +100,8 @@ void moveIntoTape(Guide& guide, const TapeHeader& header) {
         if (r.last < r.first) std::swap(r.first, r.last);
     }
     for (GuideComment& c : guide.comments) c.address = inside(c.address);
+    for (GuideComment& c : guide.lineComments) c.address = inside(c.address);
+    for (GuideNumber& n : guide.numbers) n.address = inside(n.address);
 }
 
 RunOptions withColumns(RunOptions options) {

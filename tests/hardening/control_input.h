@@ -10,7 +10,8 @@
 //   bytes 0-1   n, the length of the control text (little-endian)
 //   n bytes     the control text
 //   the rest    a tape input as fuzz_tape takes it (tape_input.h)
-// The control text's ranges and comments outside the tape are moved into it
+// The control text's ranges, comments, end-of-line comments and numbers
+// outside the tape are moved into it
 // (start + address modulo its length), so that they take effect whatever
 // the tape; names keep their addresses. Then the tape is listed under it and the
 // listing must keep the rules of every listing, hold every tape byte once

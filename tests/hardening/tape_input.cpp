@@ -15,6 +15,10 @@ constexpr std::uint8_t kWholeTapeBit = 0x40;
 constexpr std::uint8_t kSwitchesBit = 0x80;
 constexpr std::uint8_t kDeepSwitch = 0x01;
 constexpr std::uint8_t kTextSwitch = 0x02;
+constexpr std::uint8_t kXrefSwitch = 0x04;
+constexpr std::uint8_t kKoi7Switch = 0x08;
+// The high four bits: data rows of 4 times that many bytes (one byte a line for 0).
+constexpr int kBytesShift = 4;
 constexpr std::size_t kSpanFields = 5;  // start, end adjustment, run offset
 constexpr std::size_t kSpanBodyLimit = 1024;
 
@@ -108,6 +112,10 @@ TapeInput splitTapeInput(std::span<const std::uint8_t> data) {
         const std::uint8_t switches = data.size() > 1 ? data[1] : 0;
         input.switches.deep = (switches & kDeepSwitch) != 0;
         input.switches.text = (switches & kTextSwitch) != 0;
+        input.switches.xref = (switches & kXrefSwitch) != 0;
+        input.switches.koi7 = (switches & kKoi7Switch) != 0;
+        const int rows = switches >> kBytesShift;
+        input.switches.bytesPerLine = 4 * rows;  // 0: one byte a line
         data = data.subspan(data.size() > 1 ? 1 : 0);
     }
     const std::size_t rest = data.size() > 2 ? data.size() - 2 : 0;

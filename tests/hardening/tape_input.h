@@ -42,7 +42,7 @@ namespace tapelist::testing {
 
 struct TapeInput {
     RunOptions options;        // the option word's
-    ControlSwitches switches;  // --deep and --text
+    ControlSwitches switches;  // --deep, --text, --xref, --koi7 and --bytes
     const ListingDialect* dialect = &kKr580Dialect;
     std::string fileName;
     TapeBytes tape;

@@ -106,6 +106,11 @@ def check_links(folder, tape):
                 reached.add(target)
                 todo.append(target)
     check(reached == set(pages), f"pages not reachable from the index: {sorted(set(pages) - reached)}")
+    # The index lists each code page once, in order.
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+        listed = re.findall(r'href="(code-[0-9A-F]{4}\.html)"', f.read().split('<nav class="pages mono">')[1].split("</nav>")[0])
+    code_pages = sorted(p for p in pages if p.startswith("code-"))
+    check(listed == code_pages, f"the index lists the pages {listed}, not {code_pages}")
     # Every address of the tape has exactly one anchor, on a code page.
     start, end, _ = tape_numbers(tape)
     owners = {}
@@ -158,6 +163,8 @@ def edge_tapes(work):
         ("start-after-end", tape(0x4000, 0x3FFF, 0x4000, [0xC9])),
         ("cut-by-the-end", tape(0xFFFC, 0xFFFF, 0xFFFC, [0x00, 0x00, 0xCD, 0x00])),
         ("run-outside", tape(0x4000, 0x4005, 0x9000, [0x21, 0x05, 0x40, 0xC3, 0x00, 0x40])),
+        # One text over three blocks of a page: the pages between have no step.
+        ("long-text", tape(0x4000, 0x5800, 0x5800, list(b"HELLO WORLD " * 512) + [0xC9])),
     ]
 
 

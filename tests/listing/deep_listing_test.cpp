@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         DeepListingCase{"CallbacksStd", false, "callbacks", {"--deep"}, "deep/callbacks-std-deep.golden"},
         DeepListingCase{"PatchedReturnAlg", true, "patched_return", {"--deep"}, "deep/patched_return-alg-deep.golden"},
         DeepListingCase{"UnreachedStd", false, "unreached", {"--deep", "--gaps"}, "deep/unreached-std-deep-gaps.golden"},
-        DeepListingCase{"UnreachedAlg", true, "unreached", {"--gaps"}, "deep/unreached-alg-gaps.golden"}),
+        DeepListingCase{"UnreachedAlg", true, "unreached", {"--gaps"}, "deep/unreached-alg-gaps.golden"},
+        // The gaps directive of unreached.ctl lists as --gaps does.
+        DeepListingCase{"UnreachedGapsDirectiveAlg", true, "unreached", {"-c", "unreached.ctl"},
+                        "deep/unreached-alg-gaps.golden"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -24,7 +24,7 @@ const Switches kSwitches[] = {
     {"deep_text", {"--deep", "--text"}},
     {"read", {"--read"}},
     {"read_koi7", {"--read", "--koi7"}},
-    {"bytes32_text_koi7", {"--bytes", "32", "--text", "--koi7"}},
+    {"bytes64_text_koi7", {"--bytes", "64", "--text", "--koi7"}},
     {"gaps", {"--gaps"}},
     {"deep_gaps", {"--deep", "--gaps"}},
     {"deep_gaps_text", {"--deep", "--gaps", "--text"}},

@@ -98,7 +98,7 @@ GeneratedControl generateControl(std::int32_t start, std::int32_t end, std::uint
     std::mt19937_64 reading(seed ^ 0x5EAD);
     if (reading() % 3 == 0) files.main += "xref\n";
     if (reading() % 3 == 0) files.main += "koi7\n";
-    if (reading() % 3 == 0) files.main += "bytes " + std::to_string(1 + reading() % 32) + "\n";
+    if (reading() % 3 == 0) files.main += "bytes " + std::to_string(1 + reading() % 64) + "\n";
     // And the gap routines from another.
     std::mt19937_64 gaps(seed ^ 0x6A95);
     if (gaps() % 4 == 0) files.main += "gaps\n";

@@ -76,13 +76,18 @@ SiteLayout::SiteLayout(const ListingContext& listing)
     bool accessed = false;
     bool afterData = false;
     Address i = header.start;
-    const Address firstBlock = header.start / kPageSpan;
+    Address block = -1;  // of the page being laid out
     do {
         step.lines().clear();
         const bool instruction = listsAsInstruction(i, context.memory, header, context.attributes, context.guide);
         const std::int32_t covered = instruction ? writeInstruction(context, i, nullptr) : writeDataLines(context, i, afterData);
-        const std::size_t page = static_cast<std::size_t>(i / kPageSpan - firstBlock);
-        if (pageStarts_.size() <= page) pageStarts_.resize(page + 1, lines_.size());
+        // A step that starts in a new block starts a page; a step may run
+        // over whole blocks (a long text), which then have no page.
+        if (i / kPageSpan != block) {
+            block = i / kPageSpan;
+            pageStarts_.push_back(lines_.size());
+        }
+        const std::size_t page = pageStarts_.size() - 1;
         for (std::size_t k = 0; k < step.lines().size(); ++k) {
             const Address first = step.lines()[k].first;
             const Address next = k + 1 < step.lines().size() ? step.lines()[k + 1].first : i + covered;

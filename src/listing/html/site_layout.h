@@ -33,7 +33,7 @@ struct Stretch {
 
 class SiteLayout {
 public:
-    // Each code page shows the lines that start in one aligned block of
+    // Each code page shows the steps that start in one aligned block of
     // this many addresses.
     static constexpr Address kPageSpan = 0x800;
 

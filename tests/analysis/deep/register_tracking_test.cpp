@@ -2,6 +2,9 @@
 // that cannot matter leaves the state exactly as the full step does.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "analysis/deep/register_tracking.h"
 
 namespace tapelist {
@@ -51,6 +54,51 @@ TEST(RegisterTracking, InstructionsThatMatterAreNotSkipped) {
         const RegisterOutcome outcome = after.applyFully(instruction(static_cast<std::uint8_t>(op), 0x4040), tape);
         before.applyFully(instruction(0x00), tape);  // the same step on, nothing changed
         EXPECT_TRUE(!(before == after) || outcome.event != RegisterEvent::none) << "opcode " << op;
+    }
+}
+
+}  // namespace
+}  // namespace tapelist
+
+namespace tapelist {
+namespace {
+
+// The effects read from the opcodes' bit fields say which instructions
+// change HL: exactly those after which an address LXI H loaded is no longer
+// held as it was.
+TEST(RegisterEffects, ChangesHlExactlyWhenTheTrackedHlChanges) {
+    const LabelRange tape{0x4000, 0x40FF};
+    for (int op = 0; op < 256; ++op) {
+        RegisterState state;
+        state.applyFully(instruction(0x21, 0x4010), tape);  // LXI H, 4010
+        ASSERT_EQ(state.addressIn(kPairHL), std::optional<Address>(0x4010));
+        state.applyFully(instruction(static_cast<std::uint8_t>(op), 0x4040), tape);
+        const bool changed = state.addressIn(kPairHL) != std::optional<Address>(0x4010);
+        EXPECT_EQ(changesHl(kRegisterEffects[static_cast<std::size_t>(op)]), changed) << "opcode " << op;
+    }
+}
+
+// A that XRA A, SUB A or MVI A set is known until something writes A.
+TEST(RegisterEffects, AKnowsTheConstantUntilItChanges) {
+    const LabelRange tape{0x4000, 0x40FF};
+    struct Case {
+        std::vector<DecodedInstruction> steps;
+        std::optional<std::uint8_t> a;
+    };
+    const Case cases[] = {
+        {{instruction(0xAF)}, 0x00},                       // XRA A
+        {{instruction(0x97)}, 0x00},                       // SUB A
+        {{instruction(0x3E, 0xC9)}, 0xC9},                 // MVI A, C9
+        {{instruction(0x3E, 0x00), instruction(0x47)}, 0x00},  // MOV B,A leaves A
+        {{instruction(0xAF), instruction(0x3C)}, std::nullopt},  // INR A
+        {{instruction(0xAF), instruction(0x78)}, std::nullopt},  // MOV A,B
+        {{instruction(0xAF), instruction(0xCD, 0x4000)}, std::nullopt},  // CALL
+        {{instruction(0xA8)}, std::nullopt},               // XRA B
+    };
+    for (const Case& c : cases) {
+        RegisterState state;
+        for (const DecodedInstruction& step : c.steps) state.applyFully(step, tape);
+        EXPECT_EQ(state.constantInA(), c.a) << "after opcode " << int(c.steps.back().opcode);
     }
 }
 

@@ -1,0 +1,2 @@
+# The gap routines of unreached.asm, asked for by the directive
+gaps
