@@ -1,5 +1,6 @@
 #include "analysis/gap_routines.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analysis/instruction_cover.h"
@@ -75,8 +76,10 @@ bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const Attribu
 std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,
                                      const GuideLayout& layout, const ByteSet& named, bool textRuns) {
     std::vector<AddressSpan> found;
-    for (Address at = tape.start; at <= tape.end; ++at) {
-        const OpcodeClass kind = kOpcodeClasses[memory.byteAt(at)];
+    // The tape lies inside the address space: the bytes are read directly.
+    const Address last = std::min(tape.end, kAddressSpace - 1);
+    for (Address at = std::max(tape.start, Address{0}); at <= last; ++at) {
+        const OpcodeClass kind = kOpcodeClasses[memory.bytes[static_cast<std::size_t>(at)]];
         if (!kind.endsWalk || attributes.at(at).isDecoded == 0) continue;
         const Address first = at + kind.length();
         if (first > tape.end || decodedInstructionCovering(first, memory, attributes) != kNoInstruction) continue;

@@ -357,7 +357,9 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
 void checkGuideNames(const Guide& guide) {
     // A later name for the same address replaces the earlier one; a name
     // stays unique among the names in force. A table of the address space
-    // and one of the names held: time linear in the names.
+    // and one of the names held: time linear in the names. One name or none
+    // can clash with nothing, and most runs have none.
+    if (guide.names.size() < 2) return;
     std::vector<const std::string*> nameOf(kAddressSpace, nullptr);
     HeldNames held;
     for (const GuideName& entry : guide.names) {

@@ -66,7 +66,7 @@ std::size_t xrefSet(const AddressAttributes& attributes) {
 }
 
 char* put(char* p, std::string_view s) {
-    std::memcpy(p, s.data(), s.size());
+    copyShort(p, s.data(), s.size());
     return p + s.size();
 }
 
@@ -115,7 +115,7 @@ char* composeInto(char* const line, const RunOptions& options, std::string_view 
     }
     char* const textFrom = p;
     if (options.showAddress == 1 || options.showBytes == 1) p = put(p, kInstructionPrefix);
-    if (!text.empty()) p = put(p, text);  // an empty text may have no data
+    p = put(p, text);  // copies nothing of an empty text, which may have no data
     if (options.showXref == 1) {
         p = fillTo(p, textFrom, kInstructionWidth);
         if (at != nullptr) p = putSlot(p, kXrefColumns[xrefSet(at->attributes)], kXrefColumnLength);
@@ -143,7 +143,7 @@ std::size_t lineTextRoom(const RunOptions& options, bool withColumns) {
     return kMostLineBytes - columns;
 }
 
-void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
+void composeColumnLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at) {
     char* const line = out.reserve(lineRoom(text));
     char* p = composeInto(line, options, text, at);
     p = put(p, "\r\n");

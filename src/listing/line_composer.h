@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "analysis/attribute_table.h"
+#include "listing/line_text.h"
 #include "listing/output_buffer.h"
 #include "listing/run_options.h"
 
@@ -37,11 +39,22 @@ inline constexpr std::size_t kMostLineBytes = 255;
 // `withColumns`, with blank ones when not (label and comment lines).
 std::size_t lineTextRoom(const RunOptions& options, bool withColumns);
 
+// composeLine() under options that show a column.
+void composeColumnLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at);
+
 // Appends one line: text in the columns the options show, filled from `at`
 // or left blank without it (label lines). Widths are minimums; nothing is
 // cut, so a text within lineTextRoom() gives a line within kMostLineBytes.
-void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text,
-                 const LineAddress* at = nullptr);
+// Without a column, the commonest case, the line is its text and CR LF.
+inline void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text,
+                        const LineAddress* at = nullptr) {
+    if (options.showAddress == 1 || options.showBytes == 1 || options.showXref == 1)
+        return composeColumnLine(out, options, text, at);
+    char* const line = out.reserve(text.size() + 2);
+    copyShort(line, text.data(), text.size());
+    std::memcpy(line + text.size(), "\r\n", 2);
+    out.commit(text.size() + 2);
+}
 
 // The same line ended by " ; " and endComment (Windows-1251). A comment that
 // would take the line past kMostLineBytes goes on in comment lines after it.

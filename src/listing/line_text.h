@@ -13,6 +13,24 @@
 
 namespace tapelist {
 
+// Copies n bytes, n at most 255: a text of a listing line is mostly a few
+// characters, which two overlapping fixed-size moves copy without a call.
+inline void copyShort(char* to, const char* from, std::size_t n) {
+    if (n >= 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
 // A length byte and room for 255 characters, like the short texts of the
 // opcode table, but built for speed: a new text leaves its characters
 // unset (only the first `length` are ever read), and appends copy blocks.
@@ -24,8 +42,7 @@ struct LineText {
     // Texts beyond the capacity are cut to it.
     void append(std::string_view text) {
         const std::size_t n = std::min(text.size(), capacity() - length);
-        if (n == 0) return;
-        std::memcpy(chars + length, text.data(), n);
+        copyShort(chars + length, text.data(), n);
         length = static_cast<std::uint8_t>(length + n);
     }
     std::string_view view() const { return {chars, length}; }
@@ -93,17 +110,29 @@ inline char* putDecimal(char* p, std::uint16_t value) {
     return p + 1;
 }
 
+// Appends what put writes, at most `most` characters, in place when the
+// text has room for them, else cut to the room as append() does.
+template <class Put>
+inline void appendNumber(LineText& text, std::size_t most, Put put) {
+    char* const end = text.chars + text.length;
+    if (text.capacity() - text.length >= most) {
+        text.length = static_cast<std::uint8_t>(text.length + (put(end) - end));
+        return;
+    }
+    char digits[5];
+    const auto n = std::min(static_cast<std::size_t>(put(digits) - digits), text.capacity() - text.length);
+    std::memcpy(end, digits, n);
+    text.length = static_cast<std::uint8_t>(text.length + n);
+}
+
 inline void appendHex2(LineText& text, std::uint8_t value) {
-    char digits[2];
-    text.append(std::string_view(digits, static_cast<std::size_t>(putHex2(digits, value) - digits)));
+    appendNumber(text, 2, [value](char* p) { return putHex2(p, value); });
 }
 inline void appendHex4(LineText& text, std::uint16_t value) {
-    char digits[4];
-    text.append(std::string_view(digits, static_cast<std::size_t>(putHex4(digits, value) - digits)));
+    appendNumber(text, 4, [value](char* p) { return putHex4(p, value); });
 }
 inline void appendDecimal(LineText& text, std::uint16_t value) {
-    char digits[5];
-    text.append(std::string_view(digits, static_cast<std::size_t>(putDecimal(digits, value) - digits)));
+    appendNumber(text, 5, [value](char* p) { return putDecimal(p, value); });
 }
 
 }  // namespace tapelist

@@ -178,7 +178,7 @@ private:
         if (attributes_.at(target).isDecoded == 1)
             openAfter(target);
         else
-            opened_[static_cast<std::size_t>(target)] = true;
+            opened_[static_cast<std::size_t>(target)] = watched_[static_cast<std::size_t>(target)] = true;
     }
     void openAfter(Address a) {
         const std::uint8_t opcode = memory_.byteAt(a);
@@ -200,8 +200,13 @@ private:
             for (Address entry : jumps->targets) references_->add(entry, a, ReferenceKind::tableJump);
     }
 
+    // Most instructions only mark; an RST and an instruction a rule waits
+    // for go on to decodeWatched, out of the way of the hot walk.
     void decode(Address a, const DecodedInstruction& instruction) {
         markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_, layout_.isNumber(a));
+        if (isRst(instruction.opcode) || watched_[static_cast<std::size_t>(a)]) decodeWatched(a, instruction);
+    }
+    void decodeWatched(Address a, const DecodedInstruction& instruction) {
         if (isRst(instruction.opcode)) {
             const Address handler = instruction.opcode & 0x38;
             if (tape_.contains(handler)) {
@@ -211,6 +216,8 @@ private:
                 leadToCode(handler, true);
             }
         }
+        if (!watched_[static_cast<std::size_t>(a)]) return;
+        watched_[static_cast<std::size_t>(a)] = false;
         if (waiting_[static_cast<std::size_t>(a)]) storedInto(a);
         if (opened_[static_cast<std::size_t>(a)]) {
             opened_[static_cast<std::size_t>(a)] = false;
@@ -247,7 +254,7 @@ private:
                         leadThroughOperand(instruction, lead.table);
                     } else {
                         stores_.emplace(instruction, lead.table);
-                        waiting_[static_cast<std::size_t>(instruction)] = true;
+                        waiting_[static_cast<std::size_t>(instruction)] = watched_[static_cast<std::size_t>(instruction)] = true;
                     }
                     break;
                 }
@@ -298,6 +305,7 @@ private:
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
     std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
     std::bitset<kAddressSpace> opened_;   // a one-byte opcode is stored over the instruction here, not yet decoded
+    std::bitset<kAddressSpace> watched_;  // waiting_ or opened_: the one test the walk makes per instruction
     std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed
     std::vector<std::uint32_t> entered_;  // the same, followed, sorted
 };
