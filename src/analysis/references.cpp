@@ -11,6 +11,7 @@ void References::clear() {
     targets_.clear();
     references_.clear();
     pageFirst_.fill(0);
+    hint_ = 0;
 }
 
 // A radix sort by target, a byte at a time from the lower, in counting
@@ -74,6 +75,7 @@ void References::settle() const {
     pageFirst_.fill(0);
     for (const std::uint16_t t : targets_) ++pageFirst_[(t >> 8) + 1];
     for (std::size_t p = 1; p < pageFirst_.size(); ++p) pageFirst_[p] += pageFirst_[p - 1];
+    hint_ = 0;
 }
 
 std::span<const Reference> References::to(Address target) const {
@@ -81,9 +83,19 @@ std::span<const Reference> References::to(Address target) const {
     settle();
     const auto key = static_cast<std::uint16_t>(target);
     const auto page = static_cast<std::size_t>(key >> 8);
-    const auto [first, last] = std::equal_range(targets_.begin() + pageFirst_[page],
-                                                targets_.begin() + pageFirst_[page + 1], key);
-    return {references_.data() + (first - targets_.begin()), static_cast<std::size_t>(last - first)};
+    const std::size_t pageStart = pageFirst_[page];
+    const std::size_t pageEnd = pageFirst_[page + 1];
+    // The listing asks in the order of the addresses: where the last answer
+    // ended is, most often, where this one starts.
+    std::size_t first = hint_;
+    if (first < pageStart || first > pageEnd || (first < pageEnd && targets_[first] < key) ||
+        (first > pageStart && targets_[first - 1] >= key))
+        first = static_cast<std::size_t>(
+            std::lower_bound(targets_.begin() + pageStart, targets_.begin() + pageEnd, key) - targets_.begin());
+    std::size_t last = first;
+    while (last < pageEnd && targets_[last] == key) ++last;
+    hint_ = last;
+    return {references_.data() + first, last - first};
 }
 
 std::vector<Address> References::targets() const {

@@ -88,6 +88,8 @@ private:
     mutable std::vector<Reference> references_;   // in the order of targets_, then of from and kind
     // Where the targets of each 256-address page start in targets_, and the end.
     mutable std::array<std::uint32_t, 257> pageFirst_{};
+    // Where the last answer of to() ended in targets_.
+    mutable std::size_t hint_ = 0;
 };
 
 }  // namespace tapelist

@@ -48,11 +48,31 @@ PlaceNames::PlaceNames(const ListingContext& context) {
     const bool names = context.guide.hasNames();
     const std::size_t run = static_cast<std::size_t>(header.run - header.start);
     std::uint16_t last = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (attributes[i].isLabel == 1 || i == run ||
-            (names && context.guide.nameAt(header.start + static_cast<Address>(i)) != nullptr))
-            last = static_cast<std::uint16_t>(i);
-        nearest_[i] = last;
+    if (names) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (attributes[i].isLabel == 1 || i == run ||
+                context.guide.nameAt(header.start + static_cast<Address>(i)) != nullptr)
+                last = static_cast<std::uint16_t>(i);
+            nearest_[i] = last;
+        }
+        return;
+    }
+    // Without names only the labels and the run address count: the loop
+    // is split at the run address so that its body is a select.
+    std::uint16_t* nearest = nearest_.data();
+    auto fill = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            last = attributes[i].isLabel == 1 ? static_cast<std::uint16_t>(i) : last;
+            nearest[i] = last;
+        }
+    };
+    if (run < size) {
+        fill(0, run);
+        last = static_cast<std::uint16_t>(run);
+        nearest[run] = last;
+        fill(run + 1, size);
+    } else {
+        fill(0, size);
     }
 }
 
