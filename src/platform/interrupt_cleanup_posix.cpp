@@ -5,6 +5,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tapelist::platform {
@@ -16,6 +17,12 @@ constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 char armedPaths[kMostArmedPaths][PATH_MAX];
 volatile std::sig_atomic_t armed[kMostArmedPaths] = {};
 bool installed = false;
+// The watched folder and the names of its files, each ended by a NUL. The
+// names change only while the signals are held, so the handler reads a
+// list that no one is changing.
+char watchedFolder[PATH_MAX];
+volatile std::sig_atomic_t folderWatched = 0;
+std::string watchedFiles;
 
 sigset_t cleanedSignals() {
     sigset_t set;
@@ -24,12 +31,26 @@ sigset_t cleanedSignals() {
     return set;
 }
 
-// Only async-signal-safe calls: unlink, signal, raise. The signal stays
+// The watched folder's files, then the folder itself.
+void removeWatchedFolder() {
+    if (!folderWatched) return;
+    const int folder = ::open(watchedFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        const char* names = watchedFiles.data();
+        const std::size_t size = watchedFiles.size();
+        for (std::size_t at = 0; at < size; at += std::strlen(names + at) + 1) ::unlinkat(folder, names + at, 0);
+        ::close(folder);
+    }
+    ::rmdir(watchedFolder);
+}
+
+// Only async-signal-safe calls: open, unlink, unlinkat, close, rmdir, signal, raise. The signal stays
 // blocked until the handler returns and is then delivered with its
 // default action, which ends the program.
 extern "C" void removeArmedPathsAndEnd(int signal) {
     for (int slot = 0; slot < kMostArmedPaths; ++slot)
         if (armed[slot]) ::unlink(armedPaths[slot]);
+    removeWatchedFolder();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -63,6 +84,26 @@ int armInterruptCleanup(const std::string& path) {
 
 void disarmInterruptCleanup(int slot) {
     if (slot >= 0 && slot < kMostArmedPaths) armed[slot] = 0;
+}
+
+bool watchFolder(const std::string& folder) {
+    if (folder.size() >= PATH_MAX) return false;
+    std::memcpy(watchedFolder, folder.c_str(), folder.size() + 1);
+    watchedFiles.clear();
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    folderWatched = 1;
+    return true;
+}
+
+void watchFolderFile(const std::string& fileName) {
+    watchedFiles += fileName;
+    watchedFiles += '\0';
+}
+
+void unwatchFolder() {
+    folderWatched = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    watchedFiles.clear();
 }
 
 // The outermost wait holds the signals back and puts the mask back.

@@ -24,6 +24,16 @@ int armInterruptCleanup(const std::string& path);
 // The slot's path is no longer removed; -1 changes nothing.
 void disarmInterruptCleanup(int slot);
 
+// The new folder a signal removes from now on, with the files named in it
+// by watchFolderFile (one folder at a time: a run writes one site). False
+// when the path is too long to keep. Call these with the signals held
+// (InterruptsWait), so that the handler sees the list whole.
+bool watchFolder(const std::string& folder);
+// Adds a file of the watched folder, before the file is made.
+void watchFolderFile(const std::string& fileName);
+// The folder and its files are no longer removed.
+void unwatchFolder();
+
 // platform::InterruptsWait (output_file.h) holds the four signals back, so
 // that a file and the cleanup's knowledge of it change together.
 

@@ -3,6 +3,12 @@
 // ANSI code page, as the command line delivers them.
 #include <windows.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <io.h>
+#include <system_error>
+
+#include "platform/folder_steps.h"
 #include "platform/platform.h"
 
 namespace tapelist::platform {
@@ -379,3 +385,34 @@ std::optional<FileIdentity> standardOutputIdentity() {
 }
 
 }  // namespace tapelist::platform
+
+// The folder steps on Windows: the new folder is plain (no lock tells other
+// runs it lives, so no run removes another's leftovers, and no signal
+// cleanup), files are flushed to the disk with _commit, folders cannot be
+// synced, and the old folder is moved aside before the new one takes its name.
+namespace tapelist::platform::folder_steps {
+
+void removeLeftovers(const std::string&) {}
+
+NewFolder makeNew(const std::string& target, const std::string& shown) {
+    const std::filesystem::path path(target);
+    for (int n = 1;; ++n) {
+        const std::filesystem::path candidate =
+            path.parent_path() / ("." + path.filename().string() + ".tapelist-new-" + std::to_string(n));
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) continue;
+        if (std::filesystem::create_directory(candidate, error)) return {candidate.string(), -1};
+        if (!error) continue;
+        throw RunFailure("cannot make a folder beside '" + shown + "': " + error.message());
+    }
+}
+
+void watchFile(const std::string&) {}
+void release(NewFolder& folder) { folder.hold = -1; }
+long hold(const std::string&) { return -1; }
+void letGo(long) {}
+bool syncFile(std::FILE* file) { return std::fflush(file) == 0 && ::_commit(::_fileno(file)) == 0; }
+int syncFolder(const std::string&) { return 0; }
+int exchange(const std::string&, const std::string&) { return kCannotExchange; }
+
+}  // namespace tapelist::platform::folder_steps

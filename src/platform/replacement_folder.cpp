@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/folder_steps.h"
 #include "platform/platform.h"
 
 namespace tapelist::platform {
@@ -48,22 +49,22 @@ ReplacementFolder::ReplacementFolder(const std::string& name) : name_(name), tar
         target = fs::canonical(target, error);
         if (error) fail("cannot follow the link", name_, error);
     }
-    target_ = target.string();
-    temporary_ = freeSibling(fs::absolute(target, error), "new");
-    if (!fs::create_directory(temporary_, error)) {
-        if (!error) error = std::make_error_code(std::errc::file_exists);
-        fail("cannot make a folder beside", name_, error);
-    }
+    target_ = fs::absolute(target, error).string();
+    folder_steps::removeLeftovers(target_);
+    folder_ = folder_steps::makeNew(target_, name_);
 }
 
 ReplacementFolder::~ReplacementFolder() {
     if (committed_) return;
+    const InterruptsWait held;
     std::error_code error;
-    fs::remove_all(temporary_, error);
+    fs::remove_all(folder_.path, error);
+    folder_steps::release(folder_);
 }
 
 ReplacementFolder::File::File(const ReplacementFolder& folder, std::string_view fileName)
-    : path_((fs::path(folder.temporary_) / fs::path(fileName)).string()) {
+    : path_((fs::path(folder.folder_.path) / fs::path(fileName)).string()) {
+    folder_steps::watchFile(std::string(fileName));
     file_ = std::fopen(path_.c_str(), "wb");
     if (file_ == nullptr)
         throw RunFailure("cannot write '" + folder.name_ + "': cannot create '" + std::string(fileName) + "'");
@@ -81,7 +82,8 @@ void ReplacementFolder::File::write(std::string_view bytes) {
 void ReplacementFolder::File::close() {
     std::FILE* file = file_;
     file_ = nullptr;
-    if (std::fclose(file) != 0) throw RunFailure("cannot write '" + path_ + "'");
+    const bool synced = folder_steps::syncFile(file);
+    if (std::fclose(file) != 0 || !synced) throw RunFailure("cannot write '" + path_ + "'");
 }
 
 void ReplacementFolder::writeFile(std::string_view fileName, std::string_view bytes) const {
@@ -90,25 +92,63 @@ void ReplacementFolder::writeFile(std::string_view fileName, std::string_view by
     file.close();
 }
 
-void ReplacementFolder::commit() {
+void ReplacementFolder::complete() {
+    if (const int error = folder_steps::syncFolder(folder_.path); error != 0)
+        fail("cannot sync the new folder of", name_, std::error_code(error, std::generic_category()));
+}
+
+bool ReplacementFolder::putInPlace() {
     std::error_code error;
     const fs::path target(target_);
-    std::string aside;
+    const InterruptsWait held;
     if (fs::exists(fs::symlink_status(target, error))) {
         if (!fs::is_directory(target, error))
             throw RunFailure("cannot replace '" + name_ + "': it is not a folder");
-        aside = freeSibling(fs::absolute(target, error), "old");
-        fs::rename(target, aside, error);
+        const int exchanged = folder_steps::exchange(folder_.path, target_);
+        if (exchanged == 0) {
+            aside_ = folder_.path;  // the old folder, under the new one's name
+        } else if (exchanged != folder_steps::kCannotExchange) {
+            fail("cannot replace", name_, std::error_code(exchanged, std::generic_category()));
+        } else {
+            // Two renames, the old folder held meanwhile so that no cleaner
+            // of another run takes it for a leftover.
+            const long old = folder_steps::hold(target_);
+            aside_ = freeSibling(target, "old");
+            fs::rename(target, aside_, error);
+            if (!error) fs::rename(folder_.path, target, error);
+            if (error) {
+                std::error_code back;
+                if (fs::exists(fs::symlink_status(aside_, back))) fs::rename(aside_, target, back);
+                folder_steps::letGo(old);
+                aside_.clear();
+                fail("cannot replace", name_, error);
+            }
+            folder_steps::letGo(old);
+        }
+    } else {
+        fs::rename(folder_.path, target, error);
         if (error) fail("cannot replace", name_, error);
     }
-    fs::rename(temporary_, target, error);
-    if (error) {
-        std::error_code back;
-        if (!aside.empty()) fs::rename(aside, target, back);
-        fail("cannot replace", name_, error);
-    }
     committed_ = true;
-    if (!aside.empty()) fs::remove_all(aside, error);
+    folder_steps::release(folder_);
+    // The swap is made durable before the old folder goes, so that after a
+    // crash the name holds the old site or the whole new one. The signals
+    // still wait, so that a run they end leaves no old folder behind.
+    parentSync_ = folder_steps::syncFolder(fs::path(target_).parent_path().string());
+    if (!aside_.empty()) fs::remove_all(aside_, error);
+    aside_.clear();
+    return true;
+}
+
+void ReplacementFolder::settle() {
+    if (parentSync_ != 0)
+        fail("cannot sync the folder of", name_, std::error_code(parentSync_, std::generic_category()));
+}
+
+void ReplacementFolder::commit() {
+    complete();
+    putInPlace();
+    settle();
 }
 
 }  // namespace tapelist::platform

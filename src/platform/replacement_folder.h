@@ -1,13 +1,17 @@
 // A new folder that replaces the named one as a whole when it is complete,
 // or leaves it as it was: the files go into a new folder beside it, which
-// takes the name only at commit(). Written with the standard library's
-// file system calls, the same on every system.
+// takes the name only at commit(). Each file and the new folder are synced
+// before the swap, the folder holding both after it. The file system calls
+// are the standard library's; what differs between systems (holding the
+// new folder, the signal cleanup, syncs, a swap in one step) is in
+// folder_steps.h.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/folder_steps.h"
 #include "platform/output_file.h"
 
 namespace tapelist::platform {
@@ -18,7 +22,8 @@ bool isInsideFolder(const std::string& path, const std::string& folder);
 
 class ReplacementFolder final : public StagedOutput {
 public:
-    // Makes the new folder beside name. A failure is a RunFailure that
+    // Removes the folders that killed runs left beside name, then makes the
+    // new folder beside it. A failure is a RunFailure that
     // names the folder being replaced.
     explicit ReplacementFolder(const std::string& name);
     // Removes the new folder and all in it unless it was committed.
@@ -45,21 +50,26 @@ public:
     // Writes a whole file into the new folder.
     void writeFile(std::string_view fileName, std::string_view bytes) const;
 
-    // Puts the new folder in place of the named one: an old folder of that
-    // name is moved aside, the new one takes its name, and the old one is
-    // removed. If the new one cannot take the name, the old one gets it back.
+    // Puts the new folder in place of the named one: complete(),
+    // putInPlace(), settle().
     void commit();
-    // As an output of a run put in place with the others: commit().
-    bool putInPlace() override {
-        commit();
-        return true;
-    }
+    // As an output of a run put in place with the others. complete() syncs
+    // the new folder. putInPlace() swaps it with an old folder of the name in
+    // one step where the system can (else the old one is moved aside and the
+    // new one takes its name; if it cannot, the old one gets it back).
+    // It then syncs the folder holding both and removes the old one, the
+    // signals still held; settle() tells a failure of that sync.
+    void complete() override;
+    bool putInPlace() override;
+    void settle() override;
     const std::string& name() const override { return name_; }
 
 private:
     std::string name_;       // as given, for the failure lines
     std::string target_;     // the folder replaced: the name with a link followed
-    std::string temporary_;  // the new folder, until commit
+    folder_steps::NewFolder folder_;  // the new folder, until it takes the name
+    std::string aside_;               // the old folder, from the swap to its removal
+    int parentSync_ = 0;              // the error of syncing the folder holding both
     bool committed_ = false;
 };
 

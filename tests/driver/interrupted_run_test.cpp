@@ -396,5 +396,221 @@ TEST(InterruptedRun, AtRandomPointsLeavesTheOldListingOrTheWholeNewOne) {
     for (const auto& [which, count] : killed) EXPECT_GT(count, 0) << which << ": no run was ended by the signal";
 }
 
+// The site of --html DIR is replaced whole as well. The old site is a
+// folder with one page; the new one has index.html. Besides DIR a run may
+// leave only ".DIR.tapelist-new-N" or "-old-N" folders, and only when
+// SIGKILL ended it (with the new listing's temporary file); the next run
+// removes them.
+const std::string kOldPage = "<p>the old site</p>\n";
+const std::regex kSiteLeftover(R"(\.site\.tapelist-(new|old)-[0-9]+)");
+
+void writeOldSite(const TempDir& dir) {
+    std::filesystem::create_directory(dir.file("site"));
+    writeText(dir.file("site/old.html"), kOldPage);
+}
+
+// "old", "new", or what else the folder holds.
+std::string siteState(const TempDir& dir) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("site"), error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    if (names == std::vector<std::string>{"old.html"} && fileText(dir.file("site/old.html")) == kOldPage) return "old";
+    if (std::count(names.begin(), names.end(), "index.html") == 1 &&
+        std::count(names.begin(), names.end(), "old.html") == 0 &&
+        std::filesystem::file_size(dir.file("site/index.html")) > 0)
+        return "new";
+    std::string what = "site of";
+    for (const std::string& name : names) what += " " + name;
+    return what;
+}
+
+// The names beside the site and the tape other than Project.asm.
+std::vector<std::string> othersBesideTheSite(const TempDir& dir) {
+    std::vector<std::string> others;
+    for (const std::string& name : dir.entries())
+        if (name != "site" && name != "big.lvt" && name != "Project.asm") others.push_back(name);
+    return others;
+}
+
+const std::vector<std::string> kSiteRun{"--html", "site", "big.lvt", "/abc"};
+
+// Every signal while the site is being written, held at the sync of its
+// first file: the handled ones remove the new folder and end the run with
+// the signal; SIGKILL leaves the new folder, and the next run removes it.
+TEST(InterruptedSite, HeldAtTheFirstSyncLeavesTheOldSite) {
+    std::vector<SignalName> sent(std::begin(kHandledSignals), std::end(kHandledSignals));
+    sent.push_back({SIGKILL, "SIGKILL"});
+    for (const ProgramUnderTest& program : kBothPrograms) {
+        for (const SignalName& s : sent) {
+            SCOPED_TRACE(std::string(program.name) + ", " + s.name);
+            TempDir dir, marks;
+            writeBytes(dir.file("big.lvt"), largeTape());
+            writeOldSite(dir);
+            const std::string mark = marks.file("paused");
+
+            StartedRun run(program.path(), kSiteRun, dir.path(), shimSettings(false, mark));
+            ASSERT_TRUE(waitFor(mark, 30s)) << "the run never reached the sync";
+            EXPECT_EQ(othersBesideTheSite(dir), std::vector<std::string>{".site.tapelist-new-1"});
+            run.signal(s.number);
+            const int status = run.wait();
+
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == s.number) << describe(status);
+            EXPECT_EQ(siteState(dir), "old");
+            if (s.number == SIGKILL)
+                EXPECT_EQ(othersBesideTheSite(dir), std::vector<std::string>{".site.tapelist-new-1"});
+            else
+                EXPECT_EQ(othersBesideTheSite(dir), std::vector<std::string>{});
+
+            StartedRun next(program.path(), kSiteRun, dir.path(), {});
+            EXPECT_EQ(next.wait(), 0);
+            EXPECT_EQ(siteState(dir), "new");
+            EXPECT_EQ(othersBesideTheSite(dir), std::vector<std::string>{});
+        }
+    }
+}
+
+// Held at the first rename, every output complete and synced: SIGKILL
+// leaves the old site and the whole new one beside it, which the next run
+// removes; SIGTERM waits until every output is in place, then ends the run
+// with the new site in place and nothing beside it.
+TEST(InterruptedSite, HeldAtTheFirstRenameLeavesOneWholeSite) {
+    for (const ProgramUnderTest& program : kBothPrograms) {
+        for (const SignalName& s : {SignalName{SIGKILL, "SIGKILL"}, SignalName{SIGTERM, "SIGTERM"}}) {
+            SCOPED_TRACE(std::string(program.name) + ", " + s.name);
+            TempDir dir, marks;
+            writeBytes(dir.file("big.lvt"), largeTape());
+            writeOldSite(dir);
+            const std::string mark = marks.file("paused");
+            std::vector<std::string> settings = shimSettings(false, mark, "TAPELIST_SHIM_RENAME_PAUSE_MS");
+            settings.push_back("TAPELIST_SHIM_RESUME_MARK=" + marks.file("resume"));
+
+            StartedRun run(program.path(), kSiteRun, dir.path(), settings);
+            ASSERT_TRUE(waitFor(mark, 30s)) << "the run never reached the rename";
+            run.signal(s.number);
+            writeText(marks.file("resume"), "");
+            const int status = run.wait();
+
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == s.number) << describe(status);
+            if (s.number == SIGKILL) {
+                EXPECT_EQ(siteState(dir), "old");
+                // and the new listing under its temporary name
+                const std::vector<std::string> others = othersBesideTheSite(dir);
+                ASSERT_EQ(others.size(), 2u);
+                EXPECT_EQ(others[0], ".site.tapelist-new-1");
+                EXPECT_TRUE(std::regex_match(others[1], kTemporaryName)) << others[1];
+                EXPECT_TRUE(std::filesystem::exists(dir.file(".site.tapelist-new-1/index.html")));
+            } else {
+                EXPECT_EQ(siteState(dir), "new");
+                EXPECT_EQ(othersBesideTheSite(dir), std::vector<std::string>{});
+            }
+            StartedRun next(program.path(), kSiteRun, dir.path(), {});
+            EXPECT_EQ(next.wait(), 0);
+            EXPECT_EQ(siteState(dir), "new");
+            EXPECT_EQ(othersBesideTheSite(dir), std::vector<std::string>{});
+        }
+    }
+}
+
+// What a run killed between the two renames of a system without a swap in
+// one step leaves: the old site aside and no site. The next run that writes
+// the site gives the old one its name back first, then replaces it; an old
+// folder beside a site that exists is removed.
+TEST(InterruptedSite, TheNextRunTakesCareOfAnOldSiteLeftAside) {
+    for (bool siteThere : {false, true}) {
+        SCOPED_TRACE(siteThere ? "beside a site" : "without a site");
+        TempDir dir;
+        writeBytes(dir.file("big.lvt"), largeTape());
+        std::filesystem::create_directory(dir.file(".site.tapelist-old-1"));
+        writeText(dir.file(".site.tapelist-old-1/old.html"), kOldPage);
+        if (siteThere) writeOldSite(dir);
+        StartedRun next(stdProgram(), kSiteRun, dir.path(), {});
+        EXPECT_EQ(next.wait(), 0);
+        EXPECT_EQ(siteState(dir), "new");
+        EXPECT_EQ(othersBesideTheSite(dir), std::vector<std::string>{});
+    }
+}
+
+// Signals at random points of runs that write a site: the site is the old
+// one or the whole new one, and after the next run nothing else is there.
+TEST(InterruptedSite, AtRandomPointsLeavesTheOldSiteOrTheWholeNewOne) {
+    constexpr int kWorkers = 4;
+    std::vector<std::unique_ptr<TempDir>> dirs;
+    for (int i = 0; i < kWorkers; ++i) {
+        dirs.push_back(std::make_unique<TempDir>());
+        writeBytes(dirs.back()->file("big.lvt"), largeTape());
+    }
+    std::vector<Clock::duration> times;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        StartedRun run(stdProgram(), kSiteRun, dirs[0]->path(), {});
+        ASSERT_EQ(run.wait(), 0);
+        times.push_back(Clock::now() - start);
+    }
+    // The signals fall within the fastest of those runs, so that most come
+    // before the end even when the runs get quicker as the machine calms.
+    std::sort(times.begin(), times.end());
+    const auto spread = std::chrono::duration_cast<std::chrono::microseconds>(times[0]);
+
+    struct Job {
+        SignalName signal;
+        std::chrono::microseconds delay;
+    };
+    std::mt19937 random(22);
+    std::vector<Job> jobs;
+    std::vector<SignalName> sent(std::begin(kHandledSignals), std::end(kHandledSignals));
+    sent.push_back({SIGKILL, "SIGKILL"});
+    for (const SignalName& s : sent)
+        for (int i = 0; i < 20; ++i) jobs.push_back({s, std::chrono::microseconds(random() % (spread.count() + 1))});
+    std::shuffle(jobs.begin(), jobs.end(), random);
+
+    std::mutex lock;
+    std::vector<std::string> faults;
+    std::map<std::string, int> killed;
+    std::atomic<std::size_t> next{0};
+    auto work = [&](const TempDir& dir) {
+        for (std::size_t j = next++; j < jobs.size(); j = next++) {
+            const Job& job = jobs[j];
+            const std::string what =
+                std::string(job.signal.name) + " after " + std::to_string(job.delay.count()) + " us: ";
+            std::error_code error;
+            std::filesystem::remove_all(dir.file("site"), error);
+            writeOldSite(dir);
+            StartedRun run(stdProgram(), kSiteRun, dir.path(), {});
+            std::this_thread::sleep_for(job.delay);
+            run.signal(job.signal.number);
+            const int status = run.wait();
+            const bool signalled = WIFSIGNALED(status) && WTERMSIG(status) == job.signal.number;
+            const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            std::string fault;
+            if (!signalled && !finished) fault = describe(status);
+            if (const std::string state = siteState(dir); state != "old" && state != "new") fault += " " + state;
+            for (const std::string& name : othersBesideTheSite(dir))
+                if (job.signal.number != SIGKILL ||
+                    !(std::regex_match(name, kSiteLeftover) || std::regex_match(name, kTemporaryName)))
+                    fault += " left " + name;
+            StartedRun after(stdProgram(), kSiteRun, dir.path(), {});
+            if (const int afterStatus = after.wait(); afterStatus != 0)
+                fault += " the next run ended with " + describe(afterStatus);
+            if (siteState(dir) != "new") fault += " the next run left " + siteState(dir);
+            for (const std::string& name : othersBesideTheSite(dir)) {
+                fault += " the next run left " + name;
+                std::filesystem::remove_all(dir.file(name), error);
+            }
+            std::lock_guard<std::mutex> held(lock);
+            if (!fault.empty()) faults.push_back(what + fault);
+            killed[job.signal.name] += signalled;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (const auto& dir : dirs) workers.emplace_back(work, std::cref(*dir));
+    for (std::thread& worker : workers) worker.join();
+
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(killed.size(), 5u);
+    for (const auto& [which, count] : killed) EXPECT_GT(count, 0) << which << ": no run was ended by the signal";
+}
+
 }  // namespace
 }  // namespace tapelist::testing

@@ -442,5 +442,69 @@ TEST(DurableReplace, SyncsTheDataBeforeTheRenameAndTheFolderAfterIt) {
     }
 }
 
+// The site of --html: every file synced before it is closed, the new
+// folder after the last of them, then swapped with the old site in one
+// step, and the folder holding both synced after the swap, before the old
+// site is removed.
+TEST(DurableReplace, SyncsTheSiteFilesAndFolderBeforeTheSwapAndTheParentAfterIt) {
+    if (!commandExists("strace")) GTEST_SKIP() << "strace is not installed";
+    TempDir dir, trace;
+    writeBytes(dir.file("game.lvt"), gameTape());
+    std::filesystem::create_directory(dir.file("site"));
+    writeText(dir.file("site/old.html"), "old\n");
+    const std::string log = trace.file("calls");
+    RunResult result = runProgramAfter(
+        "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\""
+        "\nexec strace -o '" + log + "' -e trace=open,openat,fsync,fdatasync,rename,renameat,renameat2,close,unlink,unlinkat \"$0\" \"$@\"",
+        stdProgram(), {"--html", "site", "game.lvt"}, dir.path());
+    if (result.exitStatus != 0 && result.standardError.find("PTRACE") != std::string::npos)
+        GTEST_SKIP() << "strace cannot trace here: " << result.standardError;
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("site/index.html")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("site/old.html")));
+
+    const std::vector<std::string> calls = linesOf(log);
+    const std::string folder = std::filesystem::canonical(dir.path()).string();
+    const std::string newFolder = folder + "/.site.tapelist-new-1";
+    auto quotedPattern = [](const std::string& path) { return std::regex_replace(path, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)"); };
+    const std::size_t swapped = findLine(
+        calls, 0, std::regex("^renameat2\\(AT_FDCWD, \"" + quotedPattern(newFolder) + "\", AT_FDCWD, \"" +
+                             quotedPattern(folder + "/site") + "\", RENAME_EXCHANGE\\) = 0"));
+    ASSERT_LT(swapped, calls.size()) << "the new site is not swapped with the old one in one step";
+
+    // Each file of the new folder: synced, then closed, before the swap.
+    int files = 0;
+    std::size_t lastFileSynced = 0;
+    const std::regex fileOpened("^openat\\(AT_FDCWD, \"" + quotedPattern(newFolder) + "/([^\"]+)\", O_WRONLY\\|O_CREAT.* = (\\d+)$");
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        std::smatch match;
+        if (!std::regex_search(calls[i], match, fileOpened)) continue;
+        ++files;
+        const std::string fd = match[2];
+        const std::size_t synced = findLine(calls, i, std::regex("^fsync\\(" + fd + "\\) += 0"));
+        const std::size_t closed = findLine(calls, i, std::regex("^close\\(" + fd + "\\) += 0"));
+        EXPECT_LT(synced, closed) << match[1] << " is not synced before it is closed";
+        EXPECT_LT(closed, swapped) << match[1];
+        lastFileSynced = std::max(lastFileSynced, synced);
+    }
+    EXPECT_GE(files, 2) << "the new site's files are not seen";
+
+    std::smatch match;
+    const std::size_t newOpened = findLine(
+        calls, lastFileSynced, std::regex("^openat\\(AT_FDCWD, \"" + quotedPattern(newFolder) + "\", O_RDONLY.*O_DIRECTORY.* = (\\d+)$"), &match);
+    ASSERT_LT(newOpened, calls.size()) << "the new folder is not opened after its files are synced";
+    const std::size_t newSynced = findLine(calls, newOpened, std::regex("^fsync\\(" + match[1].str() + "\\) += 0"));
+    EXPECT_LT(newSynced, swapped) << "the new folder is not synced before the swap";
+
+    const std::size_t parentOpened = findLine(
+        calls, swapped, std::regex("^openat\\(AT_FDCWD, \"" + quotedPattern(folder) + "\", O_RDONLY.*O_DIRECTORY.* = (\\d+)$"), &match);
+    ASSERT_LT(parentOpened, calls.size()) << "the folder holding the site is not opened after the swap";
+    const std::size_t parentSynced = findLine(calls, parentOpened, std::regex("^fsync\\(" + match[1].str() + "\\) += 0"));
+    ASSERT_LT(parentSynced, calls.size()) << "the folder holding the site is not synced after the swap";
+    const std::size_t oldRemoved = findLine(calls, swapped, std::regex("^unlinkat?\\(.*old\\.html\".* = 0"));
+    ASSERT_LT(oldRemoved, calls.size()) << "the old site is not removed";
+    EXPECT_LT(parentSynced, oldRemoved) << "the old site is removed before the swap is durable";
+}
+
 }  // namespace
 }  // namespace tapelist::testing

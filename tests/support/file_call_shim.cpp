@@ -4,8 +4,9 @@
 //                                     fails as on a file system without them;
 //   TAPELIST_SHIM_FSYNC_PAUSE_MS=N    every fsync waits N ms first, so a test
 //                                     can act while the new file exists;
-//   TAPELIST_SHIM_RENAME_PAUSE_MS=N   every rename waits N ms first: the new
-//                                     files are complete and named;
+//   TAPELIST_SHIM_RENAME_PAUSE_MS=N   every rename and renameat2 waits N ms
+//                                     first: the new files are complete and
+//                                     named;
 //   TAPELIST_SHIM_PAUSE_MARK=PATH     a pause first creates the file PATH,
 //                                     which tells the test it has begun;
 //   TAPELIST_SHIM_RESUME_MARK=PATH    a pause ends early once the file PATH
@@ -103,6 +104,13 @@ void pauseFor(const char* setting) {
 extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) {
     pauseFor("TAPELIST_SHIM_RENAME_PAUSE_MS");
     return next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int renameat2(int fromFolder, const char* from, int toFolder,
+                                                                const char* to, unsigned flags) {
+    pauseFor("TAPELIST_SHIM_RENAME_PAUSE_MS");
+    return next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2")(fromFolder, from, toFolder, to,
+                                                                                    flags);
 }
 
 extern "C" __attribute__((visibility("default"))) int fsync(int fd) {
