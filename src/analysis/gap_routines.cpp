@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "analysis/instruction_cover.h"
 #include "analysis/instruction_decoder.h"
@@ -21,6 +22,25 @@ bool holdsText(const MemoryImage& memory, AddressSpan span) {
         if (run >= kShortestTextRun) return true;
     }
     return false;
+}
+
+// The bytes v with (v & 0xE5) == 0xC1 (C1 C3 C9 CB D1 D3 D9 DB), among
+// them every opcode that ends a walk (C3 CB C9 D9), eight bytes at a time:
+// true when one of the eight may be such an opcode. The zero-byte test
+// may flag a byte above a flagged one, never miss one.
+constexpr std::uint8_t kWalkEndMask = 0xE5;
+constexpr std::uint8_t kWalkEndBits = 0xC1;
+static_assert([] {
+    for (std::size_t op = 0; op < 256; ++op)
+        if (kOpcodeClasses[op].endsWalk && (op & kWalkEndMask) != kWalkEndBits) return false;
+    return true;
+}());
+bool mayHoldWalkEnd(const std::uint8_t* bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    const std::uint64_t x = (word & (kOnes * kWalkEndMask)) ^ (kOnes * kWalkEndBits);  // zero where a byte may end a walk
+    return ((x - kOnes) & ~x & (kOnes * 0x80)) != 0;
 }
 
 }  // namespace
@@ -71,24 +91,30 @@ bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const Attribu
 }
 
 // The gaps start right after a decoded JMP or RET: the opcode bytes are
-// looked for first, so that long stretches of data cost a byte compare
-// each rather than a look into the attribute table.
+// looked for first, eight at a time, so that long stretches of data cost
+// little each rather than a look into the attribute table.
 std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,
                                      const GuideLayout& layout, const ByteSet& named, bool textRuns) {
     std::vector<AddressSpan> found;
-    // The tape lies inside the address space: the bytes are read directly.
-    const Address last = std::min(tape.end, kAddressSpace - 1);
-    for (Address at = std::max(tape.start, Address{0}); at <= last; ++at) {
+    auto lookAfter = [&](Address at) {
         const OpcodeClass kind = kOpcodeClasses[memory.bytes[static_cast<std::size_t>(at)]];
-        if (!kind.endsWalk || attributes.at(at).isDecoded == 0) continue;
+        if (!kind.endsWalk || attributes.at(at).isDecoded == 0) return;
         const Address first = at + kind.length();
-        if (first > tape.end || decodedInstructionCovering(first, memory, attributes) != kNoInstruction) continue;
+        if (first > tape.end || decodedInstructionCovering(first, memory, attributes) != kNoInstruction) return;
         Address next = first;
         while (next <= tape.end && next - first <= kLongestGapRoutine && attributes.at(next).isDecoded == 0) ++next;
-        if (next > tape.end || attributes.at(next).isDecoded == 0) continue;  // longer, or at the end of the tape
+        if (next > tape.end || attributes.at(next).isDecoded == 0) return;  // longer, or at the end of the tape
         const AddressSpan gap{first, next - 1};
         if (readsAsGapRoutine(memory, tape, attributes, layout, named, gap, textRuns)) found.push_back(gap);
+    };
+    // The tape lies inside the address space: the bytes are read directly.
+    const Address last = std::min(tape.end, kAddressSpace - 1);
+    Address at = std::max(tape.start, Address{0});
+    for (; at + 7 <= last; at += 8) {
+        if (!mayHoldWalkEnd(&memory.bytes[static_cast<std::size_t>(at)])) continue;
+        for (Address a = at; a < at + 8; ++a) lookAfter(a);
     }
+    for (; at <= last; ++at) lookAfter(at);
     return found;
 }
 

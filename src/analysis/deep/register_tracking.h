@@ -61,6 +61,18 @@ inline constexpr std::array<bool, 256> kLeavesRegisters = [] {
     return leaves;
 }();
 
+// The opcodes that make a value from nothing held: LXI, XRA A, SUB A and
+// MVI A. With nothing held, only these can matter.
+inline constexpr std::array<bool, 256> kMakesValue = [] {
+    std::array<bool, 256> makes{};
+    for (std::size_t op = 0; op < 256; ++op) {
+        const RegisterEffect& effect = kRegisterEffects[op];
+        makes[op] = effect.op == RegisterOp::loadPair || effect.op == RegisterOp::clearA ||
+                    (effect.op == RegisterOp::loadByte && effect.reg == kRegisterA);
+    }
+    return makes;
+}();
+
 // A value made more than this many instructions ago is no longer trusted:
 // a dispatch loads its table a few instructions before it jumps.
 inline constexpr std::int32_t kTrackedSteps = 16;
@@ -82,7 +94,7 @@ public:
     // are tracked.
     RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
         // With nothing held, only LXI and what sets A make a value; the rest cannot matter.
-        if (empty() && !makesValue(instruction.opcode)) return {};
+        if (empty() && !kMakesValue[instruction.opcode]) return {};
         if (kLeavesRegisters[instruction.opcode]) {
             ++step_;
             return {};
@@ -114,11 +126,6 @@ private:
     // BC, DE, HL.
     std::array<Tracked, 3> pairs_{};
 
-    static bool makesValue(std::uint8_t opcode) {
-        const RegisterEffect& effect = kRegisterEffects[opcode];
-        return effect.op == RegisterOp::loadPair || effect.op == RegisterOp::clearA ||
-               (effect.op == RegisterOp::loadByte && effect.reg == kRegisterA);
-    }
     Tracked pairValue(int pair) const;
     RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);
