@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "control/address_text.h"
 #include "control/directives.h"
+#include "control/held_names.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
 #include "platform/shown_name.h"
@@ -357,20 +357,20 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
 void checkGuideNames(const Guide& guide) {
     // A later name for the same address replaces the earlier one; a name
     // stays unique among the names in force. A table of the address space
-    // and a hash of the names: time linear in the names. One name or none
+    // and one of the names held: time linear in the names. One name or none
     // can clash with nothing, and most runs have none.
     if (guide.names.size() < 2) return;
     std::vector<const std::string*> nameOf(kAddressSpace, nullptr);
-    std::unordered_map<std::string_view, Address> addressOf;
-    addressOf.reserve(guide.names.size());
+    HeldNames held;
     for (const GuideName& entry : guide.names) {
-        const auto holder = addressOf.find(entry.name);
-        if (holder != addressOf.end() && holder->second != entry.address)
-            throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder->second)})));
         const std::string*& previous = nameOf[static_cast<std::size_t>(entry.address)];
-        if (previous != nullptr) addressOf.erase(*previous);
+        if (previous == nullptr || *previous != entry.name) {  // the same name again changes nothing
+            if (const int holder = held.holder(entry.name); holder >= 0)
+                throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
+            if (previous != nullptr) held.drop(*previous);
+            held.add(entry.name, entry.address);
+        }
         previous = &entry.name;
-        addressOf[entry.name] = entry.address;
     }
 }
 

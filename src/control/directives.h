@@ -2,6 +2,8 @@
 // and the writer writes from.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,10 +44,25 @@ inline constexpr DirectiveWord kDirectiveWords[] = {
     {"bytes", Directive::bytes},
 };
 
+// For each first character, the entries whose word starts with it (a bit
+// for each): every line of a control file is looked up, and most words
+// are told apart by their first character.
+inline constexpr std::array<std::uint32_t, 256> kDirectivesByFirstCharacter = [] {
+    static_assert(std::size(kDirectiveWords) <= 32);
+    std::array<std::uint32_t, 256> entries{};
+    for (std::size_t i = 0; i < std::size(kDirectiveWords); ++i)
+        entries[static_cast<unsigned char>(kDirectiveWords[i].word[0])] |= std::uint32_t{1} << i;
+    return entries;
+}();
+
 // The entry of a word as written in a control file, or null.
 constexpr const DirectiveWord* directiveNamed(std::string_view word) {
-    for (const DirectiveWord& entry : kDirectiveWords)
+    if (word.empty()) return nullptr;
+    for (std::uint32_t candidates = kDirectivesByFirstCharacter[static_cast<unsigned char>(word[0])]; candidates != 0;
+         candidates &= candidates - 1) {
+        const DirectiveWord& entry = kDirectiveWords[std::countr_zero(candidates)];
         if (entry.word == word) return &entry;
+    }
     return nullptr;
 }
 

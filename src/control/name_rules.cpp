@@ -13,12 +13,22 @@ namespace {
 std::string_view textOf(std::string_view text) { return text; }
 std::string_view textOf(const ShortText<14>& text) { return text.view(); }
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
+// A name of at most kLongestName characters in lower case, kept in place:
+// a name read needs no string of its own.
+class LowerName {
+public:
+    explicit LowerName(std::string_view text) : size_(text.size()) {
+        for (std::size_t i = 0; i < size_; ++i) {
+            const char c = text[i];
+            chars_[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    std::string_view view() const { return {chars_.data(), size_}; }
+
+private:
+    std::array<char, kLongestName> chars_;
+    std::size_t size_;
+};
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -29,7 +39,7 @@ bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
 // word with the _l or _w suffix of a three-byte form, or an inner-label
 // marker; the one-word KR580 column is reserved as well. The opcode table
 // gives the words in lower case, sorted at compile time.
-bool isMnemonicWord(const std::string& lower) {
+bool isMnemonicWord(std::string_view lower) {
     const std::span<const ShortText<14>> words = mnemonicLeadingWords();
     auto known = [&](std::string_view word) {
         if (word == "labelp1" || word == "labelp2") return true;
@@ -39,7 +49,7 @@ bool isMnemonicWord(const std::string& lower) {
     };
     if (known(lower)) return true;
     const bool suffixed = lower.size() > 2 && (lower.ends_with("_l") || lower.ends_with("_w"));
-    return suffixed && known(std::string_view(lower).substr(0, lower.size() - 2));
+    return suffixed && known(lower.substr(0, lower.size() - 2));
 }
 
 template <std::size_t N>
@@ -116,7 +126,8 @@ std::optional<std::string> nameProblem(std::string_view name) {
     if (isDigit(name[0])) return "starts with a digit";
     if (!std::all_of(name.begin(), name.end(), isNameCharacter))
         return "is not a name (letters, digits and _ only)";
-    const std::string lower = lowerCase(name);
+    const LowerName lowerName(name);
+    const std::string_view lower = lowerName.view();
     const bool mayBeReserved = reservedShapes().mayHold(lower);
     if (mayBeReserved && isMnemonicWord(lower)) return "is a mnemonic";
     if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";

@@ -170,9 +170,8 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    for (const std::string& warning :
-         coveredCommentWarnings(guide, run.layout(), state.memory, header, state.attributes))
-        platform::writeStandardError(std::string(program.name) + ": warning: " + warning);
+    platform::writeStandardErrorLines(std::string(program.name) + ": warning: ",
+                                      coveredCommentWarnings(guide, run.layout(), state.memory, header, state.attributes));
 
     const std::vector<std::string> names = outputNames(line);
     checkOutputsOf(line, names, guide);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/output_file.h"
 
@@ -27,6 +28,10 @@ void showMessage(std::string_view cp1251Sentence);
 // the program has one: the cause after a sentence, or a warning. On Windows
 // a program without standard error drops it; no box is shown.
 void writeStandardError(std::string_view line);
+
+// Writes each line after prefix as writeStandardError does, all in one
+// write: a run with many warnings makes no call to the system for each.
+void writeStandardErrorLines(std::string_view prefix, const std::vector<std::string>& lines);
 
 // Writes text to standard output (for --help and --version). Standard
 // output that takes not all of it (a full disk, a closed descriptor) is a

@@ -50,6 +50,12 @@ void showMessage(std::string_view cp1251Sentence) {
 
 void writeStandardError(std::string_view line) { writeLineToStderr(std::string(line) + "\n"); }
 
+void writeStandardErrorLines(std::string_view prefix, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text.append(prefix).append(line).append("\n");
+    if (!text.empty()) writeLineToStderr(text);
+}
+
 void writeStandardOutput(std::string_view text) {
     if (int error = writeAll(1, text); error != 0)
         throw RunFailure(std::string("cannot write standard output: ") + std::strerror(error));

@@ -118,6 +118,12 @@ void writeStandardError(std::string_view line) {
         (void)writeAll(errors, std::string(line) + "\r\n");
 }
 
+void writeStandardErrorLines(std::string_view prefix, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text.append(prefix).append(line).append("\r\n");
+    if (HANDLE errors = standardHandle(STD_ERROR_HANDLE); errors && !text.empty()) (void)writeAll(errors, text);
+}
+
 // A GUI program usually has no standard output; then the text is shown.
 // Standard output that is there but takes not all of it (a full disk) is a
 // failure.
