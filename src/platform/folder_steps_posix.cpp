@@ -19,6 +19,7 @@
 #include "platform/interrupt_cleanup_posix.h"
 #include "platform/output_file.h"
 #include "platform/posix_failures.h"
+#include "platform/posix_paths.h"
 
 namespace tapelist::platform::folder_steps {
 namespace fs = std::filesystem;
@@ -138,15 +139,7 @@ void letGo(long hold) {
 
 bool syncFile(std::FILE* file) { return std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0; }
 
-// A folder that cannot be opened for reading cannot be synced and is left as
-// the file system keeps it; a file system that cannot sync folders says EINVAL.
-int syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    const int result = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(fd);
-    return result;
-}
+int syncFolder(const std::string& folder) { return posix::syncFolder(folder); }
 
 int exchange(const std::string& first, const std::string& second) {
 #ifdef RENAME_EXCHANGE

@@ -16,4 +16,10 @@ std::string folderOf(const std::string& path);
 // be read, or too many of them, is a RunFailure "cannot create 'name'".
 std::string followLinks(const std::string& name);
 
+// Makes the names in the folder durable: 0 or the system's error number. A
+// folder that cannot be opened for reading (write and search permission
+// only) cannot be synced and is left as the file system keeps it; a file
+// system that cannot sync folders says EINVAL, which counts as done.
+int syncFolder(const std::string& folder);
+
 }  // namespace tapelist::platform::posix

@@ -24,6 +24,7 @@ using posix::failureText;
 using posix::folderOf;
 using posix::folderPrefix;
 using posix::followLinks;
+using posix::syncFolder;
 
 // What a temporary name adds to the (perhaps cut) name of the file it
 // replaces: the mark and six letters or digits.
@@ -162,17 +163,6 @@ bool nameUnnamed(int fd, const std::string& stem, std::string& temporary) {
         if (errno != EEXIST) return false;
     }
     return false;
-}
-
-// Makes the rename itself last. A folder that cannot be opened for reading
-// (write and search permission only) cannot be synced and is left as the
-// file system keeps it; a file system that cannot sync folders says EINVAL.
-int syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return 0;
-    const int result = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(fd);
-    return result;
 }
 
 }  // namespace
