@@ -402,9 +402,11 @@ void removeLeftovers(const std::string&) {}
 
 NewFolder makeNew(const std::string& target, const std::string& shown) {
     const std::filesystem::path path(target);
+    std::string stem(1, '.');
+    stem += path.filename().string();
+    stem += ".tapelist-new-";
     for (int n = 1;; ++n) {
-        const std::filesystem::path candidate =
-            path.parent_path() / ("." + path.filename().string() + ".tapelist-new-" + std::to_string(n));
+        const std::filesystem::path candidate = path.parent_path() / (stem + std::to_string(n));
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) continue;
         if (std::filesystem::create_directory(candidate, error)) return {candidate.string(), -1};
