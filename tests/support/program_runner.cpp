@@ -47,11 +47,16 @@ static std::string slurp(const std::string& path) {
 RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::string& directory) {
     TempDir capture;
-    const std::string outPath = capture.file("stdout"), errPath = capture.file("stderr");
+    const std::string inPath = capture.file("stdin"), outPath = capture.file("stdout"), errPath = capture.file("stderr");
+    // Standard input is an empty file of the run's own, not /dev/null: a
+    // run never depends on the machine's shared device, which a faulty
+    // program under test (run as root) could replace or remove while other
+    // tests start theirs.
+    if (!std::ofstream(inPath, std::ios::binary)) throw std::runtime_error("cannot create " + inPath);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
