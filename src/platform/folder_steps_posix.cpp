@@ -27,7 +27,10 @@ namespace {
 
 std::string siblingPrefix(const std::string& target) {
     const fs::path path(target);
-    return (path.parent_path() / ("." + path.filename().string() + ".tapelist-")).string();
+    // Appended piece by piece: gcc 12 warns (-Wrestrict) about "." + string.
+    std::string name(".");
+    name.append(path.filename().string()).append(".tapelist-");
+    return (path.parent_path() / name).string();
 }
 
 // "new" or "old" for a leftover's name: the prefix, the kind, '-', digits.
