@@ -59,27 +59,28 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
     }
 }
 
-// Pointers to the comments, sorted by address, in the order given at each.
-void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted) {
+// Pointers to the comments, sorted by address, in the order given at each,
+// and where each address's comments start among them.
+void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
+                    std::vector<std::uint32_t>& start) {
     // Counted into place, each address's in the order given: time linear in
     // the comments and the address space.
     if (comments.empty()) return;
-    std::vector<std::size_t> start(kAddressSpace + 1, 0);
+    start.assign(kAddressSpace + 1, 0);
     for (const GuideComment& comment : comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
     for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     sorted.resize(comments.size());
     for (const GuideComment& comment : comments)
-        sorted[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
+        sorted[next[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
 }
 
 // The comments of a sorted list that stand at a.
-std::span<const GuideComment* const> commentsIn(const std::vector<const GuideComment*>& sorted, Address a) {
-    if (sorted.empty()) return {};
-    const auto first = std::lower_bound(sorted.begin(), sorted.end(), a,
-                                        [](const GuideComment* c, Address x) { return c->address < x; });
-    auto last = first;
-    while (last != sorted.end() && (*last)->address == a) ++last;
-    return {first, last};
+std::span<const GuideComment* const> commentsIn(const std::vector<const GuideComment*>& sorted,
+                                                const std::vector<std::uint32_t>& start, Address a) {
+    if (sorted.empty() || a < 0 || a >= kAddressSpace) return {};
+    const auto at = static_cast<std::size_t>(a);
+    return {sorted.data() + start[at], sorted.data() + start[at + 1]};
 }
 
 }  // namespace
@@ -108,8 +109,8 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         }
     }
 
-    sortedComments(guide.comments, comments_);
-    sortedComments(guide.lineComments, lineComments_);
+    sortedComments(guide.comments, comments_, commentStart_);
+    sortedComments(guide.lineComments, lineComments_, lineCommentStart_);
 
     if (!guide.numbers.empty()) numbers_.assign(kAddressSpace / 64, 0);
     for (const GuideNumber& number : guide.numbers)
@@ -126,10 +127,12 @@ const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     return found != names_.end() && found->address == a ? &*found : nullptr;
 }
 
-std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const { return commentsIn(comments_, a); }
+std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const {
+    return commentsIn(comments_, commentStart_, a);
+}
 
 std::span<const GuideComment* const> GuideLayout::lineCommentsAt(Address a) const {
-    return commentsIn(lineComments_, a);
+    return commentsIn(lineComments_, lineCommentStart_, a);
 }
 
 }  // namespace tapelist

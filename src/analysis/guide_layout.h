@@ -121,6 +121,10 @@ private:
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<const GuideComment*> comments_;  // sorted by address, stable
     std::vector<const GuideComment*> lineComments_;  // sorted by address, stable
+    // Per address and one past the last: where its comments start in comments_
+    // (lineComments_); empty without comments.
+    std::vector<std::uint32_t> commentStart_;
+    std::vector<std::uint32_t> lineCommentStart_;
     std::vector<std::uint64_t> numbers_;  // a bit per address given with "n"; empty without
     bool hasMeanings_ = false;
 };

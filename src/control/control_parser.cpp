@@ -360,17 +360,21 @@ void checkGuideNames(const Guide& guide) {
     // and one of the names held: time linear in the names. One name or none
     // can clash with nothing, and most runs have none.
     if (guide.names.size() < 2) return;
-    std::vector<const std::string*> nameOf(kAddressSpace, nullptr);
-    HeldNames held;
+    struct Named {
+        const std::string* name = nullptr;
+        std::uint64_t hash = 0;
+    };
+    std::vector<Named> nameOf(kAddressSpace);
+    HeldNames held(std::min<std::size_t>(guide.names.size(), kAddressSpace));
     for (const GuideName& entry : guide.names) {
-        const std::string*& previous = nameOf[static_cast<std::size_t>(entry.address)];
-        if (previous == nullptr || *previous != entry.name) {  // the same name again changes nothing
-            if (const int holder = held.holder(entry.name); holder >= 0)
-                throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
-            if (previous != nullptr) held.drop(*previous);
-            held.add(entry.name, entry.address);
-        }
-        previous = &entry.name;
+        Named& previous = nameOf[static_cast<std::size_t>(entry.address)];
+        if (previous.name != nullptr && *previous.name == entry.name) continue;  // the same name again changes nothing
+        const std::uint64_t hash = HeldNames::hashOf(entry.name);
+        if (const int holder = held.holder(entry.name, hash); holder >= 0)
+            throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
+        if (previous.name != nullptr) held.drop(*previous.name, previous.hash);
+        held.add(entry.name, hash, entry.address);
+        previous = {&entry.name, hash};
     }
 }
 
