@@ -13,6 +13,9 @@ std::string coveredCommentWarnings(const Guide& guide, const GuideLayout& layout
                                    const TapeHeader& header, const AttributeTable& attributes,
                                    std::string_view prefix) {
     std::string text;
+    // The deep analysis puts its own comments before the first instruction
+    // of a routine: only the guide's own can be covered.
+    if (guide.comments.empty() && guide.lineComments.empty()) return text;
     if (!layout.hasComments() && !layout.hasLineComments()) return text;
     // Each file's name as a message shows it, made once for the file.
     std::vector<std::string> shownFiles(guide.files.size());
