@@ -12,21 +12,24 @@
 
 namespace tapelist {
 
-// Ten flags, each 0 or 1, that only ever go from 0 to 1.
+// Ten flags, each 0 or 1, that only ever go from 0 to 1. They are bits of
+// two bytes, so the table of the whole space is 128 KB: the tracer's marks
+// land all over it, and a small table stays in the cache.
 struct AddressAttributes {
-    std::uint8_t isLabel = 0;     // referenced, and inside start..end
-    std::uint8_t isCode = 0;      // an instruction is known to start here
-    std::uint8_t isDecoded = 0;   // the tracer decoded the instruction here
-    std::uint8_t jumpTarget = 0;  // operand of a jump
-    std::uint8_t callTarget = 0;  // operand of a call
-    std::uint8_t lxiTarget = 0;   // operand of LXI
-    std::uint8_t shldTarget = 0;  // operand of SHLD
-    std::uint8_t lhldTarget = 0;  // operand of LHLD
-    std::uint8_t staTarget = 0;   // operand of STA
-    std::uint8_t ldaTarget = 0;   // operand of LDA
+    std::uint16_t isLabel : 1 = 0;     // referenced, and inside start..end
+    std::uint16_t isCode : 1 = 0;      // an instruction is known to start here
+    std::uint16_t isDecoded : 1 = 0;   // the tracer decoded the instruction here
+    std::uint16_t jumpTarget : 1 = 0;  // operand of a jump
+    std::uint16_t callTarget : 1 = 0;  // operand of a call
+    std::uint16_t lxiTarget : 1 = 0;   // operand of LXI
+    std::uint16_t shldTarget : 1 = 0;  // operand of SHLD
+    std::uint16_t lhldTarget : 1 = 0;  // operand of LHLD
+    std::uint16_t staTarget : 1 = 0;   // operand of STA
+    std::uint16_t ldaTarget : 1 = 0;   // operand of LDA
 
     friend bool operator==(const AddressAttributes&, const AddressAttributes&) = default;
 };
+static_assert(sizeof(AddressAttributes) == 2);
 
 // The addresses that can carry a label: the tape's start..end.
 struct LabelRange {
@@ -40,7 +43,7 @@ public:
     // The table is kept in pages of 256 addresses. A page that nothing marked
     // since the table was made or cleared holds only zeros, so clearing
     // fills just the pages marked since: a small tape costs a few KB, not
-    // the whole 640 KB.
+    // the whole 128 KB.
     static constexpr Address kPageSize = 256;
     static constexpr std::size_t kPages = kAddressSpace / kPageSize;
 
@@ -71,35 +74,33 @@ public:
         record(a).isDecoded = 1;
     }
     void markLabel(Address a, LabelRange range) { if (range.contains(a) && inSpace(a)) record(a).isLabel = 1; }
-    void markJumpTarget(Address a, LabelRange range) { markControlTarget(a, range, &AddressAttributes::jumpTarget); }
-    void markCallTarget(Address a, LabelRange range) { markControlTarget(a, range, &AddressAttributes::callTarget); }
+    void markJumpTarget(Address a, LabelRange range) { if (markTarget(a, range, kControl)) record(a).jumpTarget = 1; }
+    void markCallTarget(Address a, LabelRange range) { if (markTarget(a, range, kControl)) record(a).callTarget = 1; }
     // Data-access operands are labels of their kind but not taken for code.
-    void markLxiTarget(Address a, LabelRange range) { markDataTarget(a, range, &AddressAttributes::lxiTarget); }
-    void markShldTarget(Address a, LabelRange range) { markDataTarget(a, range, &AddressAttributes::shldTarget); }
-    void markLhldTarget(Address a, LabelRange range) { markDataTarget(a, range, &AddressAttributes::lhldTarget); }
-    void markStaTarget(Address a, LabelRange range) { markDataTarget(a, range, &AddressAttributes::staTarget); }
-    void markLdaTarget(Address a, LabelRange range) { markDataTarget(a, range, &AddressAttributes::ldaTarget); }
+    void markLxiTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).lxiTarget = 1; }
+    void markShldTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).shldTarget = 1; }
+    void markLhldTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).lhldTarget = 1; }
+    void markStaTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).staTarget = 1; }
+    void markLdaTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).ldaTarget = 1; }
 
     // Whether any address of the range carries isLabel.
     bool hasLabelIn(LabelRange range) const;
 
 private:
-    using Flag = std::uint8_t AddressAttributes::*;
+    static constexpr bool kControl = true;  // a jump or call target: code as well
+    static constexpr bool kData = false;
     static bool inSpace(Address a) { return a >= 0 && a < kAddressSpace; }
     AddressAttributes& record(Address a) {
         touched_[static_cast<std::size_t>(a / kPageSize)] = true;
         return records_[static_cast<std::size_t>(a)];
     }
-    void markControlTarget(Address a, LabelRange range, Flag kind) {
-        if (!inSpace(a)) return;
+    // Marks the operand a referenced (a label inside range) and, for a jump
+    // or call, code; false when a lies past 0xFFFF and nothing is marked.
+    bool markTarget(Address a, LabelRange range, bool isControl) {
+        if (!inSpace(a)) return false;
         markLabel(a, range);
-        record(a).isCode = 1;
-        record(a).*kind = 1;
-    }
-    void markDataTarget(Address a, LabelRange range, Flag kind) {
-        if (!inSpace(a)) return;
-        markLabel(a, range);
-        record(a).*kind = 1;
+        if (isControl) record(a).isCode = 1;
+        return true;
     }
 
     static constexpr AddressAttributes kNothing{};

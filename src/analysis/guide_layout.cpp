@@ -62,27 +62,32 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
     }
 }
 
-// Pointers to the comments, sorted by address, in the order given at each.
-void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted) {
-    // Counted into place, each address's in the order given: time linear in
-    // the comments and the address space.
+// Pointers to the comments, sorted by address, in the order given at each,
+// and a bit set for every address of the space that has one.
+void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
+                    std::vector<std::uint64_t>& at) {
     if (comments.empty()) return;
+    at.assign(kAddressSpace / 64, 0);
+    for (const GuideComment& comment : comments)
+        if (comment.address >= 0 && comment.address < kAddressSpace)
+            at[static_cast<std::size_t>(comment.address) / 64] |= std::uint64_t{1} << (comment.address % 64);
+    // A few comments (those the deep analysis adds, most often) are sorted
+    // in place; many are counted into place, in time linear in the
+    // comments and the address space.
+    if (comments.size() < 4096) {
+        sorted.reserve(comments.size());
+        for (const GuideComment& comment : comments) sorted.push_back(&comment);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const GuideComment* x, const GuideComment* y) {
+            return clampToSpace(x->address) < clampToSpace(y->address);
+        });
+        return;
+    }
     std::vector<std::size_t> start(kAddressSpace + 1, 0);
     for (const GuideComment& comment : comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
     for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
     sorted.resize(comments.size());
     for (const GuideComment& comment : comments)
         sorted[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
-}
-
-// The comments of a sorted list that stand at a.
-std::span<const GuideComment* const> commentsIn(const std::vector<const GuideComment*>& sorted, Address a) {
-    if (sorted.empty()) return {};
-    const auto first = std::lower_bound(sorted.begin(), sorted.end(), a,
-                                        [](const GuideComment* c, Address x) { return c->address < x; });
-    auto last = first;
-    while (last != sorted.end() && (*last)->address == a) ++last;
-    return {first, last};
 }
 
 }  // namespace
@@ -111,8 +116,8 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         }
     }
 
-    sortedComments(guide.comments, comments_);
-    sortedComments(guide.lineComments, lineComments_);
+    sortedComments(guide.comments, comments_, commented_);
+    sortedComments(guide.lineComments, lineComments_, lineCommented_);
 
     if (!guide.numbers.empty()) numbers_.assign(kAddressSpace / 64, 0);
     for (const GuideNumber& number : guide.numbers)
@@ -129,10 +134,13 @@ const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     return found != names_.end() && found->address == a ? &*found : nullptr;
 }
 
-std::span<const GuideComment* const> GuideLayout::commentsAt(Address a) const { return commentsIn(comments_, a); }
-
-std::span<const GuideComment* const> GuideLayout::lineCommentsAt(Address a) const {
-    return commentsIn(lineComments_, a);
+std::span<const GuideComment* const> GuideLayout::standingAt(const std::vector<const GuideComment*>& sorted,
+                                                              Address a) {
+    const auto first = std::lower_bound(sorted.begin(), sorted.end(), a,
+                                        [](const GuideComment* c, Address x) { return c->address < x; });
+    auto last = first;
+    while (last != sorted.end() && (*last)->address == a) ++last;
+    return {first, last};
 }
 
 }  // namespace tapelist

@@ -89,12 +89,27 @@ public:
     // The name and meaning given to a, or null.
     const Named* namedAt(Address a) const;
 
-    // The comment lines at a, in the order given.
-    std::span<const GuideComment* const> commentsAt(Address a) const;
+    // The comment lines at a, in the order given. An address of the space
+    // without one costs a look at its bit.
+    std::span<const GuideComment* const> commentsAt(Address a) const {
+        if (comments_.empty() || withoutComment(commented_, a)) return {};
+        return standingAt(comments_, a);
+    }
     bool hasComments() const { return !comments_.empty(); }
+    // Whether an address of first..last may have comment lines: a look at
+    // a bit of each (an address outside the space may).
+    bool hasCommentsIn(Address first, Address last) const {
+        if (comments_.empty()) return false;
+        for (Address a = first; a <= last; ++a)
+            if (!withoutComment(commented_, a)) return true;
+        return false;
+    }
 
     // The end-of-line comments at a, in the order given.
-    std::span<const GuideComment* const> lineCommentsAt(Address a) const;
+    std::span<const GuideComment* const> lineCommentsAt(Address a) const {
+        if (lineComments_.empty() || withoutComment(lineCommented_, a)) return {};
+        return standingAt(lineComments_, a);
+    }
     bool hasLineComments() const { return !lineComments_.empty(); }
     // The end-of-line comments in address order.
     std::span<const GuideComment* const> lineComments() const { return lineComments_; }
@@ -113,6 +128,12 @@ public:
     bool hasMeanings() const { return hasMeanings_; }
 
 private:
+    static bool withoutComment(const std::vector<std::uint64_t>& commented, Address a) {
+        return a >= 0 && a < kAddressSpace && (commented[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0;
+    }
+    // The comments of a sorted list that stand at a.
+    static std::span<const GuideComment* const> standingAt(const std::vector<const GuideComment*>& sorted, Address a);
+
     const Guide* guide_ = nullptr;
     // Per address: the index of the deciding range, where marks_ has kDecided.
     std::unique_ptr<std::int32_t[]> owner_;
@@ -121,6 +142,8 @@ private:
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<const GuideComment*> comments_;  // sorted by address, stable
     std::vector<const GuideComment*> lineComments_;  // sorted by address, stable
+    std::vector<std::uint64_t> commented_;      // a bit per address with a comment line; empty without
+    std::vector<std::uint64_t> lineCommented_;  // the same for end-of-line comments
     std::vector<std::uint64_t> numbers_;  // a bit per address given with "n"; empty without
     bool hasMeanings_ = false;
 };

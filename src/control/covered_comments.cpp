@@ -10,6 +10,9 @@ std::vector<std::string> coveredCommentWarnings(const Guide& guide, const GuideL
                                                 const MemoryImage& memory, const TapeHeader& header,
                                                 const AttributeTable& attributes) {
     std::vector<std::string> warnings;
+    // The deep analysis puts its own comments before the first instruction
+    // of a routine: only the guide's own can be covered.
+    if (guide.comments.empty() && guide.lineComments.empty()) return warnings;
     if (!layout.hasComments() && !layout.hasLineComments()) return warnings;
     forEachListedInstruction(memory, header, attributes, layout, [&](Address a, std::int32_t length) {
         for (Address inner = a + 1; inner < a + length; ++inner) {

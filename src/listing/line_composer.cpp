@@ -30,15 +30,18 @@ constexpr auto kByteColumns = [] {
 // The marks of the cross-reference column, in the order of the bits of a
 // mark set, with their 1-based places among the twelve characters.
 struct XrefMark {
-    std::uint8_t AddressAttributes::*flag;
+    bool (*isSet)(const AddressAttributes&);
     int place;
     std::string_view text;
 };
 constexpr XrefMark kXrefMarks[] = {
-    {&AddressAttributes::jumpTarget, 1, "J"},  {&AddressAttributes::callTarget, 2, "C"},
-    {&AddressAttributes::lxiTarget, 3, "Lx"},  {&AddressAttributes::lhldTarget, 5, "Lh"},
-    {&AddressAttributes::shldTarget, 7, "Sh"}, {&AddressAttributes::ldaTarget, 9, "La"},
-    {&AddressAttributes::staTarget, 11, "Sa"},
+    {[](const AddressAttributes& a) { return a.jumpTarget == 1; }, 1, "J"},
+    {[](const AddressAttributes& a) { return a.callTarget == 1; }, 2, "C"},
+    {[](const AddressAttributes& a) { return a.lxiTarget == 1; }, 3, "Lx"},
+    {[](const AddressAttributes& a) { return a.lhldTarget == 1; }, 5, "Lh"},
+    {[](const AddressAttributes& a) { return a.shldTarget == 1; }, 7, "Sh"},
+    {[](const AddressAttributes& a) { return a.ldaTarget == 1; }, 9, "La"},
+    {[](const AddressAttributes& a) { return a.staTarget == 1; }, 11, "Sa"},
 };
 
 // "{" + twelve characters + "}" for every set of marks.
@@ -61,7 +64,7 @@ constexpr auto kXrefColumns = [] {
 std::size_t xrefSet(const AddressAttributes& attributes) {
     std::size_t set = 0;
     for (std::size_t m = 0; m < std::size(kXrefMarks); ++m)
-        set |= std::size_t{attributes.*kXrefMarks[m].flag == 1} << m;  // without a branch
+        set |= std::size_t{kXrefMarks[m].isSet(attributes)} << m;  // without a branch
     return set;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "analysis/body_walk.h"
@@ -114,17 +115,21 @@ void writeTapeHeaderStatements(const ListingContext& context, const std::vector<
     out.append("Begin_:\r\n");
 }
 
-// The comment lines of the guide at a: "; TEXT" in Windows-1251, a text
-// too long for one line on as many lines as it takes.
-void writeCommentLinesAt(const ListingContext& context, Address a) {
-    for (const GuideComment* comment : context.guide.commentsAt(a))
+// The guide's comment lines of one address: "; TEXT" in Windows-1251, a
+// text too long for one line on as many lines as it takes.
+void writeCommentLinesAt(const ListingContext& context, std::span<const GuideComment* const> comments) {
+    for (const GuideComment* comment : comments)
         composeCommentLines(context.out, context.options, echoedText(comment->text));
 }
 
 // The comment lines of a to last, the bytes of one line: those of an
 // instruction's operand bytes go before it with its own.
 void writeCommentLines(const ListingContext& context, Address a, Address last) {
-    for (; a <= last; ++a) writeCommentLinesAt(context, a);
+    if (!context.guide.hasCommentsIn(a, last)) return;
+    for (; a <= last; ++a) {
+        const std::span<const GuideComment* const> comments = context.guide.commentsAt(a);
+        if (!comments.empty()) writeCommentLinesAt(context, comments);
+    }
 }
 
 // An empty line, the meaning of the name given to a, the comments of a to
@@ -161,7 +166,7 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         const Address last = instruction ? i + kOpcodeClasses[context.memory.byteAt(i)].length() - 1 : i;
         if (attributes.at(i).isLabel == 1)
             writeLabelLine(context, places, i, last);
-        else if (context.guide.hasComments())
+        else if (context.guide.hasCommentsIn(i, last))
             writeCommentLines(context, i, last);
         if (instruction) {
             i += writeInstruction(context, i, places);

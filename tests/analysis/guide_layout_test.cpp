@@ -5,6 +5,9 @@
 // are checked on every address of the same cases.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "analysis/guide_layout.h"
@@ -97,6 +100,51 @@ TEST_P(GuideLayoutPainters, TheLastRangeThatCoversAnAddressDecidesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GuideLayoutPainters, ::testing::ValuesIn(kLayoutCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+
+// The comments of every address: a few are sorted in place, many counted
+// into place; either way each address gives its own in the order given,
+// and an address without one gives none, also to hasCommentsIn.
+class GuideLayoutComments : public ::testing::TestWithParam<int> {};
+
+TEST_P(GuideLayoutComments, EveryAddressGivesItsOwnInTheOrderGiven) {
+    Guide guide;
+    std::vector<std::vector<std::string>> lines(kAddressSpace);
+    std::vector<std::vector<std::string>> ends(kAddressSpace);
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < GetParam(); ++i) {
+        // Repeats at the edges of the space and around 4000, the rest anywhere.
+        const Address a = i % 4 == 0 ? (i % 8 == 0 ? 0xFFFF : 0x0000)
+                          : i % 4 == 1 ? 0x4000 + static_cast<Address>(next() >> 16) % 8
+                                       : static_cast<Address>(next() >> 16);
+        const std::string text = std::to_string(i);
+        if (i % 3 == 2) {
+            guide.lineComments.push_back({a, text, {}});
+            ends[static_cast<std::size_t>(a)].push_back(text);
+        } else {
+            guide.comments.push_back({a, text, {}});
+            lines[static_cast<std::size_t>(a)].push_back(text);
+        }
+    }
+    const GuideLayout layout(guide);
+    auto texts = [](std::span<const GuideComment* const> comments) {
+        std::vector<std::string> all;
+        for (const GuideComment* comment : comments) all.push_back(comment->text);
+        return all;
+    };
+    for (Address a = 0; a < kAddressSpace; ++a) {
+        const auto at = static_cast<std::size_t>(a);
+        ASSERT_EQ(texts(layout.commentsAt(a)), lines[at]) << "at " << a;
+        ASSERT_EQ(texts(layout.lineCommentsAt(a)), ends[at]) << "at " << a;
+        ASSERT_EQ(layout.hasCommentsIn(a, a), !lines[at].empty()) << "at " << a;
+    }
+    const bool anyNear4000 = !lines[0x4000].empty() || !lines[0x4001].empty() || !lines[0x4002].empty();
+    EXPECT_EQ(layout.hasCommentsIn(0x4000, 0x4002), anyNear4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, GuideLayoutComments, ::testing::Values(1, 7, 4095, 4096, 9000),
+                         [](const auto& info) { return "Comments" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tapelist

@@ -94,8 +94,9 @@ bool allZero(const std::uint8_t* p, std::size_t n) {
 
 // What is wrong with one entry of the table, or nullptr.
 const char* recordFault(const AddressAttributes& r, Address a, const TapeHeader& header) {
-    for (std::uint8_t flag : {r.isLabel, r.isCode, r.isDecoded, r.jumpTarget, r.callTarget, r.lxiTarget,
-                              r.shldTarget, r.lhldTarget, r.staTarget, r.ldaTarget})
+    const unsigned flags[] = {r.isLabel,    r.isCode,     r.isDecoded,  r.jumpTarget, r.callTarget,
+                              r.lxiTarget,  r.shldTarget, r.lhldTarget, r.staTarget,  r.ldaTarget};
+    for (unsigned flag : flags)
         if (flag > 1) return "a flag other than 0 or 1 at ";
     if (r.isLabel == 1 && !(header.start <= a && a <= header.end)) return "a label outside start..end at ";
     if (r.isDecoded == 1 && r.isCode == 0) return "decoded but not code at ";
