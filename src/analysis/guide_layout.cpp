@@ -47,7 +47,9 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
         }
         return root;
     };
-    for (std::size_t i = ranges.size(); i-- > 0;) {
+    // Once every address is painted, the earlier ranges decide nothing.
+    std::int32_t unpainted = kAddressSpace;
+    for (std::size_t i = ranges.size(); i-- > 0 && unpainted > 0;) {
         const GuideRange& range = ranges[i];
         if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
         const Address last = clampToSpace(range.last);
@@ -55,6 +57,7 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
             owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
             marks[static_cast<std::size_t>(a)] = marksOf(range.kind);
             next[static_cast<std::size_t>(a)] = a + 1;
+            --unpainted;
         }
     }
 }
