@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/kept_text.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
@@ -44,14 +45,16 @@ struct GuideRange {
     int palette = -1;  // graphics: the byte written to port C1, or -1 for the screen's default
 };
 
+// The name and meaning are views of the characters the guide keeps
+// (Guide::texts).
 struct GuideName {
     Address address = 0;
-    std::string name;
+    std::string_view name;
     GuideOrigin origin;
     // What it means: the TEXT of "l A NAME ; TEXT", or else from a
     // "# NAME: meaning" line just before it (the site shows either). Empty
     // when there is none.
-    std::string meaning = {};
+    std::string_view meaning = {};
     // Given as "; TEXT" on the l line: the listing writes it too.
     bool meaningListed = false;
 };
@@ -75,6 +78,7 @@ struct Guide {
     std::deque<std::string> files;
     std::vector<GuideRange> ranges;
     std::vector<GuideName> names;  // a later name for the same address replaces the earlier
+    KeptText texts;                // the characters of the names and their meanings
     std::vector<GuideComment> comments;
     std::vector<GuideNumber> numbers;
     std::vector<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A

@@ -66,13 +66,13 @@ public:
     }
 
     // The name given to a, or null.
-    const std::string* nameAt(Address a) const {
+    const std::string_view* nameAt(Address a) const {
         const Named* named = namedAt(a);
         return named != nullptr ? named->name : nullptr;
     }
     // The meaning the listing writes for the name given to a ("l A NAME ;
     // TEXT"), or null.
-    const std::string* listedMeaningAt(Address a) const {
+    const std::string_view* listedMeaningAt(Address a) const {
         const Named* named = namedAt(a);
         return named != nullptr && named->meaningListed ? named->meaning : nullptr;
     }
@@ -80,8 +80,8 @@ public:
     // origin are those of the name in force.
     struct Named {
         Address address;
-        const std::string* name;
-        const std::string* meaning;  // empty when none was given
+        const std::string_view* name;
+        const std::string_view* meaning;  // empty when none was given
         const GuideOrigin* origin;
         bool meaningListed;          // given on the l line: the listing writes it
     };

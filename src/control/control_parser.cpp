@@ -199,12 +199,12 @@ void addName(Guide& guide, Address address, std::string_view name, std::string_v
     if (name.empty()) cursor.fail("a name is missing after the address");
     if (const std::optional<std::string> problem = nameProblem(name))
         cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
-    guide.names.push_back({address, std::string(name), origin, std::string(meaning), !meaning.empty()});
+    guide.names.push_back({address, guide.texts.keep(name), origin, guide.texts.keep(meaning), !meaning.empty()});
 }
 
 // The meaning a "# NAME: meaning" remark gives the name, "" when the
 // remark is about something else.
-std::string meaningFrom(std::string_view remark, std::string_view name) {
+std::string_view meaningFrom(std::string_view remark, std::string_view name) {
     if (remark.empty()) return {};
     remark.remove_prefix(1);
     while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
@@ -212,7 +212,7 @@ std::string meaningFrom(std::string_view remark, std::string_view name) {
     remark.remove_prefix(name.size() + 1);
     while (!remark.empty() && isSpace(remark.front())) remark.remove_prefix(1);
     while (!remark.empty() && isSpace(remark.back())) remark.remove_suffix(1);
-    return std::string(remark);
+    return remark;
 }
 
 // ascii: the line holds no byte above 7F, so it is UTF-8 as it stands.
@@ -287,6 +287,17 @@ void parseLine(std::string_view line, bool ascii, const GuideOrigin& origin, Gui
     }
 }
 
+// Room for as many entries as the rest of a large text can hold (a line of
+// their kind takes at least `shortest` bytes), made when the list is full:
+// a large file of names or comments is not copied as its list grows, and
+// the pages of the room it does not use are never touched.
+template <class Entry>
+void roomAhead(std::vector<Entry>& list, std::size_t bytesLeft, std::size_t shortest) {
+    constexpr std::size_t kLargeText = 64 * 1024;
+    if (list.size() < list.capacity() || bytesLeft < kLargeText) return;
+    list.reserve(std::max(2 * list.capacity(), list.size() + bytesLeft / shortest + 1));
+}
+
 }  // namespace
 
 std::string placedMessage(std::string_view file, int line, std::string_view problem) {
@@ -323,11 +334,15 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
             remark = line;
             continue;
         }
+        const std::size_t bytesLeft = static_cast<std::size_t>(text.data() + text.size() - line.data());
+        if (line[0] == 'l') roomAhead(guide.names, bytesLeft, 6);           // "l 0 a" and its end
+        else if (line[0] == ';') roomAhead(guide.comments, bytesLeft, 4);  // "; 0" and its end
         const std::size_t names = guide.names.size();
         parseLine(line, next.ascii, origin, guide, includes);
         // An l line's name; an include adds names of its own file.
         if (guide.names.size() == names + 1 && line.size() > 1 && line[0] == 'l' && isSpace(line[1]))
-            if (!guide.names.back().meaningListed) guide.names.back().meaning = meaningFrom(remark, guide.names.back().name);
+            if (!guide.names.back().meaningListed)
+                guide.names.back().meaning = guide.texts.keep(meaningFrom(remark, guide.names.back().name));
         remark = {};
     }
 }
@@ -339,7 +354,7 @@ void checkGuideNames(const Guide& guide) {
     // can clash with nothing, and most runs have none.
     if (guide.names.size() < 2) return;
     struct Named {
-        const std::string* name = nullptr;
+        const std::string_view* name = nullptr;
         std::uint64_t hash = 0;
     };
     std::vector<Named> nameOf(kAddressSpace);

@@ -131,8 +131,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     const std::string name(wordOf(Directive::name));
     for (const GuideLayout::Named& named : guide.names()) {
         if (isGiven(*named.origin)) continue;
-        appendLine(text, name + " " + hex4(named.address) + " " + *named.name +
-                             (named.meaningListed ? " ; " + *named.meaning : ""));
+        std::string line = name + " " + hex4(named.address) + " ";
+        line.append(*named.name);
+        if (named.meaningListed) line.append(" ; ").append(*named.meaning);
+        appendLine(text, line);
     }
     for (Address a = header.start; a <= header.end; ++a)
         if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)

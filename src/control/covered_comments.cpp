@@ -9,14 +9,17 @@
 #include "platform/shown_name.h"
 
 namespace tapelist {
-std::string coveredCommentWarnings(const Guide& guide, const GuideLayout& layout, const MemoryImage& memory,
-                                   const TapeHeader& header, const AttributeTable& attributes,
-                                   std::string_view prefix) {
-    std::string text;
+void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, const MemoryImage& memory,
+                                 const TapeHeader& header, const AttributeTable& attributes, std::string_view prefix,
+                                 const std::function<void(std::string_view)>& write) {
     // The deep analysis puts its own comments before the first instruction
     // of a routine: only the guide's own can be covered.
-    if (guide.comments.empty() && guide.lineComments.empty()) return text;
-    if (!layout.hasComments() && !layout.hasLineComments()) return text;
+    if (guide.comments.empty() && guide.lineComments.empty()) return;
+    if (!layout.hasComments() && !layout.hasLineComments()) return;
+    // The lines are written a piece of about kPiece bytes at a time.
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string text;
+    text.reserve(kPiece + 512);
     // Each file's name as a message shows it, made once for the file.
     std::vector<std::string> shownFiles(guide.files.size());
     std::vector<bool> shown(guide.files.size(), false);
@@ -44,6 +47,10 @@ std::string coveredCommentWarnings(const Guide& guide, const GuideLayout& layout
         at = putHex4(at, static_cast<std::uint16_t>(a));
         at = std::copy_n("; it ", 5, at);
         text.append(rest, at).append(where).append("\n");
+        if (text.size() >= kPiece) {
+            write(text);
+            text.clear();
+        }
     };
     forEachListedInstruction(memory, header, attributes, layout, [&](Address a, std::int32_t length) {
         for (Address inner = a + 1; inner < a + length; ++inner) {
@@ -53,7 +60,7 @@ std::string coveredCommentWarnings(const Guide& guide, const GuideLayout& layout
                     warn(comment, inner, a, "ends that instruction's line");
         }
     });
-    return text;
+    if (!text.empty()) write(text);
 }
 
 }  // namespace tapelist

@@ -3,7 +3,7 @@
 // end of its line), and the run says so.
 #pragma once
 
-#include <string>
+#include <functional>
 #include <string_view>
 
 #include "analysis/attribute_table.h"
@@ -14,14 +14,14 @@
 namespace tapelist {
 
 // One warning line for each such comment, in the order of the listing,
-// after its place, each prefix + the warning + "\n", all in one text:
-// "game.ctl:12: the comment's address 4011 is inside the instruction at
-// 4010; it goes before that instruction" ("it ends that instruction's
-// line" for an end-of-line comment). The guide gives the file names of
-// the layout's comments. A run with many such comments builds no string
-// for each.
-std::string coveredCommentWarnings(const Guide& guide, const GuideLayout& layout, const MemoryImage& memory,
-                                   const TapeHeader& header, const AttributeTable& attributes,
-                                   std::string_view prefix);
+// after its place, each prefix + the warning + "\n", given to write a
+// piece of many lines at a time: "game.ctl:12: the comment's address 4011
+// is inside the instruction at 4010; it goes before that instruction" ("it
+// ends that instruction's line" for an end-of-line comment). The guide
+// gives the file names of the layout's comments. A run with many such
+// comments builds no string for each, nor one for all of them.
+void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, const MemoryImage& memory,
+                                 const TapeHeader& header, const AttributeTable& attributes, std::string_view prefix,
+                                 const std::function<void(std::string_view)>& write);
 
 }  // namespace tapelist

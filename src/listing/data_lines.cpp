@@ -244,16 +244,16 @@ std::int32_t writeByteRow(const ListingContext& context, Address a, const GuideR
 
 }  // namespace
 
-const std::string* referencedName(const ListingContext& context, Address a) {
+const std::string_view* referencedName(const ListingContext& context, Address a) {
     if (!context.guide.hasNames()) return nullptr;
-    const std::string* name = context.guide.nameAt(a);
+    const std::string_view* name = context.guide.nameAt(a);
     if (name != nullptr && context.usedNames != nullptr)
         (*context.usedNames)[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
     return name;
 }
 
 void appendLabelReference(LineText& text, const ListingContext& context, Address a) {
-    if (const std::string* name = referencedName(context, a)) {
+    if (const std::string_view* name = referencedName(context, a)) {
         text.append(*name);
         return;
     }

@@ -42,7 +42,7 @@ void appendLabelReference(LineText& text, const ListingContext& context, Address
 
 // The name an operand or word that refers to a writes, or null; noted in
 // the context's used names.
-const std::string* referencedName(const ListingContext& context, Address a);
+const std::string_view* referencedName(const ListingContext& context, Address a);
 
 // Whether an operand or word value a is written as a label or name.
 inline bool isReferenceByName(const ListingContext& context, Address a) {

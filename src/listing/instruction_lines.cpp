@@ -49,7 +49,7 @@ std::int32_t writeInstruction(const ListingContext& context, Address a, const Pl
             // An operand given with "n" is a number, whatever it names.
             const Address operand = instruction.operand;
             const bool asNumber = context.guide.isNumber(a);
-            const std::string* name = asNumber ? nullptr : referencedName(context, operand);
+            const std::string_view* name = asNumber ? nullptr : referencedName(context, operand);
             const bool asLabel = !asNumber && (name != nullptr || attributes.at(operand).isLabel == 1);
             const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
             if (name != nullptr)

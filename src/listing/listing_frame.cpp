@@ -140,7 +140,7 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     label.append(":");
     context.out.append("\r\n");
     if (context.guide.hasMeanings())
-        if (const std::string* meaning = context.guide.listedMeaningAt(a))
+        if (const std::string_view* meaning = context.guide.listedMeaningAt(a))
             composeCommentLines(context.out, context.options, echoedText(*meaning));
     writeCommentLines(context, a, last);
     if (places != nullptr) writeReferenceComments(context, *places, a);

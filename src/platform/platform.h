@@ -30,7 +30,8 @@ void showMessage(std::string_view cp1251Sentence);
 void writeStandardError(std::string_view line);
 
 // Writes lines, each ended by "\n", as writeStandardError does, all in one
-// write: a run with many warnings makes no call to the system for each.
+// write: a run with many warnings gives them a piece of many at a time and
+// makes no call to the system for each.
 void writeStandardErrorLines(std::string_view lines);
 
 // Writes text to standard output (for --help and --version). Standard

@@ -23,7 +23,7 @@ std::string described(const Guide& guide) {
         out << " @" << std::dec << r.origin.line << std::hex << '\n';
     }
     for (const GuideName& n : guide.names)
-        out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : (n.meaningListed ? " ; [" : " {") + n.meaning + (n.meaningListed ? "]" : "}")) << '\n';
+        out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : (n.meaningListed ? " ; [" : " {") + std::string(n.meaning) + (n.meaningListed ? "]" : "}")) << '\n';
     for (const GuideComment& c : guide.comments) out << "; " << c.address << " [" << c.text << "]\n";
     for (const GuideComment& c : guide.lineComments) out << "e " << c.address << " [" << c.text << "]\n";
     for (const GuideNumber& n : guide.numbers) out << "n " << n.address << " @" << std::dec << n.origin.line << std::hex << '\n';
