@@ -51,10 +51,8 @@ static_assert(kMostLine <= LineText::capacity());
 // options show no columns, else in a text that composeLine() lays out.
 class CommentLine {
 public:
-    explicit CommentLine(const ListingContext& context)
-        : out_(context.out),
-          options_(context.options),
-          inPlace_(options_.showAddress == 0 && options_.showBytes == 0 && options_.showXref == 0) {}
+    CommentLine(const ListingContext& context, bool inPlace)
+        : out_(context.out), options_(context.options), inPlace_(inPlace) {}
 
     // The start of a new line, room for kMostLine characters.
     char* begin() {
@@ -157,6 +155,8 @@ PlaceNames::PlaceNames(const ListingContext& context) {
     const TapeHeader& header = context.header;
     start_ = header.start;
     plain_ = !context.guide.hasNames();
+    const RunOptions& options = context.options;
+    linesInPlace_ = options.showAddress == 0 && options.showBytes == 0 && options.showXref == 0;
     if (header.end < header.start) return;
     size_ = static_cast<std::uint32_t>(header.end - header.start + 1);
     const std::size_t words = (size_ + 63) / 64;
@@ -204,7 +204,7 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
     unsigned groups = 0;  // a bit for each group present, in the order of kKindWords
     for (const Reference& reference : references)
         groups |= 1u << kGroupOfKind[static_cast<std::size_t>(reference.kind)];
-    CommentLine line(context);
+    CommentLine line(context, places.linesInPlace());
     for (; groups != 0; groups &= groups - 1)
         writeGroup(context, places, kKindWords[std::countr_zero(groups)], references, line);
 }

@@ -52,8 +52,15 @@ private:
                               : before_[word];
     }
 
+public:
+    // Whether the options show no columns, so that comment lines are
+    // written in place in the output.
+    bool linesInPlace() const { return linesInPlace_; }
+
+private:
     Address start_ = 0;
     std::uint32_t size_ = 0;  // the addresses of the tape
+    bool linesInPlace_ = false;
     bool plain_ = false;      // the guide names nothing: every label is "L" and its address
     // A bit for each offset from the start whose address names places, 64 a word.
     std::vector<std::uint64_t> anchors_;
