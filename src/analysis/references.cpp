@@ -14,17 +14,51 @@ void References::clear() {
     hint_ = 0;
 }
 
+namespace {
+
+// A reference as one number whose order is that of the listing: by target,
+// then from, then kind.
+std::uint64_t keyOf(std::uint16_t target, const Reference& reference) {
+    return static_cast<std::uint64_t>(target) << 24 | static_cast<std::uint64_t>(reference.from) << 8 |
+           static_cast<std::uint64_t>(reference.kind);
+}
+
+// Puts keys already in order of their target in order of the whole key.
+// The walks note most references of a target in the order of from, so
+// moving each key back past the larger ones before it is nearly free; a
+// run that needs many moves is sorted outright instead, so that no order
+// of the walks costs more than a sort.
+void orderWithinTargets(std::vector<std::uint64_t>& keys) {
+    std::uint64_t* const k = keys.data();
+    const std::size_t n = keys.size();
+    std::size_t movesLeft = 4 * n + 256;
+    for (std::size_t i = 1; i < n; ++i) {
+        const std::uint64_t key = k[i];
+        if (k[i - 1] <= key) continue;
+        std::size_t j = i;
+        // Keys of a lower target are lower, so the move stops inside the target's run.
+        do {
+            k[j] = k[j - 1];
+            --j;
+        } while (j > 0 && k[j - 1] > key && --movesLeft > 0);
+        k[j] = key;
+        if (movesLeft == 0) {
+            std::sort(k, k + n);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 // A radix sort by target, a byte at a time from the lower, in counting
-// passes that keep the order of what was noted; then each target's few
+// passes that keep the order of what was noted; then each target's
 // references are put in order of from and kind and the doubles dropped.
 // Linear in the references, with no table the size of the address space.
 void References::settle() const {
     if (noted_.empty()) return;
     // Whatever was sorted before goes back in with the new ones.
-    for (std::size_t i = 0; i < targets_.size(); ++i)
-        noted_.push_back(static_cast<std::uint64_t>(targets_[i]) << 24 |
-                         static_cast<std::uint64_t>(references_[i].from) << 8 |
-                         static_cast<std::uint64_t>(references_[i].kind));
+    for (std::size_t i = 0; i < targets_.size(); ++i) noted_.push_back(keyOf(targets_[i], references_[i]));
     const std::size_t n = noted_.size();
     std::array<std::uint32_t, 256> low{};
     std::array<std::uint32_t, 256> high{};
@@ -39,63 +73,41 @@ void References::settle() const {
         highAt += std::exchange(high[b], highAt);
     }
     scratch_.resize(n);
-    for (const std::uint64_t key : noted_) scratch_[low[(key >> 24) & 0xFF]++] = key;
-    noted_.clear();
+    std::uint64_t* const byLow = scratch_.data();
+    for (const std::uint64_t key : noted_) byLow[low[(key >> 24) & 0xFF]++] = key;
+    std::uint64_t* const byTarget = noted_.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = byLow[i];
+        byTarget[high[(key >> 32) & 0xFF]++] = key;
+    }
+    orderWithinTargets(noted_);
     targets_.resize(n);
     references_.resize(n);
-    for (const std::uint64_t key : scratch_) {
-        const std::uint32_t at = high[(key >> 32) & 0xFF]++;
-        targets_[at] = static_cast<std::uint16_t>(key >> 24);
-        references_[at] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
-    }
-    auto before = [](const Reference& a, const Reference& b) {
-        return a.from != b.from ? a.from < b.from : a.kind < b.kind;
-    };
+    pageFirst_.fill(0);
     std::size_t kept = 0;
+    std::uint64_t previous = ~std::uint64_t{0};
     for (std::size_t i = 0; i < n; ++i) {
-        // Insert reference i into the kept part of its target's group.
-        const Reference r = references_[i];
-        const std::uint16_t t = targets_[i];
-        std::size_t j = kept;
-        while (j > 0 && targets_[j - 1] == t && before(r, references_[j - 1])) {
-            references_[j] = references_[j - 1];
-            --j;
-        }
-        if (j > 0 && targets_[j - 1] == t && references_[j - 1] == r) {
-            // A double: close the gap opened for it.
-            for (; j < kept; ++j) references_[j] = references_[j + 1];
-            continue;
-        }
-        references_[j] = r;
-        targets_[kept] = t;
+        const std::uint64_t key = byTarget[i];
+        if (key == previous) continue;  // a double
+        previous = key;
+        const auto target = static_cast<std::uint16_t>(key >> 24);
+        targets_[kept] = target;
+        references_[kept] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
+        ++pageFirst_[(target >> 8) + 1];
         ++kept;
     }
+    noted_.clear();
     targets_.resize(kept);
     references_.resize(kept);
-    pageFirst_.fill(0);
-    for (const std::uint16_t t : targets_) ++pageFirst_[(t >> 8) + 1];
     for (std::size_t p = 1; p < pageFirst_.size(); ++p) pageFirst_[p] += pageFirst_[p - 1];
     hint_ = 0;
 }
 
-std::span<const Reference> References::to(Address target) const {
-    if (target < 0 || target >= kAddressSpace) return {};
-    settle();
-    const auto key = static_cast<std::uint16_t>(target);
+std::size_t References::find(std::uint16_t key) const {
     const auto page = static_cast<std::size_t>(key >> 8);
-    const std::size_t pageStart = pageFirst_[page];
-    const std::size_t pageEnd = pageFirst_[page + 1];
-    // The listing asks in the order of the addresses: where the last answer
-    // ended is, most often, where this one starts.
-    std::size_t first = hint_;
-    if (first < pageStart || first > pageEnd || (first < pageEnd && targets_[first] < key) ||
-        (first > pageStart && targets_[first - 1] >= key))
-        first = static_cast<std::size_t>(
-            std::lower_bound(targets_.begin() + pageStart, targets_.begin() + pageEnd, key) - targets_.begin());
-    std::size_t last = first;
-    while (last < pageEnd && targets_[last] == key) ++last;
-    hint_ = last;
-    return {references_.data() + first, last - first};
+    return static_cast<std::size_t>(std::lower_bound(targets_.begin() + pageFirst_[page],
+                                                     targets_.begin() + pageFirst_[page + 1], key) -
+                                    targets_.begin());
 }
 
 std::vector<Address> References::targets() const {

@@ -50,7 +50,20 @@ public:
     }
 
     // The references to target, sorted by from (and kind); empty when none.
-    std::span<const Reference> to(Address target) const;
+    // Asked in the order of the addresses, as the listing does, each answer
+    // starts where the last one ended.
+    std::span<const Reference> to(Address target) const {
+        if (target < 0 || target >= kAddressSpace) return {};
+        if (!noted_.empty()) settle();
+        const auto key = static_cast<std::uint16_t>(target);
+        const std::size_t count = targets_.size();
+        std::size_t first = hint_;
+        if ((first < count && targets_[first] < key) || (first > 0 && targets_[first - 1] >= key)) first = find(key);
+        std::size_t last = first;
+        while (last < count && targets_[last] == key) ++last;
+        hint_ = last;
+        return {references_.data() + first, last - first};
+    }
     // Every address that something refers to, in order.
     std::vector<Address> targets() const;
     // The number of references kept.
@@ -81,9 +94,11 @@ public:
 private:
     // Sorts what was noted since the last read in with what was sorted.
     void settle() const;
+    // Where the references to key start in targets_, or would start.
+    std::size_t find(std::uint16_t key) const;
 
     mutable std::vector<std::uint64_t> noted_;    // target << 24 | from << 8 | kind, as added
-    mutable std::vector<std::uint64_t> scratch_;  // the same sorted by the low byte of the target
+    mutable std::vector<std::uint64_t> scratch_;  // the same, on their way to their order
     mutable std::vector<std::uint16_t> targets_;  // sorted, one per reference
     mutable std::vector<Reference> references_;   // in the order of targets_, then of from and kind
     // Where the targets of each 256-address page start in targets_, and the end.

@@ -106,9 +106,37 @@ void writeListLines(const ListingContext& context, Address a, std::string_view h
     }
 }
 
+// A byte list that fits on one line, the common case, written straight
+// into the line's text: what writeListLines() writes for it.
+bool writeOneByteListLine(const ListingContext& context, Address a, std::int32_t count) {
+    const ListingDialect& dialect = context.dialect;
+    const auto n = static_cast<std::size_t>(count);
+    constexpr std::size_t kItem = 3;  // "$0A"
+    const std::size_t length = dialect.byteListHead.size() + n * kItem +
+                               (n - 1) * dialect.listSeparator.size() + dialect.listTail.size();
+    if (length > lineTextRoom(context.options, true)) return false;
+    LineText line;
+    line.append(dialect.byteListHead);
+    char* p = line.chars + line.length;
+    const std::string_view separator = dialect.listSeparator;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            copyShort(p, separator.data(), separator.size());
+            p += separator.size();
+        }
+        *p++ = '$';
+        p = putHex2(p, context.memory.byteAt(a + static_cast<std::int32_t>(i)));
+    }
+    line.length = static_cast<std::uint8_t>(p - line.chars);
+    line.append(dialect.listTail);
+    writeBodyLine(context, a, line.view());
+    return true;
+}
+
 std::int32_t writeByteList(const ListingContext& context, Address a, std::int32_t count) {
     count = std::min<std::int32_t>(count, kMostBytesPerLine);
     if (count == 1) return writeSingleByte(context, a);
+    if (writeOneByteListLine(context, a, count)) return count;
     std::array<LineText, kMostBytesPerLine> items;
     for (std::int32_t i = 0; i < count; ++i) {
         LineText& item = items[static_cast<std::size_t>(i)];
@@ -178,7 +206,8 @@ std::int32_t freeRun(const ListingContext& context, Address a, const GuideRange*
 // The length of the run from a that the text switch lists as text, 0 when
 // the run there does not look like words.
 std::int32_t wordRunAt(const ListingContext& context, Address a, const GuideRange* range) {
-    if (!isPrintable(context.memory.byteAt(a))) return 0;
+    if (!isPrintable(context.memory.byteAt(a)) || !mayStartWords(bytesAt(context, a, context.header.end - a + 1)))
+        return 0;
     const std::int32_t run = freeRun(context, a, range);
     return looksLikeWords(bytesAt(context, a, run)) ? run : 0;
 }

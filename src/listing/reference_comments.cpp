@@ -1,5 +1,9 @@
 #include "listing/reference_comments.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+#include <span>
 #include <string_view>
 
 #include "listing/data_lines.h"
@@ -26,19 +30,97 @@ constexpr KindWords kKindWords[] = {
     {ReferenceKind::write, "; written by: "},
     {ReferenceKind::patch, "; patched by: "},
 };
+constexpr std::size_t kKinds = std::size(kKindWords);
+
+// For each kind, by its number, where its group stands in kKindWords.
+constexpr auto kGroupOfKind = [] {
+    std::array<std::uint8_t, kKinds> group{};
+    for (std::size_t g = 0; g < kKinds; ++g) group[static_cast<std::size_t>(kKindWords[g].kind)] = static_cast<std::uint8_t>(g);
+    return group;
+}();
 
 // Comment lines are wrapped well below the line length a listing allows.
 constexpr std::size_t kMostCommentLength = 100;
 constexpr std::string_view kContinuation = ";     ";
+// The most a comment line holds before its CR LF: a line just short of the
+// width, a separator and the longest place.
+constexpr std::size_t kMostLine = kMostCommentLength + 2 + PlaceNames::kLongestPlace;
+static_assert(kMostLine <= LineText::capacity());
 
-void writeComment(const ListingContext& context, const LineText& line) {
-    composeLine(context.out, context.options, line.view());
+// Where the comment lines are written: in place in the output when the
+// options show no columns, else in a text that composeLine() lays out.
+class CommentLine {
+public:
+    explicit CommentLine(const ListingContext& context)
+        : out_(context.out),
+          options_(context.options),
+          inPlace_(options_.showAddress == 0 && options_.showBytes == 0 && options_.showXref == 0) {}
+
+    // The start of a new line, room for kMostLine characters.
+    char* begin() {
+        begin_ = inPlace_ ? out_.reserve(kMostLine + 2) : text_.chars;
+        return begin_;
+    }
+    // Writes the line begun, which ends at end.
+    void end(char* end) {
+        const auto length = static_cast<std::size_t>(end - begin_);
+        if (inPlace_) {
+            std::memcpy(end, "\r\n", 2);
+            out_.commit(length + 2);
+            return;
+        }
+        text_.length = static_cast<std::uint8_t>(length);
+        composeLine(out_, options_, text_.view());
+    }
+
+private:
+    OutputBuffer& out_;
+    const RunOptions& options_;
+    const bool inPlace_;
+    char* begin_ = nullptr;
+    LineText text_;
+};
+
+char* putText(char* p, std::string_view s) {
+    copyShort(p, s.data(), s.size());
+    return p + s.size();
+}
+
+// The lines of one group: its head and the places of its kind, a line
+// that a place would take past the width ended before that place.
+void writeGroup(const ListingContext& context, const PlaceNames& places, const KindWords& group,
+                std::span<const Reference> references, CommentLine& line) {
+    char* begin = line.begin();
+    char* p = putText(begin, group.head);
+    bool first = true;
+    for (const Reference& reference : references) {
+        if (reference.kind != group.kind) continue;
+        char* const before = p;
+        if (!first) p = putText(p, ", ");
+        p = places.put(p, context, reference.from);
+        // A place that takes the line past the width starts the next line.
+        if (!first && static_cast<std::size_t>(p - begin) > kMostCommentLength) {
+            char place[PlaceNames::kLongestPlace];
+            const auto length = static_cast<std::size_t>(p - (before + 2));
+            std::memcpy(place, before + 2, length);
+            *before = ',';
+            line.end(before + 1);
+            begin = line.begin();
+            p = putText(begin, kContinuation);
+            std::memcpy(p, place, length);
+            p += length;
+        }
+        first = false;
+    }
+    line.end(p);
 }
 
 }  // namespace
 
 PlaceNames::PlaceNames(const ListingContext& context) {
     const TapeHeader& header = context.header;
+    start_ = header.start;
+    plain_ = !context.guide.hasNames();
     if (header.end < header.start) return;
     const std::size_t size = static_cast<std::size_t>(header.end - header.start + 1);
     nearest_.resize(size);
@@ -76,68 +158,35 @@ PlaceNames::PlaceNames(const ListingContext& context) {
     }
 }
 
-void PlaceNames::append(LineText& text, const ListingContext& context, Address place) const {
+char* PlaceNames::putNamed(char* p, const ListingContext& context, Address place) const {
     const TapeHeader& header = context.header;
     if (place < header.start || place > header.end || nearest_.empty()) {
-        text.append("$");
-        appendHex4(text, static_cast<std::uint16_t>(place));
-        return;
+        *p++ = '$';
+        return putHex4(p, static_cast<std::uint16_t>(place));
     }
     const Address label = header.start + nearest_[static_cast<std::size_t>(place - header.start)];
-    // "L4010+123" written in place, the common case, where there is room.
-    constexpr std::size_t kLongestPlainPlace = 11;
-    if (context.attributes.at(label).isLabel == 1 && !context.guide.hasNames() &&
-        text.length + kLongestPlainPlace <= LineText::capacity()) {
-        char* p = text.chars + text.length;
-        *p++ = 'L';
-        p = putHex4(p, static_cast<std::uint16_t>(label));
-        if (place != label) {
-            *p++ = '+';
-            p = putDecimal(p, static_cast<std::uint16_t>(place - label));
-        }
-        text.length = static_cast<std::uint8_t>(p - text.chars);
-        return;
+    if (isReferenceByName(context, label)) {
+        LineText name;
+        appendLabelReference(name, context, label);
+        p = putText(p, name.view());
+    } else {
+        p = putText(p, label == header.run ? "START" : "Begin_");
     }
-    if (isReferenceByName(context, label))
-        appendLabelReference(text, context, label);
-    else
-        text.append(label == header.run ? "START" : "Begin_");
-    if (place != label) {
-        text.append("+");
-        appendDecimal(text, static_cast<std::uint16_t>(place - label));
-    }
+    if (place == label) return p;
+    *p++ = '+';
+    return putDecimal(p, static_cast<std::uint16_t>(place - label));
 }
 
 void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target) {
     if (context.references == nullptr) return;
     const std::span<const Reference> references = context.references->to(target);
     if (references.empty()) return;
-    unsigned kinds = 0;  // a bit for each kind present
-    for (const Reference& reference : references) kinds |= 1u << static_cast<unsigned>(reference.kind);
-    for (const KindWords& group : kKindWords) {
-        if ((kinds & (1u << static_cast<unsigned>(group.kind))) == 0) continue;
-        LineText line;
-        line.append(group.head);
-        bool first = true;
-        for (const Reference& reference : references) {
-            if (reference.kind != group.kind) continue;
-            const std::size_t before = line.length;
-            if (!first) line.append(", ");
-            places.append(line, context, reference.from);
-            // A place that takes the line past the width starts the next line.
-            if (!first && line.length > kMostCommentLength) {
-                LineText next;
-                next.append(kContinuation);
-                next.append(line.view().substr(before + 2));
-                line.length = static_cast<std::uint8_t>(before);
-                line.append(",");
-                writeComment(context, line);
-                line = next;
-            }
-            first = false;
-        }
-        writeComment(context, line);
-    }
+    unsigned groups = 0;  // a bit for each group present, in the order of kKindWords
+    for (const Reference& reference : references)
+        groups |= 1u << kGroupOfKind[static_cast<std::size_t>(reference.kind)];
+    CommentLine line(context);
+    for (; groups != 0; groups &= groups - 1)
+        writeGroup(context, places, kKindWords[std::countr_zero(groups)], references, line);
 }
 
 }  // namespace tapelist

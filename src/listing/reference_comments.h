@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "listing/line_text.h"
 #include "listing/listing_context.h"
 
 namespace tapelist {
@@ -15,11 +16,34 @@ namespace tapelist {
 // run address has no label, or Begin_ at the start where nothing else is.
 class PlaceNames {
 public:
+    // The most characters put() writes: a name and "+65535".
+    static constexpr std::size_t kLongestPlace = 72;
+
     explicit PlaceNames(const ListingContext& context);
-    // "Main+5", "L4100", "START+2"; "$F809" for a place outside the tape.
-    void append(LineText& text, const ListingContext& context, Address place) const;
+    // Writes at p "Main+5", "L4100", "START+2"; "$F809" for a place outside
+    // the tape. Returns the end of what it wrote.
+    char* put(char* p, const ListingContext& context, Address place) const {
+        const auto offset = static_cast<std::size_t>(place - start_);
+        if (plain_ && place >= start_ && offset < nearest_.size()) {
+            const Address label = start_ + nearest_[offset];
+            if (context.attributes.at(label).isLabel == 1) {
+                *p++ = 'L';
+                p = putHex4(p, static_cast<std::uint16_t>(label));
+                if (place == label) return p;
+                *p++ = '+';
+                return putDecimal(p, static_cast<std::uint16_t>(place - label));
+            }
+        }
+        return putNamed(p, context, place);
+    }
 
 private:
+    // put() for the places that a name, START or Begin_ names, or that lie
+    // outside the tape.
+    char* putNamed(char* p, const ListingContext& context, Address place) const;
+
+    Address start_ = 0;
+    bool plain_ = false;  // the guide names nothing: every label is "L" and its address
     // By offset from the start: the offset of the nearest such address.
     std::vector<std::uint16_t> nearest_;
 };

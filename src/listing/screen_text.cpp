@@ -39,6 +39,22 @@ bool looksLikeWords(std::string_view printable) {
            (space || printable.size() >= kShortestWithoutSpace);
 }
 
+bool mayStartWords(std::string_view bytes) {
+    // A run that looks like words is kShortestTextRun long at least and
+    // holds kLettersInARow letters in a row: when the bytes from the start
+    // reach both, some run may; when they end first, none can.
+    int inARow = 0;
+    bool row = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint8_t b = byteOf(bytes[i]);
+        if (!isPrintable(b)) return false;
+        inARow = isScreenLetter(b) ? inARow + 1 : 0;
+        row = row || inARow >= kLettersInARow;
+        if (row && i + 1 >= static_cast<std::size_t>(kShortestTextRun)) return true;
+    }
+    return false;
+}
+
 void appendScreenReading(LineText& text, std::string_view printable) {
     for (std::size_t from = 0; from < printable.size();) {
         std::size_t to = from;

@@ -27,6 +27,12 @@ bool hasCyrillic(std::string_view printable);
 // somewhere, and, without a space, at least six bytes long.
 bool looksLikeWords(std::string_view printable);
 
+// Whether some run of printable bytes at the start of `bytes` (those up to
+// the first that is not printable, or a part of them from the first) may
+// look like words: false when none of them does, which most bytes show
+// after a look at a few of them.
+bool mayStartWords(std::string_view bytes);
+
 // The bytes as the screen shows them, in Windows-1251: 0x60..0x7E as the
 // Cyrillic capitals Ю А Б Ц ... Щ Ч, the others as themselves.
 void appendScreenReading(LineText& text, std::string_view printable);
