@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "control/fasm_reserved_words.h"
@@ -58,6 +59,50 @@ constexpr std::array<std::string_view, N> sortedWords(std::array<std::string_vie
     return words;
 }
 
+// The derived words packed at compile time into one text and the offsets
+// of its words. A table of 2,000 string_views would cost as many
+// relocations, and the pages they write, at every start of the program,
+// though most runs check no name.
+template <std::size_t Words, std::size_t Chars>
+struct PackedWords {
+    std::array<char, Chars> text{};
+    std::array<std::uint16_t, Words + 1> starts{};
+
+    static constexpr std::size_t size() { return Words; }
+    constexpr std::string_view operator[](std::size_t i) const {
+        return {text.data() + starts[i], static_cast<std::size_t>(starts[i + 1] - starts[i])};
+    }
+    // Whether the sorted words hold word.
+    bool holds(std::string_view word) const {
+        std::size_t low = 0, high = Words;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if ((*this)[middle] < word) low = middle + 1; else high = middle;
+        }
+        return low < Words && (*this)[low] == word;
+    }
+};
+
+template <std::size_t N>
+constexpr std::size_t charsOf(const std::array<std::string_view, N>& words) {
+    std::size_t chars = 0;
+    for (std::string_view word : words) chars += word.size();
+    return chars;
+}
+
+template <std::size_t Chars, std::size_t N>
+constexpr PackedWords<N, Chars> packed(const std::array<std::string_view, N>& words) {
+    static_assert(Chars <= 0xFFFF, "the offsets are 16-bit");
+    PackedWords<N, Chars> made;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        made.starts[i] = static_cast<std::uint16_t>(at);
+        for (char c : words[i]) made.text[at++] = c;
+    }
+    made.starts[N] = static_cast<std::uint16_t>(at);
+    return made;
+}
+
 // Every word FASM reserves (derived from fasm itself), and the words it
 // reads as directives only in some places and so takes as labels
 // elsewhere: in preprocessing (equ, fix), inside macros (local, forward,
@@ -66,16 +111,15 @@ constexpr std::array<std::string_view, N> sortedWords(std::array<std::string_vie
 // derived table comes sorted (checked here: sorting its 2,000 words at
 // compile time is more than clang's constant evaluation allows); the few
 // place words are sorted at compile time.
-constexpr const auto& kFasmWords = kFasmReservedWords;
-static_assert(std::is_sorted(kFasmWords.begin(), kFasmWords.end()));
+static_assert(std::is_sorted(kFasmReservedWords.begin(), kFasmReservedWords.end()));
+constexpr auto kFasmWords = packed<charsOf(kFasmReservedWords)>(kFasmReservedWords);
 constexpr auto kPlaceWords = sortedWords(std::to_array<std::string_view>({
     "equ", "fix", "local", "forward", "reverse", "common", "import", "export", "resource",
     "a", "b", "c", "d", "e", "h", "l", "m", "psw",
 }));
 
 bool isAssemblerWord(std::string_view lower) {
-    return std::binary_search(kFasmWords.begin(), kFasmWords.end(), lower) ||
-           std::binary_search(kPlaceWords.begin(), kPlaceWords.end(), lower);
+    return kFasmWords.holds(lower) || std::binary_search(kPlaceWords.begin(), kPlaceWords.end(), lower);
 }
 
 // The first two characters and the lengths that the reserved words have
@@ -111,7 +155,7 @@ const WordShapes& reservedShapes() {
             made.add(std::string(word.view()) + "_l");  // and _w, of the same shape
         }
         made.add("labelp1");
-        for (std::string_view word : kFasmWords) made.add(word);
+        for (std::size_t i = 0; i < kFasmWords.size(); ++i) made.add(kFasmWords[i]);
         for (std::string_view word : kPlaceWords) made.add(word);
         return made;
     }();

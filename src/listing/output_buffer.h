@@ -31,8 +31,9 @@ public:
 
     // The block: each time it fills, the text goes to the sink and the same
     // memory is used again, so a large listing never faults in megabytes of
-    // fresh memory.
-    static constexpr std::size_t kBlock = 128 * 1024;
+    // fresh memory. 32 KB: a few more writes than a larger block, but eight
+    // pages to fault in where 128 KB would take 32, which a short run feels.
+    static constexpr std::size_t kBlock = 32 * 1024;
 
     explicit OutputBuffer(OutputSink& sink);
 
