@@ -47,7 +47,9 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
         }
         return root;
     };
-    for (std::size_t i = ranges.size(); i-- > 0;) {
+    // Once every address is painted, the earlier ranges decide nothing.
+    std::int32_t unpainted = kAddressSpace;
+    for (std::size_t i = ranges.size(); i-- > 0 && unpainted > 0;) {
         const GuideRange& range = ranges[i];
         if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
         const Address last = clampToSpace(range.last);
@@ -55,14 +57,16 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
             owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
             marks[static_cast<std::size_t>(a)] = marksOf(range.kind);
             next[static_cast<std::size_t>(a)] = a + 1;
+            --unpainted;
         }
     }
 }
 
 // Pointers to the comments, sorted by address, in the order given at each,
-// and a bit set for every address of the space that has one.
+// and a bit set for every address of the space that has one; for many
+// comments also where each address's start among them.
 void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
-                    std::vector<std::uint64_t>& at) {
+                    std::vector<std::uint64_t>& at, std::vector<std::uint32_t>& start) {
     if (comments.empty()) return;
     at.assign(kAddressSpace / 64, 0);
     for (const GuideComment& comment : comments)
@@ -79,12 +83,13 @@ void sortedComments(const std::vector<GuideComment>& comments, std::vector<const
         });
         return;
     }
-    std::vector<std::size_t> start(kAddressSpace + 1, 0);
+    start.assign(kAddressSpace + 1, 0);
     for (const GuideComment& comment : comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
     for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     sorted.resize(comments.size());
     for (const GuideComment& comment : comments)
-        sorted[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
+        sorted[next[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
 }
 
 }  // namespace
@@ -113,8 +118,8 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         }
     }
 
-    sortedComments(guide.comments, comments_, commented_);
-    sortedComments(guide.lineComments, lineComments_, lineCommented_);
+    sortedComments(guide.comments, comments_, commented_, commentStart_);
+    sortedComments(guide.lineComments, lineComments_, lineCommented_, lineCommentStart_);
 
     if (!guide.numbers.empty()) numbers_.assign(kAddressSpace / 64, 0);
     for (const GuideNumber& number : guide.numbers)
@@ -132,7 +137,11 @@ const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
 }
 
 std::span<const GuideComment* const> GuideLayout::standingAt(const std::vector<const GuideComment*>& sorted,
-                                                              Address a) {
+                                                              const std::vector<std::uint32_t>& start, Address a) {
+    if (!start.empty() && a >= 0 && a < kAddressSpace) {
+        const auto at = static_cast<std::size_t>(a);
+        return {sorted.data() + start[at], sorted.data() + start[at + 1]};
+    }
     const auto first = std::lower_bound(sorted.begin(), sorted.end(), a,
                                         [](const GuideComment* c, Address x) { return c->address < x; });
     auto last = first;

@@ -93,7 +93,7 @@ public:
     // without one costs a look at its bit.
     std::span<const GuideComment* const> commentsAt(Address a) const {
         if (comments_.empty() || withoutComment(commented_, a)) return {};
-        return standingAt(comments_, a);
+        return standingAt(comments_, commentStart_, a);
     }
     bool hasComments() const { return !comments_.empty(); }
     // Whether an address of first..last may have comment lines: a look at
@@ -108,7 +108,7 @@ public:
     // The end-of-line comments at a, in the order given.
     std::span<const GuideComment* const> lineCommentsAt(Address a) const {
         if (lineComments_.empty() || withoutComment(lineCommented_, a)) return {};
-        return standingAt(lineComments_, a);
+        return standingAt(lineComments_, lineCommentStart_, a);
     }
     bool hasLineComments() const { return !lineComments_.empty(); }
     // The end-of-line comments in address order.
@@ -131,8 +131,10 @@ private:
     static bool withoutComment(const std::vector<std::uint64_t>& commented, Address a) {
         return a >= 0 && a < kAddressSpace && (commented[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0;
     }
-    // The comments of a sorted list that stand at a.
-    static std::span<const GuideComment* const> standingAt(const std::vector<const GuideComment*>& sorted, Address a);
+    // The comments of a sorted list that stand at a, found from where each
+    // address's start (start, when there are many) or else by a search.
+    static std::span<const GuideComment* const> standingAt(const std::vector<const GuideComment*>& sorted,
+                                                           const std::vector<std::uint32_t>& start, Address a);
 
     const Guide* guide_ = nullptr;
     // Per address: the index of the deciding range, where marks_ has kDecided.
@@ -144,6 +146,10 @@ private:
     std::vector<const GuideComment*> lineComments_;  // sorted by address, stable
     std::vector<std::uint64_t> commented_;      // a bit per address with a comment line; empty without
     std::vector<std::uint64_t> lineCommented_;  // the same for end-of-line comments
+    // For many comments: per address and one past the last, where its
+    // comments start in comments_ (lineComments_); empty for few.
+    std::vector<std::uint32_t> commentStart_;
+    std::vector<std::uint32_t> lineCommentStart_;
     std::vector<std::uint64_t> numbers_;  // a bit per address given with "n"; empty without
     bool hasMeanings_ = false;
 };

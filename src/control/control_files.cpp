@@ -60,6 +60,18 @@ public:
         if (depth_ >= kDeepestInclude)
             throw ControlError(placedMessage(guide, from, "includes nest deeper than " + std::to_string(kDeepestInclude) +
                                                               " files (does a file include itself?)"));
+        auto message = [&](std::string_view problem) {
+            return placedMessage(guide, from, quoted(fileName) + ": " + std::string(problem));
+        };
+        // A name included again from the same file is the file read before:
+        // no lookup of its folder, its path or its text.
+        const auto known = included_.find(std::pair(from.file, fileName));
+        if (known != included_.end()) {
+            ++depth_;
+            parse(*known->second, guide, message);
+            --depth_;
+            return;
+        }
         const std::string name(fileName);
         const std::string folder = platform::folderOfPath(guide.fileOf(from));
         const std::optional<std::string> path = locate(name, folder);
@@ -68,14 +80,24 @@ public:
             throw ControlError(placedMessage(guide, from, standing ? quoted(name) + ": " + *standing
                                                                    : "there is no control file " + quoted(name)));
         }
+        const ReadFile& file = load(*path, guide, message);
+        included_.emplace(std::pair(from.file, name), &file);
         ++depth_;
-        read(*path, guide, [&](std::string_view problem) {
-            return placedMessage(guide, from, quoted(name) + ": " + std::string(problem));
-        });
+        parse(file, guide, message);
         --depth_;
     }
 
 private:
+    // Orders (file index, name) pairs, the name as a string or a view.
+    struct ByFileAndName {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            if (a.first != b.first) return a.first < b.first;
+            return std::string_view(a.second) < std::string_view(b.second);
+        }
+    };
+
     // A file's text as read once, and its index among the guide's files.
     struct ReadFile {
         std::unique_ptr<unsigned char[]> bytes;
@@ -139,7 +161,11 @@ private:
 
     template <class Message>
     void read(const std::string& path, Guide& guide, Message message) {
-        const ReadFile& file = load(path, guide, message);
+        parse(load(path, guide, message), guide, message);
+    }
+
+    template <class Message>
+    void parse(const ReadFile& file, Guide& guide, Message message) {
         if (file.length > kLargestControlFile - parsed_)
             throw ControlError(message("the control files of this run come to more than " +
                                        std::to_string(kLargestControlFile / kMiB) +
@@ -157,6 +183,8 @@ private:
     const std::vector<std::string>& dataFolders_;
     std::map<std::string, std::optional<std::string>> located_;  // folder, NUL, name: the file found
     std::map<std::string, ReadFile> files_;                      // by path; nodes stay in place
+    // The file each include line's name found, by the including file's index and the name.
+    std::map<std::pair<std::uint32_t, std::string>, const ReadFile*, ByFileAndName> included_;
     std::unique_ptr<unsigned char[]> scratch_;
     std::size_t parsed_ = 0;  // bytes parsed in the run
     int depth_ = 0;

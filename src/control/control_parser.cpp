@@ -9,6 +9,7 @@
 #include "control/address_text.h"
 #include "control/directives.h"
 #include "control/held_names.h"
+#include "control/line_splitter.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
 #include "platform/shown_name.h"
@@ -49,63 +50,71 @@ std::string shown(std::string_view text) {
 // The words and addresses of one directive line, read left to right.
 class LineCursor {
 public:
-    LineCursor(std::string_view text, std::string_view file, const GuideOrigin& origin)
-        : text_(text), file_(file), origin_(origin) {}
+    LineCursor(std::string_view text, const Guide& guide, const GuideOrigin& origin)
+        : at_(text.data()), end_(text.data() + text.size()), guide_(guide), origin_(origin) {}
 
     [[noreturn]] void fail(std::string_view problem) const {
-        throw ControlError(placedMessage(file_, origin_.line, problem));
+        throw ControlError(placedMessage(guide_, origin_, problem));
     }
 
+    // Each step reads the position into a local, which stays in a register.
     void skipSpaces() {
-        while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+        const char* at = at_;
+        while (at != end_ && isSpace(*at)) ++at;
+        at_ = at;
     }
     bool atEnd() {
         skipSpaces();
-        return pos_ >= text_.size();
+        return at_ == end_;
     }
     // The next run of characters up to a space (or up to `stop`).
     std::string_view word(char stop = ' ') {
         skipSpaces();
-        const std::size_t from = pos_;
-        while (pos_ < text_.size() && !isSpace(text_[pos_]) && text_[pos_] != stop) ++pos_;
-        return text_.substr(from, pos_ - from);
+        const char* const from = at_;
+        const char* at = from;
+        while (at != end_ && !isSpace(*at) && *at != stop) ++at;
+        at_ = at;
+        return {from, static_cast<std::size_t>(at - from)};
     }
     // Whether the next character past the spaces is c; it is taken if so.
     bool takes(char c) {
         skipSpaces();
-        if (pos_ >= text_.size() || text_[pos_] != c) return false;
-        ++pos_;
+        if (at_ == end_ || *at_ != c) return false;
+        ++at_;
         return true;
     }
     // Everything left on the line, without the spaces around it.
     std::string_view rest() {
         skipSpaces();
-        std::string_view left = text_.substr(pos_);
-        while (!left.empty() && isSpace(left.back())) left.remove_suffix(1);
-        pos_ = text_.size();
+        const char* last = end_;
+        while (last != at_ && isSpace(last[-1])) --last;
+        const std::string_view left(at_, static_cast<std::size_t>(last - at_));
+        at_ = end_;
         return left;
     }
 
     // 4010, $4010 or 0x4010, at most 0xFFFF.
     Address address() {
         skipSpaces();
-        const std::size_t from = pos_;
-        if (pos_ < text_.size() && text_[pos_] == '$')
-            ++pos_;
-        else if (pos_ + 1 < text_.size() && text_[pos_] == '0' && (text_[pos_ + 1] == 'x' || text_[pos_ + 1] == 'X'))
-            pos_ += 2;
-        const std::size_t digitsFrom = pos_;
-        std::int64_t value = 0;
-        for (int digit = 0; pos_ < text_.size() && (digit = hexValue(text_[pos_])) >= 0; ++pos_) {
-            value = value * 16 + digit;
+        const char* const from = at_;
+        const char* const end = end_;
+        const char* at = from;
+        if (at != end && *at == '$')
+            ++at;
+        else if (end - at > 1 && at[0] == '0' && (at[1] == 'x' || at[1] == 'X'))
+            at += 2;
+        const char* const digitsFrom = at;
+        std::uint32_t value = 0;
+        for (int digit = 0; at != end && (digit = hexValue(*at)) >= 0; ++at) {
+            value = value * 16 + static_cast<std::uint32_t>(digit);
             if (value > 0xFFFF) failAddress(from, "address '", "' is above FFFF");
         }
-        if (pos_ == digitsFrom) {
+        if (at == digitsFrom) {
             if (spanFrom(from).empty()) fail("an address is missing");
             failAddress(from, "'", "' is not a hexadecimal address");
         }
-        if (pos_ < text_.size() && !isSpace(text_[pos_]) && text_[pos_] != '-')
-            failAddress(from, "'", "' is not a hexadecimal address");
+        if (at != end && !isSpace(*at) && *at != '-') failAddress(from, "'", "' is not a hexadecimal address");
+        at_ = at;
         return static_cast<Address>(value);
     }
 
@@ -113,11 +122,11 @@ public:
     std::pair<Address, Address> range(bool singleAllowed) {
         const Address first = address();
         skipSpaces();
-        if (pos_ >= text_.size() || text_[pos_] != '-') {
+        if (at_ == end_ || *at_ != '-') {
             if (!singleAllowed) fail("a range A-B is needed, not a single address");
             return {first, first};
         }
-        ++pos_;
+        ++at_;
         const Address last = address();
         if (last < first) fail(join({"the range ", hex4(first), "-", hex4(last), " ends before it starts"}));
         return {first, last};
@@ -129,57 +138,24 @@ public:
 
 private:
     // The message about the address token that starts at from.
-    [[noreturn]] void failAddress(std::size_t from, std::string_view before, std::string_view after) const {
+    [[noreturn]] void failAddress(const char* from, std::string_view before, std::string_view after) const {
         fail(join({before, shown(spanFrom(from)), after}));
     }
 
     // From `from` up to the next space: the token being read, for messages.
-    std::string_view spanFrom(std::size_t from) const {
-        std::size_t to = from;
-        while (to < text_.size() && !isSpace(text_[to])) ++to;
-        return text_.substr(from, to - from);
+    std::string_view spanFrom(const char* from) const {
+        const char* to = from;
+        while (to != end_ && !isSpace(*to)) ++to;
+        return {from, static_cast<std::size_t>(to - from)};
     }
 
-    std::string_view text_;
-    std::string_view file_;
+    const char* at_;
+    const char* end_;
+    const Guide& guide_;  // the file name, looked up only for a message
     const GuideOrigin& origin_;
-    std::size_t pos_ = 0;
-};
-
-// The lines of a text, each ended by LF, CR LF or a CR alone. The next LF
-// is looked for once and kept, so that a text of CRs alone is read in one
-// pass like any other.
-class LineSplitter {
-public:
-    explicit LineSplitter(std::string_view text) : text_(text), nextLf_(text.find('\n')) {}
-
-    bool done() const { return pos_ >= text_.size(); }
-
-    // The next line without its end; empty at the end of the text.
-    std::string_view next() {
-        if (nextLf_ != std::string_view::npos && nextLf_ < pos_) nextLf_ = text_.find('\n', pos_);
-        const std::size_t lf = nextLf_ == std::string_view::npos ? text_.size() : nextLf_;
-        std::string_view line = text_.substr(pos_, lf - pos_);
-        const std::size_t cr = line.find('\r');
-        if (cr == std::string_view::npos) {
-            pos_ = lf + 1;
-            return line;
-        }
-        pos_ += cr + 1;
-        if (pos_ == lf) ++pos_;  // CR LF
-        return line.substr(0, cr);
-    }
-
-private:
-    std::string_view text_;
-    std::size_t nextLf_;
-    std::size_t pos_ = 0;
 };
 
 bool isValidUtf8(std::string_view text) {
-    // Most lines are plain ASCII: those need no decoding.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return true;
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t cp = 0;
         if (!cp1251::decodeUtf8(text, pos, cp)) return false;
@@ -239,9 +215,10 @@ std::string meaningFrom(std::string_view remark, std::string_view name) {
     return std::string(remark);
 }
 
-void parseLine(std::string_view line, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
-    LineCursor cursor(line, guide.fileOf(origin), origin);
-    if (!isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
+// ascii: the line holds no byte above 7F, so it is UTF-8 as it stands.
+void parseLine(std::string_view line, bool ascii, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
+    LineCursor cursor(line, guide, origin);
+    if (!ascii && !isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
     const std::string_view word = cursor.word();
     const DirectiveWord* directive = directiveNamed(word);
     if (directive == nullptr) cursor.fail(join({"'", shown(word), "' is not a directive (", directiveWordList(), ")"}));
@@ -333,7 +310,8 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
     LineSplitter lines(text);
     while (!lines.done() || origin.line == 0) {
         ++origin.line;
-        std::string_view line = lines.next();
+        const LineSplitter::Line next = lines.next();
+        std::string_view line = next.text;
         std::size_t first = 0;
         while (first < line.size() && isSpace(line[first])) ++first;
         line.remove_prefix(first);
@@ -346,7 +324,7 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
             continue;
         }
         const std::size_t names = guide.names.size();
-        parseLine(line, origin, guide, includes);
+        parseLine(line, next.ascii, origin, guide, includes);
         // An l line's name; an include adds names of its own file.
         if (guide.names.size() == names + 1 && line.size() > 1 && line[0] == 'l' && isSpace(line[1]))
             if (!guide.names.back().meaningListed) guide.names.back().meaning = meaningFrom(remark, guide.names.back().name);
@@ -360,17 +338,21 @@ void checkGuideNames(const Guide& guide) {
     // and one of the names held: time linear in the names. One name or none
     // can clash with nothing, and most runs have none.
     if (guide.names.size() < 2) return;
-    std::vector<const std::string*> nameOf(kAddressSpace, nullptr);
-    HeldNames held;
+    struct Named {
+        const std::string* name = nullptr;
+        std::uint64_t hash = 0;
+    };
+    std::vector<Named> nameOf(kAddressSpace);
+    HeldNames held(std::min<std::size_t>(guide.names.size(), kAddressSpace));
     for (const GuideName& entry : guide.names) {
-        const std::string*& previous = nameOf[static_cast<std::size_t>(entry.address)];
-        if (previous == nullptr || *previous != entry.name) {  // the same name again changes nothing
-            if (const int holder = held.holder(entry.name); holder >= 0)
-                throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
-            if (previous != nullptr) held.drop(*previous);
-            held.add(entry.name, entry.address);
-        }
-        previous = &entry.name;
+        Named& previous = nameOf[static_cast<std::size_t>(entry.address)];
+        if (previous.name != nullptr && *previous.name == entry.name) continue;  // the same name again changes nothing
+        const std::uint64_t hash = HeldNames::hashOf(entry.name);
+        if (const int holder = held.holder(entry.name, hash); holder >= 0)
+            throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
+        if (previous.name != nullptr) held.drop(*previous.name, previous.hash);
+        held.add(entry.name, hash, entry.address);
+        previous = {&entry.name, hash};
     }
 }
 

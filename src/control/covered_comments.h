@@ -4,7 +4,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "analysis/attribute_table.h"
 #include "analysis/guide.h"
@@ -13,13 +13,15 @@
 
 namespace tapelist {
 
-// One warning for each such comment, in the order of the listing, after
-// its place: "game.ctl:12: the comment's address 4011 is inside the
-// instruction at 4010; it goes before that instruction" ("it ends that
-// instruction's line" for an end-of-line comment). The guide gives
-// the file names of the layout's comments.
-std::vector<std::string> coveredCommentWarnings(const Guide& guide, const GuideLayout& layout,
-                                                const MemoryImage& memory, const TapeHeader& header,
-                                                const AttributeTable& attributes);
+// One warning line for each such comment, in the order of the listing,
+// after its place, each prefix + the warning + "\n", all in one text:
+// "game.ctl:12: the comment's address 4011 is inside the instruction at
+// 4010; it goes before that instruction" ("it ends that instruction's
+// line" for an end-of-line comment). The guide gives the file names of
+// the layout's comments. A run with many such comments builds no string
+// for each.
+std::string coveredCommentWarnings(const Guide& guide, const GuideLayout& layout, const MemoryImage& memory,
+                                   const TapeHeader& header, const AttributeTable& attributes,
+                                   std::string_view prefix);
 
 }  // namespace tapelist

@@ -31,10 +31,17 @@ private:
     std::size_t size_;
 };
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
+constexpr bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+constexpr bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
+
+// isNameCharacter for every byte: every character of every name is looked up.
+constexpr std::array<bool, 256> kNameCharacters = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isNameCharacter(static_cast<char>(c));
+    return table;
+}();
 
 // Every macro the two macro files define is a mnemonic's first word, or that
 // word with the _l or _w suffix of a three-byte form, or an inner-label
@@ -118,26 +125,35 @@ constexpr auto kPlaceWords = sortedWords(std::to_array<std::string_view>({
     "a", "b", "c", "d", "e", "h", "l", "m", "psw",
 }));
 
+// The names the listing writes itself.
+constexpr std::string_view kListingWords[] = {"begin_", "end_", "start"};
+bool isListingWord(std::string_view lower) {
+    return std::find(std::begin(kListingWords), std::end(kListingWords), lower) != std::end(kListingWords);
+}
+
 bool isAssemblerWord(std::string_view lower) {
     return kFasmWords.holds(lower) || std::binary_search(kPlaceWords.begin(), kPlaceWords.end(), lower);
 }
 
 // The first two characters and the lengths that the reserved words have
-// (in lower case): a name of another shape is none of them and needs no
+// (in any case): a name of another shape is none of them and needs no
 // search. Made once, from the same tables the searches read.
 class WordShapes {
 public:
     void add(std::string_view word) {
         if (!word.empty() && word.size() <= kLongestName) bits_[slot(word)] |= std::uint64_t{1} << (word.size() - 1);
     }
+    // word: a name, of 1 to kLongestName characters in any case.
     bool mayHold(std::string_view word) const { return (bits_[slot(word)] >> (word.size() - 1) & 1) != 0; }
 
 private:
-    // 0 for no character or one that is not in a name, then _, digits, letters.
+    // 0 for no character or one that is not in a name, then _, digits,
+    // letters (either case).
     static std::size_t code(char c) {
         if (c == '_') return 1;
         if (c >= '0' && c <= '9') return static_cast<std::size_t>(c - '0') + 2;
         if (c >= 'a' && c <= 'z') return static_cast<std::size_t>(c - 'a') + 12;
+        if (c >= 'A' && c <= 'Z') return static_cast<std::size_t>(c - 'A') + 12;
         return 0;
     }
     static constexpr std::size_t kCodes = 38;
@@ -157,6 +173,7 @@ const WordShapes& reservedShapes() {
         made.add("labelp1");
         for (std::size_t i = 0; i < kFasmWords.size(); ++i) made.add(kFasmWords[i]);
         for (std::string_view word : kPlaceWords) made.add(word);
+        for (std::string_view word : kListingWords) made.add(word);
         return made;
     }();
     return shapes;
@@ -168,14 +185,17 @@ std::optional<std::string> nameProblem(std::string_view name) {
     if (name.empty()) return "is empty";
     if (name.size() > kLongestName) return "is longer than " + std::to_string(kLongestName) + " characters";
     if (isDigit(name[0])) return "starts with a digit";
-    if (!std::all_of(name.begin(), name.end(), isNameCharacter))
+    if (!std::all_of(name.begin(), name.end(), [](char c) { return kNameCharacters[static_cast<unsigned char>(c)]; }))
         return "is not a name (letters, digits and _ only)";
-    const LowerName lowerName(name);
-    const std::string_view lower = lowerName.view();
-    const bool mayBeReserved = reservedShapes().mayHold(lower);
-    if (mayBeReserved && isMnemonicWord(lower)) return "is a mnemonic";
-    if (lower == "begin_" || lower == "end_" || lower == "start") return "is a name the listing uses itself";
-    if (mayBeReserved && isAssemblerWord(lower)) return "is a word of the assembler";
+    // Most names have a shape that no reserved word has: those need no
+    // lower-case copy and no search.
+    if (reservedShapes().mayHold(name)) {
+        const LowerName lowerName(name);
+        const std::string_view lower = lowerName.view();
+        if (isMnemonicWord(lower)) return "is a mnemonic";
+        if (isListingWord(lower)) return "is a name the listing uses itself";
+        if (isAssemblerWord(lower)) return "is a word of the assembler";
+    }
     if (name.size() == 5 && (name[0] == 'L' || name[0] == 'l') &&
         std::all_of(name.begin() + 1, name.end(), isHexDigit))
         return "has the form of the listing's own labels";

@@ -170,8 +170,8 @@ int runStages(const Program& program, CommandLine line) {
     } catch (const ControlError& error) {
         return controlError(program, error);
     }
-    platform::writeStandardErrorLines(std::string(program.name) + ": warning: ",
-                                      coveredCommentWarnings(guide, run.layout(), state.memory, header, state.attributes));
+    platform::writeStandardErrorLines(coveredCommentWarnings(guide, run.layout(), state.memory, header, state.attributes,
+                                                             std::string(program.name) + ": warning: "));
 
     const std::vector<std::string> names = outputNames(line);
     checkOutputsOf(line, names, guide);

@@ -301,9 +301,12 @@ std::int32_t writeDataLines(const ListingContext& context, Address a, bool after
                 return writeWordList(context, a, bytes / 2);
             }
             case RangeKind::text: {
-                const Address last = lineEnd(context, a, context.header.end, kTextPerLine + 1);
-                const std::int32_t run = printableRun(context, a, last);
-                if (run == 0) return writeSingleByte(context, a);
+                // The printable bytes first, so that a byte that is not
+                // printable costs no look ahead for the line's end.
+                const Address last = std::min(context.header.end, a + kTextPerLine);
+                const std::int32_t printable = printableRun(context, a, last);
+                if (printable == 0) return writeSingleByte(context, a);
+                const std::int32_t run = lineEnd(context, a, last, printable) - a + 1;
                 return writeText(context, a, textTake(run, 1));
             }
             case RangeKind::code: break;

@@ -29,9 +29,9 @@ void showMessage(std::string_view cp1251Sentence);
 // a program without standard error drops it; no box is shown.
 void writeStandardError(std::string_view line);
 
-// Writes each line after prefix as writeStandardError does, all in one
+// Writes lines, each ended by "\n", as writeStandardError does, all in one
 // write: a run with many warnings makes no call to the system for each.
-void writeStandardErrorLines(std::string_view prefix, const std::vector<std::string>& lines);
+void writeStandardErrorLines(std::string_view lines);
 
 // Writes text to standard output (for --help and --version). Standard
 // output that takes not all of it (a full disk, a closed descriptor) is a

@@ -50,10 +50,8 @@ void showMessage(std::string_view cp1251Sentence) {
 
 void writeStandardError(std::string_view line) { writeLineToStderr(std::string(line) + "\n"); }
 
-void writeStandardErrorLines(std::string_view prefix, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text.append(prefix).append(line).append("\n");
-    if (!text.empty()) writeLineToStderr(text);
+void writeStandardErrorLines(std::string_view lines) {
+    if (!lines.empty()) (void)writeAll(2, lines);
 }
 
 void writeStandardOutput(std::string_view text) {

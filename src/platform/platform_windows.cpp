@@ -118,9 +118,13 @@ void writeStandardError(std::string_view line) {
         (void)writeAll(errors, std::string(line) + "\r\n");
 }
 
-void writeStandardErrorLines(std::string_view prefix, const std::vector<std::string>& lines) {
+void writeStandardErrorLines(std::string_view lines) {
     std::string text;
-    for (const std::string& line : lines) text.append(prefix).append(line).append("\r\n");
+    text.reserve(lines.size() + lines.size() / 32);
+    for (const char c : lines) {
+        if (c == '\n') text += '\r';
+        text += c;
+    }
     if (HANDLE errors = standardHandle(STD_ERROR_HANDLE); errors && !text.empty()) (void)writeAll(errors, text);
 }
 

@@ -88,6 +88,14 @@ TEST_P(GuideLayoutPainters, TheLastRangeThatCoversAnAddressDecidesIt) {
         SCOPED_TRACE("ranges linked past the painted addresses");
         expectLaidOut(many);
     }
+    // The case's ranges before and after those: the earlier copy lies under
+    // ranges that paint every address left, and decides nothing.
+    Guide hidden = few;
+    hidden.ranges.insert(hidden.ranges.end(), many.ranges.begin(), many.ranges.end());
+    {
+        SCOPED_TRACE("ranges before a painted space");
+        expectLaidOut(hidden);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GuideLayoutPainters, ::testing::ValuesIn(kLayoutCases),

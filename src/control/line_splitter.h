@@ -1,0 +1,122 @@
+// The lines of a control file's text, each ended by LF, CR LF or a CR
+// alone. The line ends and the bytes above 7F of each 64 bytes are found
+// at once, eight bytes at a time, into one bit a byte: a line costs a few
+// steps past that, however short or long it is, and a line of ASCII alone
+// needs no second look for UTF-8.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace tapelist {
+
+class LineSplitter {
+public:
+    struct Line {
+        std::string_view text;  // without its end
+        bool ascii;             // no byte above 7F
+    };
+
+    explicit LineSplitter(std::string_view text) : text_(text) {
+        if (!text.empty()) load();
+    }
+
+    bool done() const { return pos_ >= text_.size(); }
+
+    // The next line; an empty one at the end of the text.
+    Line next() {
+        const std::size_t from = pos_;
+        bool ascii = true;
+        while (ends_ == 0) {
+            // The line goes on past this block.
+            ascii = ascii && highs_ == 0;
+            block_ += kBlock;
+            if (block_ >= text_.size()) {
+                pos_ = text_.size();
+                return {std::string_view(text_.data() + from, text_.size() - from), ascii};
+            }
+            load();
+        }
+        const int at = std::countr_zero(ends_);
+        ends_ &= ends_ - 1;
+        if (highs_ != 0) {
+            // A byte above 7F before the end; those up to it are passed (2 << 63 is 0).
+            ascii = ascii && std::countr_zero(highs_) > at;
+            highs_ &= ~((std::uint64_t{2} << at) - 1);
+        }
+        const std::size_t end = block_ + static_cast<std::size_t>(at);
+        pos_ = end + 1;
+        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') {
+            // CR LF: the LF is the lowest end left in this block or the
+            // first byte of the next, which load() leaves out.
+            ++pos_;
+            if (at + 1 < kBlock) ends_ &= ends_ - 1;
+        }
+        return {std::string_view(text_.data() + from, end - from), ascii};
+    }
+
+private:
+    static constexpr int kBlock = 64;
+    static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+    static constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+    // The high bit of each byte of x that is zero, exactly (no borrow
+    // crosses from one byte into the next).
+    static std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
+    // The high bits of the eight bytes as eight bits, the first byte's lowest.
+    static std::uint64_t packed(std::uint64_t highs) { return ((highs >> 7) * 0x0102040810204080u) >> 56; }
+
+    // The bits of the block at block_: ends_ for CR and LF, highs_ for
+    // bytes above 7F. A byte before pos_ (the LF of a CR LF just read) is
+    // left out.
+    void load() {
+        const std::size_t left = text_.size() - block_;
+        const char* bytes = text_.data() + block_;
+        char tail[kBlock] = {};
+        if (left < kBlock) {
+            if (left > 0) std::memcpy(tail, bytes, left);  // zeros after: neither ends nor high
+            bytes = tail;
+        }
+        std::uint64_t ends = 0;
+        std::uint64_t any = 0;
+        for (int word = 0; word < kBlock / 8; ++word) {
+            std::uint64_t v;
+            std::memcpy(&v, bytes + 8 * word, 8);
+            if constexpr (std::endian::native == std::endian::big) v = byteSwapped(v);
+            any |= v;
+            ends |= packed(zeroBytes(v ^ (kOnes * '\n')) | zeroBytes(v ^ (kOnes * '\r'))) << (8 * word);
+        }
+        std::uint64_t highs = 0;
+        if ((any & kHighs) != 0)
+            for (int word = 0; word < kBlock / 8; ++word) {
+                std::uint64_t v;
+                std::memcpy(&v, bytes + 8 * word, 8);
+                if constexpr (std::endian::native == std::endian::big) v = byteSwapped(v);
+                highs |= packed(v & kHighs) << (8 * word);
+            }
+        if (pos_ > block_) {
+            const std::uint64_t read = (std::uint64_t{1} << (pos_ - block_)) - 1;
+            ends &= ~read;
+            highs &= ~read;
+        }
+        ends_ = ends;
+        highs_ = highs;
+    }
+
+    static std::uint64_t byteSwapped(std::uint64_t v) {
+        std::uint64_t swapped = 0;
+        for (int i = 0; i < 8; ++i) swapped = swapped << 8 | ((v >> (8 * i)) & 0xFF);
+        return swapped;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;    // where the next line starts
+    std::size_t block_ = 0;  // the block being read, from its first byte
+    std::uint64_t ends_ = 0;   // a bit for each CR and LF of the block not yet taken
+    std::uint64_t highs_ = 0;  // a bit for each byte above 7F not yet passed
+};
+
+}  // namespace tapelist

@@ -1,0 +1,115 @@
+// Splitting a control file into lines: every line end (LF, CR, CR LF) at
+// every place around the 64-byte blocks the splitter reads at once, bytes
+// above 7F on either side of a line end, lines longer than a block, and the
+// line numbers and UTF-8 check of the parser on top of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/control_parser.h"
+#include "control/line_splitter.h"
+
+namespace tapelist {
+namespace {
+
+struct Split {
+    std::vector<std::string> lines;
+    std::vector<bool> ascii;
+};
+
+Split split(const std::string& text) {
+    Split out;
+    LineSplitter lines(text);
+    while (!lines.done()) {
+        const LineSplitter::Line line = lines.next();
+        out.lines.emplace_back(line.text);
+        out.ascii.push_back(line.ascii);
+    }
+    return out;
+}
+
+const char* const kEnds[] = {"\n", "\r", "\r\n"};
+
+TEST(LineSplitter, EveryLineEndAtEveryPlaceAroundTheBlocks) {
+    for (const char* end : kEnds)
+        for (const char* second : kEnds)
+            for (std::size_t length = 0; length <= 200; ++length) {
+                const std::string first(length, 'a');
+                const std::string text = first + end + "bc" + second + "d";
+                const Split got = split(text);
+                SCOPED_TRACE(::testing::Message() << "length " << length << ", ends " << int(end[0]) << "/"
+                                                  << int(second[0]) << int(second[1]));
+                EXPECT_EQ(got.lines, (std::vector<std::string>{first, "bc", "d"}));
+            }
+}
+
+TEST(LineSplitter, LineEndsInARow) {
+    // Empty lines at the block edges: each CR, LF and CR LF is one end.
+    for (std::size_t length = 56; length <= 72; ++length) {
+        const std::string lead(length, 'x');
+        EXPECT_EQ(split(lead + "\r\r\n\n\r\n\r").lines, (std::vector<std::string>{lead, "", "", "", ""}));
+        EXPECT_EQ(split(lead + "\n\n").lines, (std::vector<std::string>{lead, ""}));
+    }
+    EXPECT_EQ(split(std::string(64, '\n')).lines, std::vector<std::string>(64, ""));
+    EXPECT_EQ(split(std::string(63, 'x') + "\r").lines, (std::vector<std::string>{std::string(63, 'x')}));
+}
+
+TEST(LineSplitter, BytesAboveSevenFMarkOnlyTheirOwnLine) {
+    // An ASCII line, one with a high byte at each place, an ASCII line.
+    for (std::size_t place = 0; place <= 200; ++place) {
+        std::string middle(201, 'm');
+        middle[place] = '\xD0';
+        for (std::size_t before = 60; before <= 66; before += 3) {
+            const std::string text = std::string(before, 'a') + "\n" + middle + "\r\nzz\n" + std::string(130, 'q');
+            const Split got = split(text);
+            SCOPED_TRACE(::testing::Message() << "place " << place << ", before " << before);
+            ASSERT_EQ(got.lines.size(), 4u);
+            EXPECT_EQ(got.lines[1], middle);
+            EXPECT_EQ(got.ascii, (std::vector<bool>{true, false, true, true}));
+        }
+    }
+    // A high byte just before and just after a line end.
+    const std::string text = std::string(62, 'a') + "\xC3\n\xC3" + std::string(70, 'b') + "\n";
+    EXPECT_EQ(split(text).ascii, (std::vector<bool>{false, false}));
+}
+
+TEST(LineSplitter, ALongLastLineWithoutEnd) {
+    const std::string longLine(64 * 5 + 17, 'w');
+    const Split got = split("c 4000\n" + longLine);
+    EXPECT_EQ(got.lines, (std::vector<std::string>{"c 4000", longLine}));
+    EXPECT_EQ(got.ascii, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(split("").lines.empty());
+}
+
+std::string errorOf(const std::string& text) {
+    Guide guide;
+    try {
+        parseControlText(text, "game.ctl", guide, nullptr);
+    } catch (const ControlError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(LineSplitter, TheParserCountsLinesAndChecksUtf8AcrossTheBlocks) {
+    for (std::size_t pad = 0; pad <= 70; ++pad) {
+        // A comment line of the pad's length, then ranges with every end.
+        const std::string comment = std::string(1, '#').append(pad, ' ');
+        const std::string text = comment + "\r\nc 4000\rc 4001\n\nc 4002\r\n";
+        Guide guide;
+        parseControlText(text, "game.ctl", guide, nullptr);
+        ASSERT_EQ(guide.ranges.size(), 3u);
+        EXPECT_EQ(guide.ranges[0].origin.line, 2);
+        EXPECT_EQ(guide.ranges[1].origin.line, 3);
+        EXPECT_EQ(guide.ranges[2].origin.line, 5);
+        // A byte that is not UTF-8 on line 3, wherever it falls.
+        EXPECT_EQ(errorOf(comment + "\nc 4000\n; 4000 " + std::string(pad, 'a') + "\xFF\n"),
+                  "game.ctl:3: the line is not ASCII or UTF-8 text");
+        EXPECT_EQ(errorOf(comment + "\nc 4000\n; 4000 \xD0\xB0" + std::string(pad, 'a') + "\n"),
+                  "no error");
+    }
+}
+
+}  // namespace
+}  // namespace tapelist
