@@ -49,20 +49,14 @@ void orderWithinTargets(std::vector<std::uint64_t>& keys) {
     }
 }
 
-}  // namespace
-
-// A radix sort by target, a byte at a time from the lower, in counting
-// passes that keep the order of what was noted; then each target's
-// references are put in order of from and kind and the doubles dropped.
-// Linear in the references, with no table the size of the address space.
-void References::settle() const {
-    if (noted_.empty()) return;
-    // Whatever was sorted before goes back in with the new ones.
-    for (std::size_t i = 0; i < targets_.size(); ++i) noted_.push_back(keyOf(targets_[i], references_[i]));
-    const std::size_t n = noted_.size();
+// A radix sort of the keys by target, a byte at a time from the lower, in
+// counting passes that keep the order of what was noted; scratch holds the
+// keys between them.
+void sortByTarget(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    const std::size_t n = keys.size();
     std::array<std::uint32_t, 256> low{};
     std::array<std::uint32_t, 256> high{};
-    for (const std::uint64_t key : noted_) {
+    for (const std::uint64_t key : keys) {
         ++low[(key >> 24) & 0xFF];
         ++high[(key >> 32) & 0xFF];
     }
@@ -72,29 +66,65 @@ void References::settle() const {
         lowAt += std::exchange(low[b], lowAt);
         highAt += std::exchange(high[b], highAt);
     }
-    scratch_.resize(n);
-    std::uint64_t* const byLow = scratch_.data();
-    for (const std::uint64_t key : noted_) byLow[low[(key >> 24) & 0xFF]++] = key;
-    std::uint64_t* const byTarget = noted_.data();
+    scratch.resize(n);
+    std::uint64_t* const byLow = scratch.data();
+    for (const std::uint64_t key : keys) byLow[low[(key >> 24) & 0xFF]++] = key;
+    std::uint64_t* const byTarget = keys.data();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t key = byLow[i];
         byTarget[high[(key >> 32) & 0xFF]++] = key;
     }
-    orderWithinTargets(noted_);
+}
+
+}  // namespace
+
+// The keys put in order of target, by the radix sort unless the walks
+// noted them in that order or against it; then the references are kept
+// with the doubles dropped, each target's put in order of from and kind
+// first when the walks noted them out of that order. Linear in the
+// references, with no table the size of the address space.
+void References::settle() const {
+    if (noted_.empty()) return;
+    // Whatever was sorted before goes back in with the new ones.
+    for (std::size_t i = 0; i < targets_.size(); ++i) noted_.push_back(keyOf(targets_[i], references_[i]));
+    const std::size_t n = noted_.size();
+    // A walk down a chain of calls notes against the order of the targets.
+    bool up = true;
+    bool down = true;
+    for (std::size_t i = 1; i < n && (up || down); ++i) {
+        const std::uint64_t before = noted_[i - 1] >> 24;
+        const std::uint64_t target = noted_[i] >> 24;
+        up = up && before <= target;
+        down = down && before >= target;
+    }
+    if (!up && down) std::reverse(noted_.begin(), noted_.end());
+    if (!up && !down) sortByTarget(noted_, scratch_);
+    const std::uint64_t* const byTarget = noted_.data();
     targets_.resize(n);
     references_.resize(n);
-    pageFirst_.fill(0);
+    // Kept in order with the doubles dropped; false, with nothing kept, on
+    // meeting references of a target out of the order of from and kind.
     std::size_t kept = 0;
-    std::uint64_t previous = ~std::uint64_t{0};
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t key = byTarget[i];
-        if (key == previous) continue;  // a double
-        previous = key;
-        const auto target = static_cast<std::uint16_t>(key >> 24);
-        targets_[kept] = target;
-        references_[kept] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
-        ++pageFirst_[(target >> 8) + 1];
-        ++kept;
+    auto keep = [&] {
+        pageFirst_.fill(0);
+        kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t key = byTarget[i];
+            if (i > 0 && key <= byTarget[i - 1]) {
+                if (key == byTarget[i - 1]) continue;  // a double
+                return false;
+            }
+            const auto target = static_cast<std::uint16_t>(key >> 24);
+            targets_[kept] = target;
+            references_[kept] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
+            ++pageFirst_[(target >> 8) + 1];
+            ++kept;
+        }
+        return true;
+    };
+    if (!keep()) {
+        orderWithinTargets(noted_);
+        keep();
     }
     noted_.clear();
     targets_.resize(kept);
