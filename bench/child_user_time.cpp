@@ -1,7 +1,7 @@
 // child_user_time N COMMAND [ARG]...: runs COMMAND N times, one after the
 // other, with standard output and error going to /dev/null, and prints the
-// user CPU time of one run in microseconds (the mean over the N runs), as
-// the kernel accounts it to each child alone. Wall time and the shell's own
+// user CPU time of one run in microseconds and its minor page faults (the
+// means over the N runs), as the kernel accounts them to each child alone. Wall time and the shell's own
 // work stay out of it, so two programs measured in the same passes compare
 // fairly on a busy machine.
 #include <fcntl.h>
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     long long userMicroseconds = 0;
+    long long pageFaults = 0;
     for (long i = 0; i < runs; ++i) {
         const pid_t child = fork();
         if (child < 0) {
@@ -45,7 +46,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         userMicroseconds += static_cast<long long>(usage.ru_utime.tv_sec) * 1000000 + usage.ru_utime.tv_usec;
+        pageFaults += usage.ru_minflt;
     }
-    std::printf("%.1f\n", static_cast<double>(userMicroseconds) / static_cast<double>(runs));
+    std::printf("%.1f %.1f\n", static_cast<double>(userMicroseconds) / static_cast<double>(runs),
+                static_cast<double>(pageFaults) / static_cast<double>(runs));
     return 0;
 }

@@ -14,12 +14,10 @@ namespace {
 
 // Where the macro files are and how to check the listing. The Windows zip
 // holds the macro files beside the two programs and no tapelist-verify.
-const char* macroFileOf(bool alg) { return alg ? "MacroMADL.asm" : "MacroKR580.asm"; }
-
-void appendReassembly(std::string& text, bool alg, std::string_view macroFolder) {
+void appendReassembly(std::string& text, const ListingDialect& dialect, std::string_view macroFolder) {
 #if defined(_WIN32)
     (void)macroFolder;
-    const char* macroFile = macroFileOf(alg);
+    const std::string_view macroFile = dialect.macroFile;
     text.append(
         "Macro files for reassembly: MacroKR580.asm and MacroMADL.asm, in the folder\n"
         "of this program. Copy ");
@@ -31,7 +29,7 @@ void appendReassembly(std::string& text, bool alg, std::string_view macroFolder)
 #else
     text.append("Macro files for reassembly: ").append(macroFolder).append("\n");
     text.append("Check a round trip with: tapelist-verify");
-    text.append(alg ? " --alg" : "");
+    text.append(dialect.algebraic ? " --alg" : "");
     text.append(" [--basic] TAPE\n");
 #endif
 }
@@ -42,14 +40,13 @@ void appendReassembly(std::string& text, bool alg, std::string_view macroFolder)
 // instantiate a library operator that the linker then exports from the
 // program.
 std::string macroFolderOf(const std::vector<std::string>& dataFolders, const ListingDialect& dialect) {
-    const char* macroFile = macroFileOf(&dialect == &kMadlDialect);
     for (const std::string& folder : dataFolders)
-        if (platform::isRegularFile(platform::joinPath(folder, macroFile))) return folder;
+        if (platform::isRegularFile(platform::joinPath(folder, dialect.macroFile))) return folder;
     return TAPELIST_MACRO_DIR;
 }
 
 std::string usageText(std::string_view programName, const ListingDialect& dialect, std::string_view macroFolder) {
-    const bool alg = &dialect == &kMadlDialect;
+    const bool alg = dialect.algebraic;
     std::string text;
     text.append("Usage: ").append(programName).append(" [OPTION]... [TAPE] [OPTION-WORD]\n");
     text.append("       ").append(programName).append(" --help | --version\n");
@@ -88,7 +85,7 @@ std::string usageText(std::string_view programName, const ListingDialect& dialec
         "\n"
         "Output: Project.asm in the current directory (Windows-1251, CR LF), replaced\n"
         "whole or left as it was.\n");
-    appendReassembly(text, alg, macroFolder);
+    appendReassembly(text, dialect, macroFolder);
     text.append(
         "\n"
         "Exit status: 0 listed; 1 a file could not be read or written (the reason is\n"

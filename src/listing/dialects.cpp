@@ -6,57 +6,6 @@
 
 namespace tapelist {
 
-extern const FixedLineTexts kKr580Texts;
-extern const FixedLineTexts kMadlTexts;
-
-const ListingDialect kKr580Dialect{
-    .mnemonic = GetStrTASM,
-    .oneByteTail = "",
-    .byteOperandHead = " ",
-    .operandTail = "",
-    .labelFormSuffixed = "_l L",
-    .labelFormPlain = " L",
-    .wordFormSuffixed = "_w $",
-    .wordFormPlain = " $",
-    .dataHead = "DB $",
-    .dataTail = "",
-    .includeLine = "include 'MacroKR580.asm'\r\n",
-    .byteListHead = "DB ",
-    .wordListHead = "DW ",
-    .listSeparator = ", ",
-    .listTail = "",
-    .textHead = "DB '",
-    .textTail = "'",
-    .itemOpen = "",
-    .itemClose = "",
-    .statementTail = "",
-    .fixed = &kKr580Texts,
-};
-
-const ListingDialect kMadlDialect{
-    .mnemonic = GetStrMADL,
-    .oneByteTail = ";",
-    .byteOperandHead = "(",
-    .operandTail = ");",
-    .labelFormSuffixed = "_l(L",
-    .labelFormPlain = "(L",
-    .wordFormSuffixed = "_w($",
-    .wordFormPlain = "($",
-    .dataHead = "DB($",
-    .dataTail = ");",
-    .includeLine = "include 'MacroMADL.asm'\r\n",
-    .byteListHead = "DB(",
-    .wordListHead = "DW(",
-    .listSeparator = "), (",
-    .listTail = ");",
-    .textHead = "DB '",
-    .textTail = "';",
-    .itemOpen = "(",
-    .itemClose = ")",
-    .statementTail = ";",
-    .fixed = &kMadlTexts,
-};
-
 namespace {
 
 // Appends text to a short text with one copy; every text here fits.
@@ -85,9 +34,6 @@ FixedLineTexts makeFixedLineTexts(const ListingDialect& dialect) {
     return texts;
 }
 
-// Made before main from the opcode table, which is built at compile time.
-const FixedLineTexts kKr580Texts = makeFixedLineTexts(kKr580Dialect);
-const FixedLineTexts kMadlTexts = makeFixedLineTexts(kMadlDialect);
 
 void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode) {
     text.append(dialect.fixed->mnemonic[opcode].view());

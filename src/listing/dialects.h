@@ -38,6 +38,10 @@ struct ListingDialect {
     std::string_view wordFormPlain;
     std::string_view dataHead;
     std::string_view dataTail;
+    // The macro file the listing includes, "MacroKR580.asm", and whether the
+    // mnemonics are the algebraic ones.
+    std::string_view macroFile;
+    bool algebraic;
     std::string_view includeLine;
     // Data lines of several items: the head of a byte list and of a word
     // list, what goes between two items and after the last ("DB $01, $02",

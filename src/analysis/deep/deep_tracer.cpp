@@ -1,11 +1,12 @@
 #include "analysis/deep/deep_tracer.h"
 
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "analysis/deep/dispatch_tables.h"
@@ -20,7 +21,26 @@ namespace {
 
 constexpr std::uint8_t kPchl = 0xE9;
 
-bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
+constexpr bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
+
+// What the walk looks at in an instruction beyond what every walk marks,
+// by opcode, so that most instructions cost one look into this table.
+constexpr std::uint8_t kLooksRst = 1;       // RST n: a handler at 8n
+constexpr std::uint8_t kLooksIndirect = 2;  // STAX or LDAX through B or D
+constexpr std::uint8_t kLooksHandOn = 4;    // CALL or JMP (HL handed on), STA (A stored)
+constexpr std::uint8_t kLooksPchl = 8;      // ends the walk
+constexpr std::array<std::uint8_t, 256> kDeepLooks = [] {
+    std::array<std::uint8_t, 256> looks{};
+    for (std::size_t op = 0; op < 256; ++op) {
+        const auto opcode = static_cast<std::uint8_t>(op);
+        const OperandKind kind = kOpcodeClasses[op].operand;
+        if (isRst(opcode)) looks[op] |= kLooksRst;
+        if ((opcode & 0xE7) == 0x02) looks[op] |= kLooksIndirect;
+        if (kind == OperandKind::jump || kind == OperandKind::call || kind == OperandKind::sta) looks[op] |= kLooksHandOn;
+        if (opcode == kPchl) looks[op] |= kLooksPchl;
+    }
+    return looks;
+}();
 
 // How many routines a value in HL is carried through, each entered with it
 // from the one before, to a routine that stores it.
@@ -109,23 +129,27 @@ private:
         auto replaying = [&] { return !registers_.holdsNoAddress() && ++replayed <= kTrackedSteps; };
         walkFrom(a, memory_, header_, attributes_, layout_, replaying,
                  [&](Address at, const DecodedInstruction& instruction, bool decoded) {
-                     if (!decoded) decode(at, instruction);
-                     if (references_ != nullptr && !decoded) noteIndirectReference(at, instruction);
-                     noteHandedValues(instruction);
+                     const std::uint8_t looks = kDeepLooks[instruction.opcode];
+                     if (!decoded) decode(at, instruction, looks);
+                     // With no value held, the registers can only take one.
+                     if ((looks & (kLooksIndirect | kLooksHandOn)) != 0 && !registers_.empty()) {
+                         if ((looks & kLooksIndirect) != 0 && references_ != nullptr && !decoded)
+                             noteIndirectReference(at, instruction);
+                         if ((looks & kLooksHandOn) != 0) noteHandedValues(instruction);
+                     }
                      const RegisterOutcome outcome = registers_.apply(instruction, tape_);
                      if (outcome.event != RegisterEvent::none) {
                          if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps)
                              noteTableJumps(at, outcome.table);
                          addLead(outcome);
                      }
-                     return instruction.opcode != kPchl;  // a PCHL ends the walk
+                     return (looks & kLooksPchl) == 0;  // a PCHL ends the walk
                  });
     }
 
     // What the registers hand on before the instruction runs: HL into the
     // routine a CALL or JMP enters, A into the byte STA writes.
     void noteHandedValues(const DecodedInstruction& instruction) {
-        if (registers_.empty()) return;
         const OperandKind kind = instruction.kind.operand;
         if (kind == OperandKind::jump || kind == OperandKind::call) {
             if (const std::optional<Address> hl = registers_.addressIn(kPairHL))
@@ -175,10 +199,11 @@ private:
         const OpcodeClass stored = kOpcodeClasses[opcode];
         if (stored.length() != 1 || stored.endsWalk || opcode == kPchl) return;
         if (!tape_.contains(target) || !tape_.contains(target + 1)) return;
-        if (attributes_.at(target).isDecoded == 1)
+        if (attributes_.at(target).isDecoded == 1) {
             openAfter(target);
-        else
-            opened_[static_cast<std::size_t>(target)] = watched_[static_cast<std::size_t>(target)] = true;
+        } else {
+            watches_[static_cast<std::size_t>(target)] |= kOpened;
+        }
     }
     void openAfter(Address a) {
         const std::uint8_t opcode = memory_.byteAt(a);
@@ -190,7 +215,6 @@ private:
     // STAX and LDAX through a pair that holds an address LXI loaded.
     void noteIndirectReference(Address a, const DecodedInstruction& instruction) {
         const std::uint8_t op = instruction.opcode;
-        if ((op & 0xE7) != 0x02) return;  // STAX B, STAX D, LDAX B, LDAX D
         if (const std::optional<Address> held = registers_.addressIn((op >> 4) & 1))
             references_->add(*held, a, (op & 0x08) != 0 ? ReferenceKind::read : ReferenceKind::write);
     }
@@ -202,9 +226,10 @@ private:
 
     // Most instructions only mark; an RST and an instruction a rule waits
     // for go on to decodeWatched, out of the way of the hot walk.
-    void decode(Address a, const DecodedInstruction& instruction) {
+    void decode(Address a, const DecodedInstruction& instruction, std::uint8_t looks) {
         markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_, layout_.isNumber(a));
-        if (isRst(instruction.opcode) || watched_[static_cast<std::size_t>(a)]) decodeWatched(a, instruction);
+        if ((looks & kLooksRst) != 0 || watches_[static_cast<std::size_t>(a)] != 0)
+            decodeWatched(a, instruction);
     }
     void decodeWatched(Address a, const DecodedInstruction& instruction) {
         if (isRst(instruction.opcode)) {
@@ -216,13 +241,9 @@ private:
                 leadToCode(handler, true);
             }
         }
-        if (!watched_[static_cast<std::size_t>(a)]) return;
-        watched_[static_cast<std::size_t>(a)] = false;
-        if (waiting_[static_cast<std::size_t>(a)]) storedInto(a);
-        if (opened_[static_cast<std::size_t>(a)]) {
-            opened_[static_cast<std::size_t>(a)] = false;
-            openAfter(a);
-        }
+        const std::uint8_t watched = std::exchange(watches_[static_cast<std::size_t>(a)], std::uint8_t{0});
+        if ((watched & kWaiting) != 0) storedInto(a);
+        if ((watched & kOpened) != 0) openAfter(a);
     }
 
     void addLead(const RegisterOutcome& outcome) {
@@ -254,7 +275,7 @@ private:
                         leadThroughOperand(instruction, lead.table);
                     } else {
                         stores_.emplace(instruction, lead.table);
-                        waiting_[static_cast<std::size_t>(instruction)] = watched_[static_cast<std::size_t>(instruction)] = true;
+                        watches_[static_cast<std::size_t>(instruction)] |= kWaiting;
                     }
                     break;
                 }
@@ -267,7 +288,6 @@ private:
     // The addresses stored into the operand of the instruction just decoded
     // at a lead there when it is a CALL or JMP.
     void storedInto(Address a) {
-        waiting_[static_cast<std::size_t>(a)] = false;
         const auto [first, last] = stores_.equal_range(a);
         for (auto store = first; store != last; ++store) leadThroughOperand(a, store->second);
         stores_.erase(first, last);
@@ -303,9 +323,11 @@ private:
     std::vector<Lead> wordLeads_;  // tables of code addresses, not yet followed
     std::unordered_set<Lead, LeadHash> seen_;
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
-    std::bitset<kAddressSpace> waiting_;  // a store waits for the instruction here to be decoded
-    std::bitset<kAddressSpace> opened_;   // a one-byte opcode is stored over the instruction here, not yet decoded
-    std::bitset<kAddressSpace> watched_;  // waiting_ or opened_: the one test the walk makes per instruction
+    // What waits for the instruction at each address to be decoded: a byte
+    // each, so that the walk's one test per instruction is a load.
+    static constexpr std::uint8_t kWaiting = 1;  // a store into its operand
+    static constexpr std::uint8_t kOpened = 2;   // a one-byte opcode stored over it
+    std::array<std::uint8_t, kAddressSpace> watches_{};
     std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed
     std::vector<std::uint32_t> entered_;  // the same, followed, sorted
 };

@@ -95,7 +95,7 @@ public:
     RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
         // With nothing held, only LXI and what sets A make a value; the rest cannot matter.
         if (empty() && !kMakesValue[instruction.opcode]) return {};
-        if (kLeavesRegisters[instruction.opcode]) {
+        if (kLeavesRegisters[instruction.opcode] || writesOnlyUnknowns(kRegisterEffects[instruction.opcode])) {
             ++step_;
             return {};
         }
@@ -127,6 +127,19 @@ private:
     std::array<Tracked, 3> pairs_{};
 
     Tracked pairValue(int pair) const;
+    // Whether the instruction only writes "unknown" over a register (and
+    // its pair) that holds nothing: an arithmetic result or a MOV from a
+    // register that holds nothing. What holds nothing is all zeros, so the
+    // full step would change nothing but the step.
+    bool writesOnlyUnknowns(const RegisterEffect& effect) const {
+        if (effect.op == RegisterOp::move) {
+            if (effect.source == kMemory || bytes_[effect.source].holding != Holding::unknown) return false;
+        } else if (effect.op != RegisterOp::changeByte) {
+            return false;
+        }
+        return bytes_[effect.reg].holding == Holding::unknown &&
+               (effect.reg >= kMemory || pairs_[static_cast<std::size_t>(effect.reg / 2)].holding == Holding::unknown);
+    }
     RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);
     void writePair(int pair, Tracked value);

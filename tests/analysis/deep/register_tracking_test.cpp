@@ -57,6 +57,40 @@ TEST(RegisterTracking, InstructionsThatMatterAreNotSkipped) {
     }
 }
 
+// States in which some registers hold something and others nothing: from
+// each, every opcode the shortcut takes (kLeavesRegisters aside) must leave
+// the state and the outcome exactly as the full step does, and the
+// shortcut must be taken for an arithmetic result written over nothing.
+TEST(RegisterTracking, WritingNothingOverNothingChangesOnlyTheStep) {
+    const LabelRange tape{0x4000, 0x40FF};
+    const std::vector<std::vector<DecodedInstruction>> starts = {
+        {instruction(0x21, 0x4010)},                                        // LXI H: HL only
+        {instruction(0x3E, 0xC9)},                                          // MVI A: a constant in A
+        {instruction(0x11, 0x4020), instruction(0x1A)},                     // LXI D, LDAX D
+        {instruction(0x21, 0x4010), instruction(0x7E), instruction(0x23)},  // LXI H, MOV A,M, INX H
+        {instruction(0x21, 0x4010), instruction(0x5E), instruction(0x23), instruction(0x56)},  // a word in DE
+        {instruction(0x01, 0x4030), instruction(0x60)},                     // LXI B, MOV H,B: BC, and H over HL
+    };
+    bool tookShortcut = false;
+    for (std::size_t s = 0; s < starts.size(); ++s) {
+        for (int op = 0; op < 256; ++op) {
+            RegisterState quick;
+            for (const DecodedInstruction& step : starts[s]) quick.applyFully(step, tape);
+            RegisterState full = quick;
+            RegisterState unchanged = quick;
+            const DecodedInstruction step = instruction(static_cast<std::uint8_t>(op), 0x4040);
+            const RegisterOutcome byQuick = quick.apply(step, tape);
+            const RegisterOutcome byFull = full.applyFully(step, tape);
+            EXPECT_EQ(byQuick.event, byFull.event) << "start " << s << ", opcode " << op;
+            EXPECT_EQ(byQuick.table, byFull.table) << "start " << s << ", opcode " << op;
+            EXPECT_TRUE(quick == full) << "start " << s << ", opcode " << op;
+            unchanged.applyFully(instruction(0x00), tape);  // the step on, nothing else
+            if (!kLeavesRegisters[static_cast<std::size_t>(op)] && unchanged == full) tookShortcut = true;
+        }
+    }
+    EXPECT_TRUE(tookShortcut);
+}
+
 }  // namespace
 }  // namespace tapelist
 
