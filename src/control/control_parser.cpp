@@ -332,10 +332,11 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
             remark = line;
             continue;
         }
-        const std::size_t names = guide.names.size();
-        parseLine(line, next.ascii, origin, guide, includes);
         // An l line's name; an include adds names of its own file.
-        if (guide.names.size() == names + 1 && line.size() > 1 && line[0] == 'l' && isSpace(line[1]))
+        const bool nameLine = line.size() > 1 && line[0] == 'l' && isSpace(line[1]);
+        const std::size_t names = nameLine ? guide.names.size() : 0;
+        parseLine(line, next.ascii, origin, guide, includes);
+        if (nameLine && guide.names.size() == names + 1)
             if (!guide.names.back().meaningListed) guide.names.back().meaning = meaningFrom(remark, guide.names.back().name);
         remark = {};
     }
