@@ -52,9 +52,10 @@ void orderWithinTargets(std::vector<std::uint64_t>& keys) {
 }  // namespace
 
 // A radix sort by target, a byte at a time from the lower, in counting
-// passes that keep the order of what was noted; then each target's
-// references are put in order of from and kind and the doubles dropped.
-// Linear in the references, with no table the size of the address space.
+// passes that keep the order of what was noted; then the references are
+// kept with the doubles dropped, each target's put in order of from and
+// kind first when the walks noted them out of that order. Linear in the
+// references, with no table the size of the address space.
 void References::settle() const {
     if (noted_.empty()) return;
     // Whatever was sorted before goes back in with the new ones.
@@ -80,21 +81,31 @@ void References::settle() const {
         const std::uint64_t key = byLow[i];
         byTarget[high[(key >> 32) & 0xFF]++] = key;
     }
-    orderWithinTargets(noted_);
     targets_.resize(n);
     references_.resize(n);
-    pageFirst_.fill(0);
+    // Kept in order with the doubles dropped; false, with nothing kept, on
+    // meeting references of a target out of the order of from and kind.
     std::size_t kept = 0;
-    std::uint64_t previous = ~std::uint64_t{0};
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t key = byTarget[i];
-        if (key == previous) continue;  // a double
-        previous = key;
-        const auto target = static_cast<std::uint16_t>(key >> 24);
-        targets_[kept] = target;
-        references_[kept] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
-        ++pageFirst_[(target >> 8) + 1];
-        ++kept;
+    auto keep = [&] {
+        pageFirst_.fill(0);
+        kept = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t key = byTarget[i];
+            if (i > 0 && key <= byTarget[i - 1]) {
+                if (key == byTarget[i - 1]) continue;  // a double
+                return false;
+            }
+            const auto target = static_cast<std::uint16_t>(key >> 24);
+            targets_[kept] = target;
+            references_[kept] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
+            ++pageFirst_[(target >> 8) + 1];
+            ++kept;
+        }
+        return true;
+    };
+    if (!keep()) {
+        orderWithinTargets(noted_);
+        keep();
     }
     noted_.clear();
     targets_.resize(kept);

@@ -40,6 +40,9 @@ class References {
 public:
     // Forgets everything: the start of a run.
     void clear();
+    // Makes room for about this many adds, so that the walks add without
+    // moving what they noted.
+    void reserve(std::size_t references) { noted_.reserve(references); }
     // Notes that from refers to target; either may be any address of the
     // 64 KiB space (outside it nothing is noted). The same reference noted
     // twice is kept once.

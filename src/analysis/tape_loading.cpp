@@ -65,6 +65,10 @@ bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, A
     header = TapeHeader{};
     if (!decodeHeader(file, header)) return false;
     copyBody(file, header, memory);
+    // About one reference for each three bytes on code that calls or jumps
+    // at every instruction; most tapes note fewer.
+    if (noted != nullptr && header.start <= header.end)
+        noted->reserve(static_cast<std::size_t>(header.end - header.start + 1) / 3 + 64);
     attributes.markCode(header.run);
     std::function<void(Address)> follow;
     std::optional<DeepTracer> tracer;

@@ -51,10 +51,8 @@ static_assert(kMostLine <= LineText::capacity());
 // options show no columns, else in a text that composeLine() lays out.
 class CommentLine {
 public:
-    explicit CommentLine(const ListingContext& context)
-        : out_(context.out),
-          options_(context.options),
-          inPlace_(options_.showAddress == 0 && options_.showBytes == 0 && options_.showXref == 0) {}
+    CommentLine(const ListingContext& context, bool inPlace)
+        : out_(context.out), options_(context.options), inPlace_(inPlace) {}
 
     // The start of a new line, room for kMostLine characters.
     char* begin() {
@@ -117,54 +115,76 @@ void writeGroup(const ListingContext& context, const PlaceNames& places, const K
 
 }  // namespace
 
+namespace {
+
+// Whether isLabel is the lowest bit of an address's two bytes in memory,
+// as it is where the compiler lays out bit fields from the lowest bit of a
+// little-endian word: then the flags of four addresses are read at once.
+bool labelIsLowestBit() {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    AddressAttributes attributes;
+    attributes.isLabel = 1;
+    std::uint16_t raw = 0;
+    std::memcpy(&raw, &attributes, sizeof raw);
+    return raw == 1;
+}
+
+// Sets in bits the bit of every one of the count addresses from attributes
+// that carries isLabel.
+void setLabelBits(const AddressAttributes* attributes, std::size_t count, std::uint64_t* bits) {
+    std::size_t i = 0;
+    if (labelIsLowestBit()) {
+        static_assert(sizeof(AddressAttributes) == 2);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(attributes);
+        // Four addresses a step: their isLabel bits at 0, 16, 32 and 48, which
+        // the product moves to 48, 49, 50 and 51 without a carry.
+        constexpr std::uint64_t kLowBits = 0x0001000100010001;
+        constexpr std::uint64_t kGather = 0x0001000200040008;
+        for (; i + 4 <= count; i += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, bytes + 2 * i, sizeof four);
+            bits[i / 64] |= (((four & kLowBits) * kGather) >> 48 & 0xF) << (i % 64);
+        }
+    }
+    for (; i < count; ++i) bits[i / 64] |= std::uint64_t{attributes[i].isLabel} << (i % 64);
+}
+
+}  // namespace
+
 PlaceNames::PlaceNames(const ListingContext& context) {
     const TapeHeader& header = context.header;
     start_ = header.start;
     plain_ = !context.guide.hasNames();
+    const RunOptions& options = context.options;
+    linesInPlace_ = options.showAddress == 0 && options.showBytes == 0 && options.showXref == 0;
     if (header.end < header.start) return;
-    const std::size_t size = static_cast<std::size_t>(header.end - header.start + 1);
-    nearest_.resize(size);
-    // The attributes of the tape lie side by side; names are looked up only
-    // when the guide has any.
-    const AddressAttributes* attributes = &context.attributes.at(header.start);
-    const bool names = context.guide.hasNames();
-    const std::size_t run = static_cast<std::size_t>(header.run - header.start);
-    std::uint16_t last = 0;
-    if (names) {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (attributes[i].isLabel == 1 || i == run ||
-                context.guide.nameAt(header.start + static_cast<Address>(i)) != nullptr)
-                last = static_cast<std::uint16_t>(i);
-            nearest_[i] = last;
-        }
-        return;
-    }
-    // Without names only the labels and the run address count: the loop
-    // is split at the run address so that its body is a select.
-    std::uint16_t* nearest = nearest_.data();
-    auto fill = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            last = attributes[i].isLabel == 1 ? static_cast<std::uint16_t>(i) : last;
-            nearest[i] = last;
-        }
-    };
-    if (run < size) {
-        fill(0, run);
-        last = static_cast<std::uint16_t>(run);
-        nearest[run] = last;
-        fill(run + 1, size);
-    } else {
-        fill(0, size);
+    size_ = static_cast<std::uint32_t>(header.end - header.start + 1);
+    const std::size_t words = (size_ + 63) / 64;
+    anchors_.assign(words, 0);
+    // The attributes of the tape lie side by side.
+    setLabelBits(&context.attributes.at(header.start), size_, anchors_.data());
+    auto mark = [&](std::uint32_t offset) { anchors_[offset / 64] |= std::uint64_t{1} << (offset % 64); };
+    if (header.run >= header.start && header.run <= header.end) mark(static_cast<std::uint32_t>(header.run - header.start));
+    // Names are looked up only when the guide has any.
+    if (!plain_)
+        for (std::uint32_t i = 0; i < size_; ++i)
+            if (context.guide.nameAt(header.start + static_cast<Address>(i)) != nullptr) mark(i);
+    before_.resize(words);
+    std::uint32_t last = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        before_[w] = last;
+        if (anchors_[w] != 0)
+            last = static_cast<std::uint32_t>(w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(anchors_[w])));
     }
 }
 
 char* PlaceNames::putNamed(char* p, const ListingContext& context, Address place) const {
     const TapeHeader& header = context.header;
-    if (place < header.start || place > header.end || nearest_.empty()) {
+    if (place < header.start || place > header.end || size_ == 0) {
         *p++ = '$';
         return putHex4(p, static_cast<std::uint16_t>(place));
     }
-    const Address label = header.start + nearest_[static_cast<std::size_t>(place - header.start)];
+    const Address label = header.start + static_cast<Address>(nearestOffset(static_cast<std::uint32_t>(place - header.start)));
     if (isReferenceByName(context, label)) {
         LineText name;
         appendLabelReference(name, context, label);
@@ -184,7 +204,7 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
     unsigned groups = 0;  // a bit for each group present, in the order of kKindWords
     for (const Reference& reference : references)
         groups |= 1u << kGroupOfKind[static_cast<std::size_t>(reference.kind)];
-    CommentLine line(context);
+    CommentLine line(context, places.linesInPlace());
     for (; groups != 0; groups &= groups - 1)
         writeGroup(context, places, kKindWords[std::countr_zero(groups)], references, line);
 }

@@ -3,6 +3,7 @@
 // A place is named by the nearest label at or before it and an offset.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -23,9 +24,9 @@ public:
     // Writes at p "Main+5", "L4100", "START+2"; "$F809" for a place outside
     // the tape. Returns the end of what it wrote.
     char* put(char* p, const ListingContext& context, Address place) const {
-        const auto offset = static_cast<std::size_t>(place - start_);
-        if (plain_ && place >= start_ && offset < nearest_.size()) {
-            const Address label = start_ + nearest_[offset];
+        const auto offset = static_cast<std::uint32_t>(place - start_);
+        if (plain_ && offset < size_) {
+            const Address label = start_ + nearestOffset(offset);
             if (context.attributes.at(label).isLabel == 1) {
                 *p++ = 'L';
                 p = putHex4(p, static_cast<std::uint16_t>(label));
@@ -42,10 +43,29 @@ private:
     // outside the tape.
     char* putNamed(char* p, const ListingContext& context, Address place) const;
 
+    // The offset from the start of the nearest address at or before offset
+    // that names places; 0 where there is none.
+    std::uint32_t nearestOffset(std::uint32_t offset) const {
+        const std::uint32_t word = offset / 64;
+        const std::uint64_t atOrBelow = anchors_[word] & (~std::uint64_t{0} >> (63 - offset % 64));
+        return atOrBelow != 0 ? word * 64 + 63 - static_cast<std::uint32_t>(std::countl_zero(atOrBelow))
+                              : before_[word];
+    }
+
+public:
+    // Whether the options show no columns, so that comment lines are
+    // written in place in the output.
+    bool linesInPlace() const { return linesInPlace_; }
+
+private:
     Address start_ = 0;
-    bool plain_ = false;  // the guide names nothing: every label is "L" and its address
-    // By offset from the start: the offset of the nearest such address.
-    std::vector<std::uint16_t> nearest_;
+    std::uint32_t size_ = 0;  // the addresses of the tape
+    bool linesInPlace_ = false;
+    bool plain_ = false;      // the guide names nothing: every label is "L" and its address
+    // A bit for each offset from the start whose address names places, 64 a word.
+    std::vector<std::uint64_t> anchors_;
+    // For each word of anchors_, the last such offset in the words before it, 0 when none.
+    std::vector<std::uint32_t> before_;
 };
 
 // Writes the comment lines for the references to target, none when nothing

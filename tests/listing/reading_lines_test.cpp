@@ -4,6 +4,9 @@
 // koi7) in Windows-1251, in both dialects.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <initializer_list>
+#include <random>
 #include <string>
 
 #include "listing/dialects.h"
@@ -68,6 +71,32 @@ TEST(ScreenText, TellsWordsFromPrintableBytes) {
     for (const WordsCase& c : cases) EXPECT_EQ(looksLikeWords(c.run), c.words) << c.run;
 }
 
+// The quick look that spares the listing the whole rule: false only where
+// no run from the first byte looks like words, whatever byte ends it.
+TEST(ScreenText, MayStartWordsWheneverARunFromTheStartLooksLikeWords) {
+    const WordsCase cases[] = {
+        {"GAME", true}, {"1. GAME", true}, {"ZZZ.", true}, {"ABC", false}, {"ABC\x01" "DEF", false},
+        {"A1BC D", false}, {"AB CD EF GH", false}, {"", false}, {"\x01GAME OVER", false},
+    };
+    for (const WordsCase& c : cases) EXPECT_EQ(mayStartWords(c.run), c.words) << c.run;
+    std::mt19937 random(7);
+    const std::string alphabet = "ABCXYZ`abz~ 0123.,!'\x01";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 24);
+    for (int i = 0; i < 20000; ++i) {
+        std::string bytes;
+        for (std::size_t n = length(random); n > 0; --n) bytes += alphabet[pick(random)];
+        for (std::size_t k = 1; k <= bytes.size(); ++k) {
+            const std::string_view run = std::string_view(bytes).substr(0, k);
+            if (run.find('\x01') != std::string_view::npos) break;
+            if (looksLikeWords(run)) {
+                ASSERT_TRUE(mayStartWords(bytes)) << bytes << " starts with " << run;
+                break;
+            }
+        }
+    }
+}
+
 struct RowCase {
     const char* label;
     std::vector<std::uint8_t> body;  // at 4000, run at 4000
@@ -98,6 +127,30 @@ std::vector<std::uint8_t> withText(std::vector<std::uint8_t> head, std::string_v
     head.insert(head.end(), text.begin(), text.end());
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
+}
+
+// RET, then the bytes 1 to n.
+std::vector<std::uint8_t> withBytes(int n) {
+    std::vector<std::uint8_t> body = {0xC9};
+    for (int i = 1; i <= n; ++i) body.push_back(static_cast<std::uint8_t>(i));
+    return body;
+}
+
+// The lines of byte rows of the bytes 1, 2, ..., `sizes` of them a line.
+std::string byteRows(bool alg, std::initializer_list<int> sizes) {
+    std::string rows;
+    int next = 1;
+    for (const int size : sizes) {
+        rows += alg ? "DB(" : "DB ";
+        for (int i = 0; i < size; ++i, ++next) {
+            char item[16];
+            std::snprintf(item, sizeof item, "$%02X", next);
+            if (i > 0) rows += alg ? "), (" : ", ";
+            rows += item;
+        }
+        rows += alg ? ");|" : "|";
+    }
+    return rows;
 }
 
 const std::string kLong = "THE SNAKE GROWS WITH EVERY APPLE IT EATS; DO NOT BITE YOUR OWN TAIL OR THE WALL";
@@ -140,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "text\nkoi7\n", "",
                 bytesOf(text<u8"|START:|RET|DB 'BA{A zAdA~A' ; BAШA ЗAДAЧA|DB $00|DB 'NEW GAME'|DB $00|">),
                 bytesOf(text<u8"|START:|RET;|DB 'BA{A zAdA~A'; ; BAШA ЗAДAЧA|DB($00);|DB 'NEW GAME';|DB($00);|">)},
+        // Rows at the most one line holds, and past it shared out evenly
+        // among as few lines as hold them.
+        RowCase{"FiftyBytesOnOneLine", withBytes(50), "bytes 50\n", "", "|START:|RET|" + byteRows(false, {50}),
+                "|START:|RET;|" + byteRows(true, {25, 25})},
+        RowCase{"FiftyOneBytesOnTwo", withBytes(51), "bytes 51\n", "", "|START:|RET|" + byteRows(false, {26, 25}),
+                "|START:|RET;|" + byteRows(true, {26, 25})},
+        RowCase{"SixtyFourBytesOnTwo", withBytes(64), "bytes 64\n", "", "|START:|RET|" + byteRows(false, {32, 32}),
+                "|START:|RET;|" + byteRows(true, {32, 32})},
         RowCase{"ScreenReadingOfATextRange", withText({0xC9}, "d/n", {}), "koi7\nt 4001-4003\n", "",
                 bytesOf(text<u8"|START:|RET|DB 'd/n' ; Д/Н|">),
                 bytesOf(text<u8"|START:|RET;|DB 'd/n'; ; Д/Н|">)}),
