@@ -49,21 +49,14 @@ void orderWithinTargets(std::vector<std::uint64_t>& keys) {
     }
 }
 
-}  // namespace
-
-// A radix sort by target, a byte at a time from the lower, in counting
-// passes that keep the order of what was noted; then the references are
-// kept with the doubles dropped, each target's put in order of from and
-// kind first when the walks noted them out of that order. Linear in the
-// references, with no table the size of the address space.
-void References::settle() const {
-    if (noted_.empty()) return;
-    // Whatever was sorted before goes back in with the new ones.
-    for (std::size_t i = 0; i < targets_.size(); ++i) noted_.push_back(keyOf(targets_[i], references_[i]));
-    const std::size_t n = noted_.size();
+// A radix sort of the keys by target, a byte at a time from the lower, in
+// counting passes that keep the order of what was noted; scratch holds the
+// keys between them.
+void sortByTarget(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+    const std::size_t n = keys.size();
     std::array<std::uint32_t, 256> low{};
     std::array<std::uint32_t, 256> high{};
-    for (const std::uint64_t key : noted_) {
+    for (const std::uint64_t key : keys) {
         ++low[(key >> 24) & 0xFF];
         ++high[(key >> 32) & 0xFF];
     }
@@ -73,14 +66,40 @@ void References::settle() const {
         lowAt += std::exchange(low[b], lowAt);
         highAt += std::exchange(high[b], highAt);
     }
-    scratch_.resize(n);
-    std::uint64_t* const byLow = scratch_.data();
-    for (const std::uint64_t key : noted_) byLow[low[(key >> 24) & 0xFF]++] = key;
-    std::uint64_t* const byTarget = noted_.data();
+    scratch.resize(n);
+    std::uint64_t* const byLow = scratch.data();
+    for (const std::uint64_t key : keys) byLow[low[(key >> 24) & 0xFF]++] = key;
+    std::uint64_t* const byTarget = keys.data();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint64_t key = byLow[i];
         byTarget[high[(key >> 32) & 0xFF]++] = key;
     }
+}
+
+}  // namespace
+
+// The keys put in order of target, by the radix sort unless the walks
+// noted them in that order or against it; then the references are kept
+// with the doubles dropped, each target's put in order of from and kind
+// first when the walks noted them out of that order. Linear in the
+// references, with no table the size of the address space.
+void References::settle() const {
+    if (noted_.empty()) return;
+    // Whatever was sorted before goes back in with the new ones.
+    for (std::size_t i = 0; i < targets_.size(); ++i) noted_.push_back(keyOf(targets_[i], references_[i]));
+    const std::size_t n = noted_.size();
+    // A walk down a chain of calls notes against the order of the targets.
+    bool up = true;
+    bool down = true;
+    for (std::size_t i = 1; i < n && (up || down); ++i) {
+        const std::uint64_t before = noted_[i - 1] >> 24;
+        const std::uint64_t target = noted_[i] >> 24;
+        up = up && before <= target;
+        down = down && before >= target;
+    }
+    if (!up && down) std::reverse(noted_.begin(), noted_.end());
+    if (!up && !down) sortByTarget(noted_, scratch_);
+    const std::uint64_t* const byTarget = noted_.data();
     targets_.resize(n);
     references_.resize(n);
     // Kept in order with the doubles dropped; false, with nothing kept, on

@@ -1,5 +1,6 @@
 #include "listing/reference_comments.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -84,20 +85,36 @@ char* putText(char* p, std::string_view s) {
     return p + s.size();
 }
 
-// The lines of one group: its head and the places of its kind, a line
-// that a place would take past the width ended before that place.
-void writeGroup(const ListingContext& context, const PlaceNames& places, const KindWords& group,
+// The heads, each in a block of the same size, copied whole.
+constexpr std::size_t kHeadBlock = 40;
+constexpr auto kHeadBlocks = [] {
+    std::array<std::array<char, kHeadBlock>, kKinds> blocks{};
+    for (std::size_t g = 0; g < kKinds; ++g)
+        for (std::size_t i = 0; i < kKindWords[g].head.size(); ++i) blocks[g][i] = kKindWords[g].head[i];
+    return blocks;
+}();
+static_assert(kHeadBlock <= kMostLine);
+static_assert(std::ranges::all_of(kKindWords, [](const KindWords& k) { return k.head.size() <= kHeadBlock; }));
+
+// The lines of group g: its head and the places of its kind, a line that a
+// place would take past the width ended before that place.
+void writeGroup(const ListingContext& context, const PlaceNames& places, std::size_t g,
                 std::span<const Reference> references, CommentLine& line) {
+    const ReferenceKind kind = kKindWords[g].kind;
     char* begin = line.begin();
-    char* p = putText(begin, group.head);
-    bool first = true;
+    std::memcpy(begin, kHeadBlocks[g].data(), kHeadBlock);
+    char* firstPlace = begin + kKindWords[g].head.size();  // where the line's first place goes
+    char* p = firstPlace;
     for (const Reference& reference : references) {
-        if (reference.kind != group.kind) continue;
+        if (reference.kind != kind) continue;
         char* const before = p;
-        if (!first) p = putText(p, ", ");
+        if (p != firstPlace) {
+            std::memcpy(p, ", ", 2);
+            p += 2;
+        }
         p = places.put(p, context, reference.from);
         // A place that takes the line past the width starts the next line.
-        if (!first && static_cast<std::size_t>(p - begin) > kMostCommentLength) {
+        if (before != firstPlace && static_cast<std::size_t>(p - begin) > kMostCommentLength) {
             char place[PlaceNames::kLongestPlace];
             const auto length = static_cast<std::size_t>(p - (before + 2));
             std::memcpy(place, before + 2, length);
@@ -105,10 +122,10 @@ void writeGroup(const ListingContext& context, const PlaceNames& places, const K
             line.end(before + 1);
             begin = line.begin();
             p = putText(begin, kContinuation);
+            firstPlace = p;
             std::memcpy(p, place, length);
             p += length;
         }
-        first = false;
     }
     line.end(p);
 }
@@ -206,7 +223,7 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
         groups |= 1u << kGroupOfKind[static_cast<std::size_t>(reference.kind)];
     CommentLine line(context, places.linesInPlace());
     for (; groups != 0; groups &= groups - 1)
-        writeGroup(context, places, kKindWords[std::countr_zero(groups)], references, line);
+        writeGroup(context, places, static_cast<std::size_t>(std::countr_zero(groups)), references, line);
 }
 
 }  // namespace tapelist

@@ -88,6 +88,23 @@ TEST(ReferenceOrder, ThousandsOfPlacesNotedBackwards) {
     checkBatches({batch});
 }
 
+// A walk down a chain of calls notes each target below the one before;
+// one that breaks the order anywhere, at the last step too, is sorted.
+TEST(ReferenceOrder, TargetsNotedDownwardAndAlmostDownward) {
+    std::vector<Added> down;
+    for (Address target = 0xFFFC; target >= 0; target -= 3) {
+        down.push_back({target, target + 3 > 0xFFFF ? 0 : target + 3, ReferenceKind::call});
+        down.push_back({target, target, ReferenceKind::jump});
+        down.push_back({target, target + 1, ReferenceKind::value});
+    }
+    checkBatches({down});
+    for (const std::size_t at : {std::size_t{1}, down.size() / 2, down.size() - 1}) {
+        std::vector<Added> almost = down;
+        almost[at].target = 0x8001;
+        checkBatches({almost});
+    }
+}
+
 // Random references in batches, read between them: what was put in order
 // takes the later ones in.
 TEST(ReferenceOrder, RandomBatchesReadBetween) {
