@@ -46,7 +46,7 @@ struct GuideRange {
 };
 
 // The name and meaning are views of the characters the guide keeps
-// (Guide::texts).
+// (Guide::texts), or of texts that last as long.
 struct GuideName {
     Address address = 0;
     std::string_view name;
@@ -68,7 +68,9 @@ struct GuideNumber {
 
 struct GuideComment {
     Address address = 0;
-    std::string text;  // without the "; ", in UTF-8 or ASCII as given
+    // Without the "; ", in UTF-8 or ASCII as given: a view of characters
+    // the guide keeps (Guide::texts), or of a text that lasts as long.
+    std::string_view text;
     GuideOrigin origin;
 };
 
@@ -78,7 +80,7 @@ struct Guide {
     std::deque<std::string> files;
     std::vector<GuideRange> ranges;
     std::vector<GuideName> names;  // a later name for the same address replaces the earlier
-    KeptText texts;                // the characters of the names and their meanings
+    KeptText texts;                // the characters of the names, meanings and comments
     std::vector<GuideComment> comments;
     std::vector<GuideNumber> numbers;
     std::vector<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A

@@ -267,7 +267,7 @@ void parseLine(std::string_view line, bool ascii, const GuideOrigin& origin, Gui
         case Directive::lineComment: {
             const Address address = cursor.address();
             (directive->directive == Directive::comment ? guide.comments : guide.lineComments)
-                .push_back({address, std::string(cursor.rest()), origin});
+                .push_back({address, guide.texts.keep(cursor.rest()), origin});
             break;
         }
         case Directive::include: {

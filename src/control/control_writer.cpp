@@ -145,11 +145,11 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         for (const GuideComment* comment : guide.commentsAt(a))
             if (!isGiven(comment->origin))
                 appendLine(text, std::string(wordOf(Directive::comment)) + " " + hex4(a) +
-                                     (comment->text.empty() ? "" : " " + comment->text));
+                                     (comment->text.empty() ? "" : " " + std::string(comment->text)));
     for (const GuideComment* comment : guide.lineComments())
         if (!isGiven(comment->origin))
             appendLine(text, std::string(wordOf(Directive::lineComment)) + " " + hex4(comment->address) +
-                                 (comment->text.empty() ? "" : " " + comment->text));
+                                 (comment->text.empty() ? "" : " " + std::string(comment->text)));
     for (const GuideNumber& number : guide.numbers())
         if (!isGiven(number.origin)) appendLine(text, std::string(wordOf(Directive::number)) + " " + hex4(number.address));
 

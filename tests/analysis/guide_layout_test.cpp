@@ -120,17 +120,17 @@ TEST_P(GuideLayoutComments, EveryAddressGivesItsOwnInTheOrderGiven) {
                                        : static_cast<Address>(next() >> 16);
         const std::string text = std::to_string(i);
         if (i % 3 == 2) {
-            guide.lineComments.push_back({a, text, {}});
+            guide.lineComments.push_back({a, guide.texts.keep(text), {}});
             ends[static_cast<std::size_t>(a)].push_back(text);
         } else {
-            guide.comments.push_back({a, text, {}});
+            guide.comments.push_back({a, guide.texts.keep(text), {}});
             lines[static_cast<std::size_t>(a)].push_back(text);
         }
     }
     const GuideLayout layout(guide);
     auto texts = [](std::span<const GuideComment* const> comments) {
         std::vector<std::string> all;
-        for (const GuideComment* comment : comments) all.push_back(comment->text);
+        for (const GuideComment* comment : comments) all.emplace_back(comment->text);
         return all;
     };
     for (Address a = 0; a < kAddressSpace; ++a) {
