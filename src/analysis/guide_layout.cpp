@@ -1,6 +1,7 @@
 #include "analysis/guide_layout.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tapelist {
 namespace {
@@ -116,6 +117,12 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
             hasMeanings_ = hasMeanings_ || named->meaningListed;
             named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
         }
+        namedBefore_.resize(named_.size());
+        std::uint32_t before = 0;
+        for (std::size_t word = 0; word < named_.size(); ++word) {
+            namedBefore_[word] = before;
+            before += static_cast<std::uint32_t>(std::popcount(named_[word]));
+        }
     }
 
     sortedComments(guide.comments, comments_, commented_, commentStart_);
@@ -128,12 +135,12 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
 }
 
 const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
-    if (names_.empty() || a < 0 || a >= kAddressSpace ||
-        (named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0)
-        return nullptr;
-    const auto found = std::lower_bound(names_.begin(), names_.end(), a,
-                                        [](const Named& n, Address x) { return n.address < x; });
-    return found != names_.end() && found->address == a ? &*found : nullptr;
+    if (names_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
+    const std::size_t word = static_cast<std::size_t>(a) / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (a % 64);
+    if ((named_[word] & bit) == 0) return nullptr;
+    // Its place among the names: those of the words before, and the bits below it.
+    return &names_[namedBefore_[word] + static_cast<std::size_t>(std::popcount(named_[word] & (bit - 1)))];
 }
 
 std::span<const GuideComment* const> GuideLayout::standingAt(const std::vector<const GuideComment*>& sorted,

@@ -142,6 +142,7 @@ private:
     std::vector<std::uint8_t> marks_;  // per address: kDecided, kData; 2 bytes of 0 after
     std::vector<Named> names_;           // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
+    std::vector<std::uint32_t> namedBefore_;  // per word of named_: the names of the words before it
     std::vector<const GuideComment*> comments_;  // sorted by address, stable
     std::vector<const GuideComment*> lineComments_;  // sorted by address, stable
     std::vector<std::uint64_t> commented_;      // a bit per address with a comment line; empty without

@@ -371,12 +371,14 @@ void checkGuideNames(const Guide& guide) {
     HeldNames held(std::min<std::size_t>(guide.names.size(), kAddressSpace));
     for (const GuideName& entry : guide.names) {
         Named& previous = nameOf[static_cast<std::size_t>(entry.address)];
-        if (previous.name != nullptr && *previous.name == entry.name) continue;  // the same name again changes nothing
         const std::uint64_t hash = HeldNames::hashOf(entry.name);
-        if (const int holder = held.holder(entry.name, hash); holder >= 0)
-            throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
+        // The same name again changes nothing.
+        if (previous.name != nullptr && previous.hash == hash && *previous.name == entry.name) continue;
+        // The name replaced is dropped first: it is another name, so whether
+        // the new one is held stays as it was.
         if (previous.name != nullptr) held.drop(*previous.name, previous.hash);
-        held.add(entry.name, hash, entry.address);
+        if (const int holder = held.addUnlessHeld(entry.name, hash, entry.address); holder >= 0)
+            throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
         previous = {&entry.name, hash};
     }
 }

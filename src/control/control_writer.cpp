@@ -46,6 +46,14 @@ bool holdsLine(std::string_view text, std::string_view line) {
     return false;
 }
 
+// "; A TEXT" or "e A TEXT", or the word and address alone for an empty text.
+std::string commentLine(Directive directive, Address a, std::string_view comment) {
+    std::string line(wordOf(directive));
+    line.append(" ").append(hex4(a));
+    if (!comment.empty()) line.append(" ").append(comment);
+    return line;
+}
+
 }  // namespace
 
 std::string controlFileText(const std::string& tapeName, const TapeHeader& header, const MemoryImage& memory,
@@ -144,12 +152,10 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     for (Address a = header.start; a <= lastVisited; ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
             if (!isGiven(comment->origin))
-                appendLine(text, std::string(wordOf(Directive::comment)) + " " + hex4(a) +
-                                     (comment->text.empty() ? "" : " " + std::string(comment->text)));
+                appendLine(text, commentLine(Directive::comment, a, comment->text));
     for (const GuideComment* comment : guide.lineComments())
         if (!isGiven(comment->origin))
-            appendLine(text, std::string(wordOf(Directive::lineComment)) + " " + hex4(comment->address) +
-                                 (comment->text.empty() ? "" : " " + std::string(comment->text)));
+            appendLine(text, commentLine(Directive::lineComment, comment->address, comment->text));
     for (const GuideNumber& number : guide.numbers())
         if (!isGiven(number.origin)) appendLine(text, std::string(wordOf(Directive::number)) + " " + hex4(number.address));
 

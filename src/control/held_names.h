@@ -46,13 +46,16 @@ public:
         const Slot& slot = slots_[find(name, hash)];
         return slot.data != nullptr ? slot.address : -1;
     }
-    // Adds a name that no address holds, for an address 0..FFFF; the name
-    // has at most 255 characters.
-    void add(std::string_view name, std::uint64_t hash, int address) {
+    // Adds the name for an address 0..FFFF, unless an address holds it
+    // already: then that address, else -1. The name has at most 255
+    // characters.
+    int addUnlessHeld(std::string_view name, std::uint64_t hash, int address) {
         if (4 * (held_ + 1) > slots_.size()) grow();
-        slots_[find(name, hash)] = {name.data(), tag(hash), static_cast<std::uint16_t>(address),
-                                    static_cast<std::uint8_t>(name.size())};
+        Slot& slot = slots_[find(name, hash)];
+        if (slot.data != nullptr) return slot.address;
+        slot = {name.data(), tag(hash), static_cast<std::uint16_t>(address), static_cast<std::uint8_t>(name.size())};
         ++held_;
+        return -1;
     }
     void drop(std::string_view name, std::uint64_t hash) {
         std::size_t hole = find(name, hash);

@@ -37,12 +37,15 @@ TEST(HeldNames, AgreeWithAMapThroughAddsAndDrops) {
             const std::uint64_t hash = HeldNames::hashOf(name);
             const auto known = model.find(name);
             ASSERT_EQ(held.holder(name, hash), known == model.end() ? -1 : known->second) << name << " at step " << step;
+            const int address = static_cast<int>(random() % 0x10000);
             if (known != model.end() && random() % 2 == 0) {
                 held.drop(name, hash);
                 model.erase(known);
-            } else if (known == model.end() && random() % 3 != 0) {
-                const int address = static_cast<int>(random() % 0x10000);
-                held.add(name, hash, address);
+            } else if (known != model.end()) {
+                // A name held is not taken by another address.
+                ASSERT_EQ(held.addUnlessHeld(name, hash, address), known->second) << name << " at step " << step;
+            } else if (random() % 3 != 0) {
+                ASSERT_EQ(held.addUnlessHeld(name, hash, address), -1) << name << " at step " << step;
                 model[name] = address;
             }
         }
