@@ -101,10 +101,19 @@ public:
         const char* at = from;
         if (at != end && *at == '$')
             ++at;
-        else if (end - at > 1 && at[0] == '0' && (at[1] == 'x' || at[1] == 'X'))
+        else if (end - at > 1 && at[0] == '0' && (at[1] | 0x20) == 'x')
             at += 2;
         const char* const digitsFrom = at;
         std::uint32_t value = 0;
+        // Four digits and no fifth, as most addresses are written, at once;
+        // any other form digit by digit.
+        if (end - at >= 4) {
+            const int d0 = hexValue(at[0]), d1 = hexValue(at[1]), d2 = hexValue(at[2]), d3 = hexValue(at[3]);
+            if ((d0 | d1 | d2 | d3) >= 0 && (end - at == 4 || hexValue(at[4]) < 0)) {
+                value = static_cast<std::uint32_t>(d0 << 12 | d1 << 8 | d2 << 4 | d3);
+                at += 4;
+            }
+        }
         for (int digit = 0; at != end && (digit = hexValue(*at)) >= 0; ++at) {
             value = value * 16 + static_cast<std::uint32_t>(digit);
             if (value > 0xFFFF) failAddress(from, "address '", "' is above FFFF");
@@ -323,10 +332,11 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
             remark = line;
             continue;
         }
-        const std::size_t names = guide.names.size();
-        parseLine(line, next.ascii, origin, guide, includes);
         // An l line's name; an include adds names of its own file.
-        if (guide.names.size() == names + 1 && line.size() > 1 && line[0] == 'l' && isSpace(line[1]))
+        const bool nameLine = line.size() > 1 && line[0] == 'l' && isSpace(line[1]);
+        const std::size_t names = nameLine ? guide.names.size() : 0;
+        parseLine(line, next.ascii, origin, guide, includes);
+        if (nameLine && guide.names.size() == names + 1)
             if (!guide.names.back().meaningListed) guide.names.back().meaning = meaningFrom(remark, guide.names.back().name);
         remark = {};
     }

@@ -61,7 +61,11 @@ constexpr const DirectiveWord* directiveNamed(std::string_view word) {
     for (std::uint32_t candidates = kDirectivesByFirstCharacter[static_cast<unsigned char>(word[0])]; candidates != 0;
          candidates &= candidates - 1) {
         const DirectiveWord& entry = kDirectiveWords[std::countr_zero(candidates)];
-        if (entry.word == word) return &entry;
+        if (entry.word.size() != word.size()) continue;
+        // The first characters are the same; the words are short, compared in place.
+        std::size_t i = 1;
+        while (i < word.size() && entry.word[i] == word[i]) ++i;
+        if (i == word.size()) return &entry;
     }
     return nullptr;
 }

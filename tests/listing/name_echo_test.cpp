@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "golden.h"
 #include "listing/dialects.h"
@@ -92,6 +93,34 @@ TEST(NameEcho, EveryCharacterOfTheUpperHalfMapsToItsByte) {
 // The first line of the listing of a small tape listed under the name.
 std::string listedUnder(const std::string& name) {
     return listTape(makeTape({.body = {0xC9}}), kKr580Dialect, "", name);
+}
+
+// A control file's text echoes the same whole (echoedText, which copies
+// runs of printable ASCII at once) and character by character
+// (appendEchoedText): every byte value between ASCII, at each end, and
+// UTF-8 sequences whole, cut and malformed.
+TEST(NameEcho, TextEchoedWholeAsCharacterByCharacter) {
+    auto byCharacter = [](std::string_view text) {
+        LineText line;
+        appendEchoedText(line, text);
+        return std::string(line.view());
+    };
+    std::vector<std::string> texts = {"", "plain words, 1 2 3", u8(u8"Рахунок: 0"), u8(u8"a€b😀c"),
+                                      "Ð", "abÐ", "â", "À¯" "x", "í " "y"};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        texts.push_back(std::string(1, c));
+        texts.push_back(std::string("ab") + c + "cd");
+        texts.push_back(std::string("ab") + c);
+        texts.push_back(std::string(1, c) + "ab" + u8(u8"г"));
+        // Among runs read eight bytes at a time.
+        for (const std::size_t place : {0, 7, 8, 9, 15, 16, 23}) {
+            std::string run(24, 'w');
+            run[place] = c;
+            texts.push_back(run);
+        }
+    }
+    for (const std::string& text : texts) EXPECT_EQ(echoedText(text), byCharacter(text)) << text;
 }
 
 TEST(NameEcho, FirstLineOfTheListing) {
