@@ -240,7 +240,7 @@ std::string meaningFrom(std::string_view remark, std::string_view name) {
 }
 
 // ascii: the line holds no byte above 7F, so it is UTF-8 as it stands.
-void parseLine(std::string_view line, bool ascii, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
+void parseLine(std::string_view line, bool ascii, GuideOrigin origin, Guide& guide, IncludeReader* includes) {
     LineCursor cursor(line, guide, origin);
     if (!ascii && !isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
     const std::string_view word = cursor.word();
