@@ -89,16 +89,14 @@ void References::settle() const {
     for (std::size_t i = 0; i < targets_.size(); ++i) noted_.push_back(keyOf(targets_[i], references_[i]));
     const std::size_t n = noted_.size();
     // A walk down a chain of calls notes against the order of the targets.
-    bool up = true;
-    bool down = true;
-    for (std::size_t i = 1; i < n && (up || down); ++i) {
-        const std::uint64_t before = noted_[i - 1] >> 24;
-        const std::uint64_t target = noted_[i] >> 24;
-        up = up && before <= target;
-        down = down && before >= target;
+    auto below = [](std::uint64_t a, std::uint64_t b) { return a >> 24 < b >> 24; };
+    auto above = [](std::uint64_t a, std::uint64_t b) { return a >> 24 > b >> 24; };
+    if (!std::is_sorted(noted_.begin(), noted_.end(), below)) {
+        if (std::is_sorted(noted_.begin(), noted_.end(), above))
+            std::reverse(noted_.begin(), noted_.end());
+        else
+            sortByTarget(noted_, scratch_);
     }
-    if (!up && down) std::reverse(noted_.begin(), noted_.end());
-    if (!up && !down) sortByTarget(noted_, scratch_);
     const std::uint64_t* const byTarget = noted_.data();
     targets_.resize(n);
     references_.resize(n);
@@ -106,7 +104,6 @@ void References::settle() const {
     // meeting references of a target out of the order of from and kind.
     std::size_t kept = 0;
     auto keep = [&] {
-        pageFirst_.fill(0);
         kept = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint64_t key = byTarget[i];
@@ -117,7 +114,6 @@ void References::settle() const {
             const auto target = static_cast<std::uint16_t>(key >> 24);
             targets_[kept] = target;
             references_[kept] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
-            ++pageFirst_[(target >> 8) + 1];
             ++kept;
         }
         return true;
@@ -129,7 +125,12 @@ void References::settle() const {
     noted_.clear();
     targets_.resize(kept);
     references_.resize(kept);
-    for (std::size_t p = 1; p < pageFirst_.size(); ++p) pageFirst_[p] += pageFirst_[p - 1];
+    // Where each page starts, found by halving: a few steps for each of 257.
+    for (std::size_t p = 0; p < pageFirst_.size(); ++p)
+        pageFirst_[p] = static_cast<std::uint32_t>(
+            std::lower_bound(targets_.begin(), targets_.end(), static_cast<std::uint32_t>(p << 8),
+                             [](std::uint16_t t, std::uint32_t first) { return t < first; }) -
+            targets_.begin());
     hint_ = 0;
 }
 

@@ -17,7 +17,8 @@ bool ListingRun::load(bool siteFollows) {
     analysis.gaps = switches_.gaps;
     analysis.textRuns = switches_.text;
     findings_ = DeepFindings{};
-    const bool referencesRead = siteFollows || switches_.xref || switches_.deep;
+    // The deep analysis only adds to them; the gap rule keeps its own.
+    const bool referencesRead = siteFollows || switches_.xref;
     if (!referencesRead) tables_.references.clear();
     if (!loadTape(tables_.file, tables_.header, tables_.memory, tables_.attributes, analysis, given_, &findings_,
                   referencesRead ? &tables_.references : nullptr))

@@ -43,8 +43,8 @@ public:
     // Loads the tape under the guide. False when the header is not that of
     // a machine-code tape (nothing else is done then); a guide that reaches
     // past the tape is a ControlError. Who refers to what is gathered only
-    // for its readers: reference comments, the deep analysis, and the site
-    // when one follows; a plain listing does without it.
+    // for its readers: reference comments and the site when one follows; a
+    // listing without them (under --deep too) does without it.
     bool load(bool siteFollows = true);
 
     // The listing of the loaded tape under the option word's options and

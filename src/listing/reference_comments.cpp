@@ -52,12 +52,11 @@ static_assert(kMostLine <= LineText::capacity());
 // options show no columns, else in a text that composeLine() lays out.
 class CommentLine {
 public:
-    CommentLine(const ListingContext& context, bool inPlace)
-        : out_(context.out), options_(context.options), inPlace_(inPlace) {}
+    CommentLine(const ListingContext& context, bool inPlace) : context_(context), inPlace_(inPlace) {}
 
     // The start of a new line, room for kMostLine characters.
     char* begin() {
-        begin_ = inPlace_ ? out_.reserve(kMostLine + 2) : text_.chars;
+        begin_ = inPlace_ ? context_.out.reserve(kMostLine + 2) : text_.chars;
         return begin_;
     }
     // Writes the line begun, which ends at end.
@@ -65,16 +64,15 @@ public:
         const auto length = static_cast<std::size_t>(end - begin_);
         if (inPlace_) {
             std::memcpy(end, "\r\n", 2);
-            out_.commit(length + 2);
+            context_.out.commit(length + 2);
             return;
         }
         text_.length = static_cast<std::uint8_t>(length);
-        composeLine(out_, options_, text_.view());
+        composeLine(context_.out, context_.options, text_.view());
     }
 
 private:
-    OutputBuffer& out_;
-    const RunOptions& options_;
+    const ListingContext& context_;
     const bool inPlace_;
     char* begin_ = nullptr;
     LineText text_;
