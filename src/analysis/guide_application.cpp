@@ -51,15 +51,6 @@ std::vector<OwnedRun> ownedRuns(const GuideLayout& layout) {
     return runs;
 }
 
-// The runs of the range with the index, from the sorted runs.
-std::span<const OwnedRun> runsOf(const std::vector<OwnedRun>& runs, std::size_t range) {
-    const auto from = std::lower_bound(runs.begin(), runs.end(), range,
-                                       [](const OwnedRun& run, std::size_t r) { return run.range < r; });
-    auto to = from;
-    while (to != runs.end() && to->range == range) ++to;
-    return {from, to};
-}
-
 // Visits the address of every word of the range, in the runs the range
 // decides, paired from each run's start.
 template <typename Visit>
@@ -85,18 +76,24 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
 
     const std::vector<OwnedRun> runs = ownedRuns(layout);
     const std::span<const GuideRange> ranges = layout.ranges();
-    for (std::size_t index = 0; index < ranges.size(); ++index) {
-        const GuideRange& range = ranges[index];
+    // The ranges that decide an address, in their order, each with its
+    // runs: a range that decides none has nothing to trace or label.
+    for (auto from = runs.begin(); from != runs.end();) {
+        auto to = from;
+        while (to != runs.end() && to->range == from->range) ++to;
+        const std::span<const OwnedRun> owned(from, to);
+        const GuideRange& range = ranges[from->range];
+        from = to;
         if (range.kind == RangeKind::code && layout.rangeAt(range.first) == &range) {
             follow(range.first);
         } else if (range.kind == RangeKind::words && references != nullptr) {
-            forEachWord(runsOf(runs, index), [&](Address a) {
+            forEachWord(owned, [&](Address a) {
                 if (!layout.isNumber(a)) references->add(memory.word(a), a, ReferenceKind::word);
             });
         } else if (range.kind == RangeKind::pointers || range.kind == RangeKind::dataPointers) {
             // A data pointer's target is labelled, not traced; a word given
             // with "n" stays a number.
-            forEachWord(runsOf(runs, index), [&](Address a) {
+            forEachWord(owned, [&](Address a) {
                 if (layout.isNumber(a)) return;
                 const Address target = memory.word(a);
                 if (references != nullptr) references->add(target, a, ReferenceKind::word);

@@ -108,9 +108,9 @@ public:
         // Four digits and no fifth, as most addresses are written, at once;
         // any other form digit by digit.
         if (end - at >= 4) {
-            const int d0 = hexValue(at[0]), d1 = hexValue(at[1]), d2 = hexValue(at[2]), d3 = hexValue(at[3]);
-            if ((d0 | d1 | d2 | d3) >= 0 && (end - at == 4 || hexValue(at[4]) < 0)) {
-                value = static_cast<std::uint32_t>(d0 << 12 | d1 << 8 | d2 << 4 | d3);
+            const int four = fourDigits(at);
+            if (four >= 0 && (end - at == 4 || hexValue(at[4]) < 0)) {
+                value = static_cast<std::uint32_t>(four);
                 at += 4;
             }
         }
@@ -129,6 +129,15 @@ public:
 
     // A or A-B; a single address is the range A-A.
     std::pair<Address, Address> range(bool singleAllowed) {
+        // " AAAA-BBBB", as written control files have it, at once.
+        if (end_ - at_ >= 10 && at_[0] == ' ' && at_[5] == '-' && (end_ - at_ == 10 || isSpace(at_[10]))) {
+            const int first = fourDigits(at_ + 1);
+            const int last = fourDigits(at_ + 6);
+            if (first >= 0 && last >= first) {
+                at_ += 10;
+                return {first, last};
+            }
+        }
         const Address first = address();
         skipSpaces();
         if (at_ == end_ || *at_ != '-') {
@@ -146,6 +155,12 @@ public:
     }
 
 private:
+    // The value of the four hexadecimal digits at digits, or -1.
+    static int fourDigits(const char* digits) {
+        const int d0 = hexValue(digits[0]), d1 = hexValue(digits[1]), d2 = hexValue(digits[2]), d3 = hexValue(digits[3]);
+        return (d0 | d1 | d2 | d3) < 0 ? -1 : d0 << 12 | d1 << 8 | d2 << 4 | d3;
+    }
+
     // The message about the address token that starts at from.
     [[noreturn]] void failAddress(const char* from, std::string_view before, std::string_view after) const {
         fail(join({before, shown(spanFrom(from)), after}));
@@ -225,7 +240,7 @@ std::string meaningFrom(std::string_view remark, std::string_view name) {
 }
 
 // ascii: the line holds no byte above 7F, so it is UTF-8 as it stands.
-void parseLine(std::string_view line, bool ascii, const GuideOrigin& origin, Guide& guide, IncludeReader* includes) {
+void parseLine(std::string_view line, bool ascii, GuideOrigin origin, Guide& guide, IncludeReader* includes) {
     LineCursor cursor(line, guide, origin);
     if (!ascii && !isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
     const std::string_view word = cursor.word();
