@@ -340,6 +340,12 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
 
 void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, IncludeReader* includes) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
+    // A range line takes four bytes at least: room for every range of the
+    // text at once, so that no range is copied as the list grows (room
+    // that stays unused is never touched). Growing at least twofold keeps
+    // many small includes linear.
+    const std::size_t most = guide.ranges.size() + text.size() / 4;
+    if (most > guide.ranges.capacity()) guide.ranges.reserve(std::max(most, 2 * guide.ranges.capacity()));
     GuideOrigin origin{file, 0};
     std::string_view remark;  // the # line just before this one
     LineSplitter lines(text);

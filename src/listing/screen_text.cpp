@@ -42,10 +42,14 @@ bool looksLikeWords(std::string_view printable) {
 bool mayStartWords(std::string_view bytes) {
     // A run that looks like words is kShortestTextRun long at least and
     // holds kLettersInARow letters in a row: when the bytes from the start
-    // reach both, some run may; when they end first, none can.
+    // reach both, some run may; when they end first, none can. Past
+    // kMostLook bytes it says "may", so that a long printable run that a
+    // label cuts again and again is never read to its end from each cut.
+    constexpr std::size_t kMostLook = 64;
     int inARow = 0;
     bool row = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == kMostLook) return true;
         const std::uint8_t b = byteOf(bytes[i]);
         if (!isPrintable(b)) return false;
         inARow = isScreenLetter(b) ? inARow + 1 : 0;

@@ -30,7 +30,7 @@ bool looksLikeWords(std::string_view printable);
 // Whether some run of printable bytes at the start of `bytes` (those up to
 // the first that is not printable, or a part of them from the first) may
 // look like words: false when none of them does, which most bytes show
-// after a look at a few of them.
+// after a look at a few of them; true when it cannot tell within 64 bytes.
 bool mayStartWords(std::string_view bytes);
 
 // The bytes as the screen shows them, in Windows-1251: 0x60..0x7E as the

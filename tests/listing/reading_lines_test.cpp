@@ -77,6 +77,7 @@ TEST(ScreenText, MayStartWordsWheneverARunFromTheStartLooksLikeWords) {
     const WordsCase cases[] = {
         {"GAME", true}, {"1. GAME", true}, {"ZZZ.", true}, {"ABC", false}, {"ABC\x01" "DEF", false},
         {"A1BC D", false}, {"AB CD EF GH", false}, {"", false}, {"\x01GAME OVER", false},
+        {"1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 GAME", true},
     };
     for (const WordsCase& c : cases) EXPECT_EQ(mayStartWords(c.run), c.words) << c.run;
     std::mt19937 random(7);
