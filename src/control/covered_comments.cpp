@@ -20,24 +20,24 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
     constexpr std::size_t kPiece = 64 * 1024;
     std::string text;
     text.reserve(kPiece + 512);
-    // Each file's name as a message shows it, made once for the file.
-    std::vector<std::string> shownFiles(guide.files.size());
-    std::vector<bool> shown(guide.files.size(), false);
+    // The start of each file's lines, the prefix and the file's name as a
+    // message shows it, made once for the file.
+    std::vector<std::string> heads(guide.files.size());
     auto warn = [&](const GuideComment* comment, Address inner, Address a, std::string_view where) {
-        text.append(prefix);
         const std::uint32_t file = comment->origin.file;
         if (file < guide.files.size()) {
-            if (!shown[file]) {
-                shownFiles[file] = platform::shownName(guide.files[file]);
-                shown[file] = true;
-            }
-            text.append(shownFiles[file]);
+            std::string& head = heads[file];
+            if (head.empty()) head = std::string(prefix) + platform::shownName(guide.files[file]);
+            text.append(head);
+        } else {
+            text.append(prefix);
         }
         // The rest of the line in one piece: the line number, the two
-        // addresses and the fixed words.
+        // addresses and the words.
         constexpr std::string_view kAddress = ": the comment's address ";
         constexpr std::string_view kInside = " is inside the instruction at ";
-        char rest[128];
+        constexpr std::string_view kIt = "; it ";
+        char rest[160];
         char* at = rest;
         *at++ = ':';
         at = std::to_chars(at, rest + 16, comment->origin.line).ptr;
@@ -45,8 +45,10 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
         at = putHex4(at, static_cast<std::uint16_t>(inner));
         at = std::copy(kInside.begin(), kInside.end(), at);
         at = putHex4(at, static_cast<std::uint16_t>(a));
-        at = std::copy_n("; it ", 5, at);
-        text.append(rest, at).append(where).append("\n");
+        at = std::copy(kIt.begin(), kIt.end(), at);
+        at = std::copy(where.begin(), where.end(), at);
+        *at++ = '\n';
+        text.append(rest, at);
         if (text.size() >= kPiece) {
             write(text);
             text.clear();
