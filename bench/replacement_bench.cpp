@@ -18,11 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "listing/output_buffer.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr std::size_t kBlock = 128 * 1024;  // as the output buffer sends it
+constexpr std::size_t kBlock = tapelist::OutputBuffer::kBlock;  // as the listing sends it
 
 class BenchFolder {
 public:
