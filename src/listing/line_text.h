@@ -13,11 +13,16 @@
 
 namespace tapelist {
 
+// The copy of 16 bytes or more, out of line: inlined into a caller that
+// copies a short constant text, the compiler would take it for a read past
+// the text's end and warn.
+[[gnu::noinline]] inline void copyLong(char* to, const char* from, std::size_t n) { std::memcpy(to, from, n); }
+
 // Copies n bytes, n at most 255: a text of a listing line is mostly a few
 // characters, which two overlapping fixed-size moves copy without a call.
 inline void copyShort(char* to, const char* from, std::size_t n) {
     if (n >= 16) {
-        std::memcpy(to, from, n);
+        copyLong(to, from, n);
     } else if (n >= 8) {
         std::memcpy(to, from, 8);
         std::memcpy(to + n - 8, from + n - 8, 8);
