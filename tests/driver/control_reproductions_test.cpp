@@ -61,7 +61,7 @@ std::string repeated(const std::string& piece, int times) {
 std::vector<std::pair<std::string, std::string>> fanOut() {
     std::vector<std::pair<std::string, std::string>> files;
     for (int i = 0; i < 16; ++i) {
-        char name[16], next[16];
+        char name[24], next[24];  // room for any int, so no compiler sees a cut
         std::snprintf(name, sizeof name, "f%02d.ctl", i);
         std::snprintf(next, sizeof next, "f%02d.ctl", i + 1);
         files.emplace_back(name, i == 15 ? "l 4000 Main\n" : "# fan\n" + repeated("include " + std::string(next) + "\n", 4));
