@@ -85,6 +85,10 @@ public:
 
     // Whether any address of the range carries isLabel.
     bool hasLabelIn(LabelRange range) const;
+    // Sets bit i of bits (bit i % 64 of word i / 64) for every address
+    // first + i of the count from first that carries isLabel; first + count
+    // is at most 0x10000.
+    void labelBits(Address first, std::size_t count, std::uint64_t* bits) const;
 
 private:
     static constexpr bool kControl = true;  // a jump or call target: code as well

@@ -130,42 +130,6 @@ void writeGroup(const ListingContext& context, const PlaceNames& places, std::si
 
 }  // namespace
 
-namespace {
-
-// Whether isLabel is the lowest bit of an address's two bytes in memory,
-// as it is where the compiler lays out bit fields from the lowest bit of a
-// little-endian word: then the flags of four addresses are read at once.
-bool labelIsLowestBit() {
-    if constexpr (std::endian::native != std::endian::little) return false;
-    AddressAttributes attributes;
-    attributes.isLabel = 1;
-    std::uint16_t raw = 0;
-    std::memcpy(&raw, &attributes, sizeof raw);
-    return raw == 1;
-}
-
-// Sets in bits the bit of every one of the count addresses from attributes
-// that carries isLabel.
-void setLabelBits(const AddressAttributes* attributes, std::size_t count, std::uint64_t* bits) {
-    std::size_t i = 0;
-    if (labelIsLowestBit()) {
-        static_assert(sizeof(AddressAttributes) == 2);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(attributes);
-        // Four addresses a step: their isLabel bits at 0, 16, 32 and 48, which
-        // the product moves to 48, 49, 50 and 51 without a carry.
-        constexpr std::uint64_t kLowBits = 0x0001000100010001;
-        constexpr std::uint64_t kGather = 0x0001000200040008;
-        for (; i + 4 <= count; i += 4) {
-            std::uint64_t four;
-            std::memcpy(&four, bytes + 2 * i, sizeof four);
-            bits[i / 64] |= (((four & kLowBits) * kGather) >> 48 & 0xF) << (i % 64);
-        }
-    }
-    for (; i < count; ++i) bits[i / 64] |= std::uint64_t{attributes[i].isLabel} << (i % 64);
-}
-
-}  // namespace
-
 PlaceNames::PlaceNames(const ListingContext& context) {
     const TapeHeader& header = context.header;
     start_ = header.start;
@@ -177,7 +141,7 @@ PlaceNames::PlaceNames(const ListingContext& context) {
     const std::size_t words = (size_ + 63) / 64;
     anchors_.assign(words, 0);
     // The attributes of the tape lie side by side.
-    setLabelBits(&context.attributes.at(header.start), size_, anchors_.data());
+    context.attributes.labelBits(header.start, size_, anchors_.data());
     auto mark = [&](std::uint32_t offset) { anchors_[offset / 64] |= std::uint64_t{1} << (offset % 64); };
     if (header.run >= header.start && header.run <= header.end) mark(static_cast<std::uint32_t>(header.run - header.start));
     // Names are looked up only when the guide has any.
