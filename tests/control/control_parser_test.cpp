@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NameWithADash", "l 4000 Bad-name\n",
                   "game.ctl:1: 'Bad-name' is not a name (letters, digits and _ only) and cannot name 4000"},
         ErrorCase{"NameInUtf8", "l 4000 \xD0\x86\xD0\xBC\n",
-                  "game.ctl:1: '??" "??' is not a name (letters, digits and _ only) and cannot name 4000"},
+                  "game.ctl:1: '" + std::string(4, '?') + "' is not a name (letters, digits and _ only) and cannot name 4000"},
         ErrorCase{"NameNotUtf8", "l 4000 Ab\xFF\n", "game.ctl:1: the line is not ASCII or UTF-8 text"},
         ErrorCase{"NameAddressOfFiveDigits", "l 12345 Five\n", "game.ctl:1: address '12345' is above FFFF"},
         ErrorCase{"NameAddressNotHex", "l 40G0 Main\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
