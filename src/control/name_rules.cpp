@@ -140,13 +140,15 @@ public:
 private:
     // 0 for no character or one that is not in a name, then _, digits,
     // letters (either case).
-    static std::size_t code(char c) {
-        if (c == '_') return 1;
-        if (c >= '0' && c <= '9') return static_cast<std::size_t>(c - '0') + 2;
-        if (c >= 'a' && c <= 'z') return static_cast<std::size_t>(c - 'a') + 12;
-        if (c >= 'A' && c <= 'Z') return static_cast<std::size_t>(c - 'A') + 12;
-        return 0;
-    }
+    static constexpr std::array<std::uint8_t, 256> kCodeOf = [] {
+        std::array<std::uint8_t, 256> codes{};
+        codes['_'] = 1;
+        for (int c = '0'; c <= '9'; ++c) codes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0' + 2);
+        for (int c = 'a'; c <= 'z'; ++c) codes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 12);
+        for (int c = 'A'; c <= 'Z'; ++c) codes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 12);
+        return codes;
+    }();
+    static std::size_t code(char c) { return kCodeOf[static_cast<unsigned char>(c)]; }
     static constexpr std::size_t kCodes = 38;
     static std::size_t slot(std::string_view word) {
         return code(word[0]) * kCodes + (word.size() > 1 ? code(word[1]) : 0);
@@ -178,6 +180,10 @@ std::optional<std::string> nameProblem(std::string_view name) {
     if (isDigit(name[0])) return "starts with a digit";
     if (!std::all_of(name.begin(), name.end(), isNameCharacter)) return "is not a name (letters, digits and _ only)";
     return wordProblem(name);
+}
+
+bool mayBeRefusedWord(std::string_view name) {
+    return reservedShapes().mayHold(name) || (name.size() == 5 && (name[0] == 'L' || name[0] == 'l'));
 }
 
 std::optional<std::string> wordProblem(std::string_view name) {
