@@ -18,7 +18,7 @@ std::uint8_t marksOf(RangeKind kind) {
 // from the last to the first and each paints only what is still
 // unpainted; "next" links every painted address to the next unpainted one,
 // so the work is linear in the ranges and the address space.
-void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std::vector<std::uint8_t>& marks) {
+void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::vector<std::uint8_t>& marks) {
     marks.assign(kAddressSpace + 2, 0);
     // Ranges that cover little more than the space between them are painted
     // in order, each over the earlier ones.
