@@ -180,6 +180,8 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
 bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
+    // The same for every line of the run, asked once.
+    const bool plainLines = writesPlainLines(context);
     bool wroteStart = false;
     Address i = header.start;
     bool afterData = false;  // the walk listed i - 1 as data
@@ -197,7 +199,7 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         else if (context.guide.hasCommentsIn(i, last))
             writeCommentLines(context, i, last);
         if (instruction) {
-            i += writeInstruction(context, i, places);
+            i += writeInstruction(context, i, places, plainLines);
             afterData = false;
         } else {
             i += writeDataLines(context, i, afterData);
