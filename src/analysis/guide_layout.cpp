@@ -18,7 +18,7 @@ std::uint8_t marksOf(RangeKind kind) {
 // from the last to the first and each paints only what is still
 // unpainted; "next" links every painted address to the next unpainted one,
 // so the work is linear in the ranges and the address space.
-void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std::vector<std::uint8_t>& marks) {
+void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::vector<std::uint8_t>& marks) {
     marks.assign(kAddressSpace + 2, 0);
     // Ranges that cover little more than the space between them are painted
     // in order, each over the earlier ones.
@@ -66,7 +66,7 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
 // Pointers to the comments, sorted by address, in the order given at each,
 // and a bit set for every address of the space that has one; for many
 // comments also where each address's start among them.
-void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
+void sortedComments(const GuideList<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
                     std::vector<std::uint64_t>& at, std::vector<std::uint32_t>& start) {
     if (comments.empty()) return;
     at.assign(kAddressSpace / 64, 0);

@@ -353,7 +353,7 @@ bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& 
 // a large file of names or comments is not copied as its list grows, and
 // the pages of the room it does not use are never touched.
 template <class Entry>
-void roomAhead(std::vector<Entry>& list, std::size_t bytesLeft, std::size_t shortest) {
+void roomAhead(GuideList<Entry>& list, std::size_t bytesLeft, std::size_t shortest) {
     constexpr std::size_t kLargeText = 64 * 1024;
     if (list.size() < list.capacity() || bytesLeft < kLargeText) return;
     list.reserve(std::max(2 * list.capacity(), list.size() + bytesLeft / shortest + 1));

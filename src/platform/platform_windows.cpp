@@ -219,6 +219,14 @@ std::size_t readInto(HANDLE file, const std::string& name, unsigned char* to, st
 
 }  // namespace
 
+std::optional<std::uint64_t> regularFileSize(const std::string& name) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return std::nullopt;
+    return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+}
+
 // A directory does not open as a file here; it fails as on POSIX, where
 // its first read does.
 FilePrefix readFileInParts(const std::string& name, unsigned char* buffer, std::size_t capacity,

@@ -41,7 +41,7 @@ const LayoutCase kLayoutCases[] = {
 };
 
 // The range that decides a: the last that covers it, or null.
-const GuideRange* lastCovering(const std::vector<GuideRange>& ranges, Address a) {
+const GuideRange* lastCovering(const GuideList<GuideRange>& ranges, Address a) {
     for (std::size_t i = ranges.size(); i-- > 0;)
         if (ranges[i].first <= a && a <= ranges[i].last) return &ranges[i];
     return nullptr;
@@ -73,7 +73,7 @@ class GuideLayoutPainters : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(GuideLayoutPainters, TheLastRangeThatCoversAnAddressDecidesIt) {
     Guide few;
-    few.ranges = GetParam().ranges;
+    few.ranges.assign(GetParam().ranges.begin(), GetParam().ranges.end());
     {
         SCOPED_TRACE("ranges painted in order");
         expectLaidOut(few);
