@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
+#include "tables/opcode_classes.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
@@ -28,6 +30,11 @@ struct AddressAttributes {
     std::uint16_t ldaTarget : 1 = 0;   // operand of LDA
 
     friend bool operator==(const AddressAttributes&, const AddressAttributes&) = default;
+    // The flags set in either: one OR of the two bytes.
+    friend AddressAttributes operator|(AddressAttributes a, AddressAttributes b) {
+        return std::bit_cast<AddressAttributes>(
+            static_cast<std::uint16_t>(std::bit_cast<std::uint16_t>(a) | std::bit_cast<std::uint16_t>(b)));
+    }
 };
 static_assert(sizeof(AddressAttributes) == 2);
 
@@ -70,18 +77,29 @@ public:
     void markCode(Address a) { if (inSpace(a)) record(a).isCode = 1; }
     void markDecoded(Address a) {
         if (!inSpace(a)) return;
-        record(a).isCode = 1;
-        record(a).isDecoded = 1;
+        AddressAttributes& attributes = record(a);
+        attributes.isCode = 1;
+        attributes.isDecoded = 1;
     }
     void markLabel(Address a, LabelRange range) { if (range.contains(a) && inSpace(a)) record(a).isLabel = 1; }
-    void markJumpTarget(Address a, LabelRange range) { if (markTarget(a, range, kControl)) record(a).jumpTarget = 1; }
-    void markCallTarget(Address a, LabelRange range) { if (markTarget(a, range, kControl)) record(a).callTarget = 1; }
-    // Data-access operands are labels of their kind but not taken for code.
-    void markLxiTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).lxiTarget = 1; }
-    void markShldTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).shldTarget = 1; }
-    void markLhldTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).lhldTarget = 1; }
-    void markStaTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).staTarget = 1; }
-    void markLdaTarget(Address a, LabelRange range) { if (markTarget(a, range, kData)) record(a).ldaTarget = 1; }
+    // Marks a as the operand word of an instruction whose operand is of the
+    // kind: a label inside range, with the flag of its kind; a jump or call
+    // target is code as well, a data-access operand is not taken for code.
+    // An operand of none or a byte marks nothing.
+    void markOperandTarget(Address a, OperandKind kind, LabelRange range) {
+        if (!inSpace(a) || kind == OperandKind::none || kind == OperandKind::byte) return;
+        AddressAttributes marks = kOperandMarks[static_cast<std::size_t>(kind)];
+        marks.isLabel = range.contains(a) ? 1 : 0;
+        AddressAttributes& attributes = record(a);
+        attributes = attributes | marks;
+    }
+    void markJumpTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::jump, range); }
+    void markCallTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::call, range); }
+    void markLxiTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::lxi, range); }
+    void markShldTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::shld, range); }
+    void markLhldTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::lhld, range); }
+    void markStaTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::sta, range); }
+    void markLdaTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::lda, range); }
 
     // Whether any address of the range carries isLabel.
     bool hasLabelIn(LabelRange range) const;
@@ -91,21 +109,26 @@ public:
     void labelBits(Address first, std::size_t count, std::uint64_t* bits) const;
 
 private:
-    static constexpr bool kControl = true;  // a jump or call target: code as well
-    static constexpr bool kData = false;
-    static bool inSpace(Address a) { return a >= 0 && a < kAddressSpace; }
+    static bool inSpace(Address a) { return static_cast<std::uint32_t>(a) < kAddressSpace; }
+    // Only for an address in the space.
     AddressAttributes& record(Address a) {
-        touched_[static_cast<std::size_t>(a / kPageSize)] = true;
+        touched_[static_cast<std::size_t>(a) / kPageSize] = true;
         return records_[static_cast<std::size_t>(a)];
     }
-    // Marks the operand a referenced (a label inside range) and, for a jump
-    // or call, code; false when a lies past 0xFFFF and nothing is marked.
-    bool markTarget(Address a, LabelRange range, bool isControl) {
-        if (!inSpace(a)) return false;
-        markLabel(a, range);
-        if (isControl) record(a).isCode = 1;
-        return true;
-    }
+    // The flags an operand of each kind sets on the address it names, by
+    // OperandKind, besides isLabel.
+    static constexpr AddressAttributes kOperandMarks[] = {
+        {},                                // none
+        {},                                // byte
+        {.isCode = 1, .jumpTarget = 1},    // jump
+        {.isCode = 1, .callTarget = 1},    // call
+        {.lxiTarget = 1},                  // lxi
+        {.shldTarget = 1},                 // shld
+        {.lhldTarget = 1},                 // lhld
+        {.staTarget = 1},                  // sta
+        {.ldaTarget = 1},                  // lda
+    };
+    static_assert(std::size(kOperandMarks) == static_cast<std::size_t>(OperandKind::lda) + 1);
 
     static constexpr AddressAttributes kNothing{};
     std::array<AddressAttributes, kAddressSpace> records_{};

@@ -12,20 +12,9 @@ namespace tapelist {
 
 inline void markOperand(const DecodedInstruction& instruction, LabelRange range, AttributeTable& attributes,
                         bool asNumber = false) {
-    const Address w = instruction.operand;
-    if (asNumber && instruction.kind.operand != OperandKind::jump && instruction.kind.operand != OperandKind::call)
-        return;
-    switch (instruction.kind.operand) {
-        case OperandKind::jump: attributes.markJumpTarget(w, range); break;
-        case OperandKind::call: attributes.markCallTarget(w, range); break;
-        case OperandKind::lxi: attributes.markLxiTarget(w, range); break;
-        case OperandKind::shld: attributes.markShldTarget(w, range); break;
-        case OperandKind::lhld: attributes.markLhldTarget(w, range); break;
-        case OperandKind::sta: attributes.markStaTarget(w, range); break;
-        case OperandKind::lda: attributes.markLdaTarget(w, range); break;
-        case OperandKind::none:
-        case OperandKind::byte: break;
-    }
+    const OperandKind kind = instruction.kind.operand;
+    if (asNumber && kind != OperandKind::jump && kind != OperandKind::call) return;
+    attributes.markOperandTarget(instruction.operand, kind, range);
 }
 
 // The address the instruction at from names by its operand or, for RST n,

@@ -9,20 +9,35 @@ namespace tapelist {
 
 namespace {
 
-// Runs every walk on the pending stack, and the walks they lead to.
-void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const TapeHeader& header,
+// Runs every walk on the pending stack, and the walks they lead to. A plain
+// run (kPlain: a layout without ranges or numbers, no references asked)
+// looks at nothing at each instruction but the tables it marks.
+template <bool kPlain>
+void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const TapeHeader& tapeHeader,
               AttributeTable& attributes, const GuideLayout& layout, References* references) {
+    // A copy the marks cannot alias, so that the walks keep it in registers.
+    const TapeHeader header = tapeHeader;
     // A walk ends where an earlier one has been.
     auto stopAtDecoded = [] { return false; };
-    auto decode = [&](Address a, const DecodedInstruction& instruction, bool) {
-        markDecodedInstruction(a, instruction, header, attributes, references, pending, layout.isNumber(a));
+    const bool hasNumbers = !kPlain && layout.hasNumbers();
+    References* const noted = kPlain ? nullptr : references;
+    auto decode = [&, hasNumbers, noted](Address a, const DecodedInstruction& instruction, bool) {
+        markDecodedInstruction(a, instruction, header, attributes, noted, pending, hasNumbers && layout.isNumber(a));
         return true;
     };
     while (!pending.empty()) {
         const Address a = pending.back();
         pending.pop_back();
-        walkFrom(a, memory, header, attributes, layout, stopAtDecoded, decode);
+        walkFrom<!kPlain>(a, memory, header, attributes, layout, stopAtDecoded, decode);
     }
+}
+
+void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const TapeHeader& header,
+              AttributeTable& attributes, const GuideLayout& layout, References* references) {
+    if (references == nullptr && !layout.hasRanges() && !layout.hasNumbers())
+        runWalks<true>(pending, memory, header, attributes, layout, references);
+    else
+        runWalks<false>(pending, memory, header, attributes, layout, references);
 }
 
 }  // namespace

@@ -48,17 +48,22 @@ inline void markDecodedInstruction(Address a, const DecodedInstruction& instruct
 // before it. At an instruction an earlier walk decoded, the walk goes on
 // only while goesOnOverDecoded() says so. step(a, instruction, decoded)
 // does the work of each instruction (decoded: an earlier walk decoded it)
-// and returns false to end the walk after it.
-template <class GoesOn, class Step>
+// and returns false to end the walk after it. A caller that knows the
+// layout has no ranges says so with kMayHaveRanges false: the walk then
+// looks at nothing but the tables.
+template <bool kMayHaveRanges = true, class GoesOn, class Step>
 void walkFrom(Address a, const MemoryImage& memory, const TapeHeader& header, const AttributeTable& attributes,
               const GuideLayout& layout, GoesOn&& goesOnOverDecoded, Step&& step) {
-    while (a < kAddressSpace) {
+    // What is the same for the whole walk.
+    const bool hasRanges = kMayHaveRanges && layout.hasRanges();
+    const Address end = header.end;
+    while (static_cast<std::uint32_t>(a) < kAddressSpace) {
         const bool decoded = attributes.at(a).isDecoded == 1;
         if (decoded && !goesOnOverDecoded()) break;
         const DecodedInstruction instruction = decodeAt(memory, a);
-        if (!decoded && layout.touchesData(a, instruction.length())) break;
+        if (!decoded && hasRanges && layout.touchesData(a, instruction.length())) break;
         if (!step(a, instruction, decoded)) break;
-        if (instruction.kind.endsWalk || a > header.end) break;
+        if (instruction.kind.endsWalk || a > end) break;
         a += instruction.length();
     }
 }

@@ -24,13 +24,13 @@ enum class OperandKind : std::uint8_t {
     lda,       // 3A
 };
 
-struct OpcodeClass {
+// Four bytes, so that a look into the table is one load at an index.
+struct alignas(4) OpcodeClass {
     OperandKind operand = OperandKind::none;
     bool endsWalk = false;  // JMP, RET and their undocumented twins
+    std::uint8_t size = 1;  // 1 to 3 bytes, which the operand decides: kept so that a walk reads it, not works it out
 
-    constexpr std::int32_t length() const {
-        return operand == OperandKind::none ? 1 : operand == OperandKind::byte ? 2 : 3;
-    }
+    constexpr std::int32_t length() const { return size; }
 };
 
 constexpr std::array<OpcodeClass, 256> buildOpcodeClasses() {
@@ -51,6 +51,8 @@ constexpr std::array<OpcodeClass, 256> buildOpcodeClasses() {
         OperandKind::byte);
     // Conditional returns, PCHL, RST and HLT do not end a walk.
     for (int op : {0xC3, 0xCB, 0xC9, 0xD9}) classes[op].endsWalk = true;
+    for (OpcodeClass& c : classes)
+        c.size = c.operand == OperandKind::none ? 1 : c.operand == OperandKind::byte ? 2 : 3;
     return classes;
 }
 
