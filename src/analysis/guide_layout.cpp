@@ -66,7 +66,7 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
 // Pointers to the comments, sorted by address, in the order given at each,
 // and a bit set for every address of the space that has one; for many
 // comments also where each address's start among them.
-void sortedComments(const GuideList<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
+void sortedComments(const GuideList<GuideComment>& comments, GuideList<const GuideComment*>& sorted,
                     std::vector<std::uint64_t>& at, std::vector<std::uint32_t>& start) {
     if (comments.empty()) return;
     at.assign(kAddressSpace / 64, 0);
@@ -125,25 +125,24 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     }
 
     if (!guide.names.empty()) {
-        // The last name of each address, in one table of the address space.
-        std::vector<const GuideName*> byAddress(kAddressSpace, nullptr);
+        // A bit for each named address, and from the bits the place of each
+        // address's name: the list is made once at its size, and each name
+        // written to its place, a later one over the earlier.
+        named_.assign(kAddressSpace / 64, 0);
         for (const GuideName& named : guide.names)
             if (named.address >= 0 && named.address < kAddressSpace)
-                byAddress[static_cast<std::size_t>(named.address)] = &named;
-        named_.assign(kAddressSpace / 64, 0);
-        for (Address address = 0; address < kAddressSpace; ++address) {
-            const GuideName* named = byAddress[static_cast<std::size_t>(address)];
-            if (named == nullptr) continue;
-            names_.push_back({address, &named->name, &named->meaning, &named->origin, named->meaningListed});
-            hasMeanings_ = hasMeanings_ || named->meaningListed;
-            named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
-        }
+                named_[static_cast<std::size_t>(named.address) / 64] |= std::uint64_t{1} << (named.address % 64);
         namedBefore_.resize(named_.size());
         std::uint32_t before = 0;
         for (std::size_t word = 0; word < named_.size(); ++word) {
             namedBefore_[word] = before;
             before += static_cast<std::uint32_t>(std::popcount(named_[word]));
         }
+        names_.resize(before);
+        for (const GuideName& named : guide.names)
+            if (named.address >= 0 && named.address < kAddressSpace)
+                names_[placeOf(named.address)] = {named.address, &named.name, &named.meaning, &named.origin, named.meaningListed};
+        for (const Named& named : names_) hasMeanings_ = hasMeanings_ || named.meaningListed;
     }
 
     sortedComments(guide.comments, comments_, commented_, commentStart_);
@@ -157,14 +156,18 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
 
 const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     if (names_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
-    const std::size_t word = static_cast<std::size_t>(a) / 64;
-    const std::uint64_t bit = std::uint64_t{1} << (a % 64);
-    if ((named_[word] & bit) == 0) return nullptr;
-    // Its place among the names: those of the words before, and the bits below it.
-    return &names_[namedBefore_[word] + static_cast<std::size_t>(std::popcount(named_[word] & (bit - 1)))];
+    if ((named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0) return nullptr;
+    return &names_[placeOf(a)];
 }
 
-std::span<const GuideComment* const> GuideLayout::standingAt(const std::vector<const GuideComment*>& sorted,
+std::size_t GuideLayout::placeOf(Address a) const {
+    // The names of the words before, and the bits below a's in its word.
+    const std::size_t word = static_cast<std::size_t>(a) / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (a % 64);
+    return namedBefore_[word] + static_cast<std::size_t>(std::popcount(named_[word] & (bit - 1)));
+}
+
+std::span<const GuideComment* const> GuideLayout::standingAt(const GuideList<const GuideComment*>& sorted,
                                                               const std::vector<std::uint32_t>& start, Address a) {
     if (!start.empty() && a >= 0 && a < kAddressSpace) {
         const auto at = static_cast<std::size_t>(a);

@@ -131,23 +131,25 @@ public:
     bool hasMeanings() const { return hasMeanings_; }
 
 private:
+    // The place of a named address a (0..FFFF) in names_.
+    std::size_t placeOf(Address a) const;
     static bool withoutComment(const std::vector<std::uint64_t>& commented, Address a) {
         return a >= 0 && a < kAddressSpace && (commented[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0;
     }
     // The comments of a sorted list that stand at a, found from where each
     // address's start (start, when there are many) or else by a search.
-    static std::span<const GuideComment* const> standingAt(const std::vector<const GuideComment*>& sorted,
+    static std::span<const GuideComment* const> standingAt(const GuideList<const GuideComment*>& sorted,
                                                            const std::vector<std::uint32_t>& start, Address a);
 
     const Guide* guide_ = nullptr;
     // Per address: the index of the deciding range, where marks_ has kDecided.
     std::unique_ptr<std::int32_t[]> owner_;
     std::vector<std::uint8_t> marks_;  // per address: kDecided, kData; 2 bytes of 0 after
-    std::vector<Named> names_;           // sorted by address, one per address
+    GuideList<Named> names_;             // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<std::uint32_t> namedBefore_;  // per word of named_: the names of the words before it
-    std::vector<const GuideComment*> comments_;  // sorted by address, stable
-    std::vector<const GuideComment*> lineComments_;  // sorted by address, stable
+    GuideList<const GuideComment*> comments_;      // sorted by address, stable
+    GuideList<const GuideComment*> lineComments_;  // sorted by address, stable
     std::vector<std::uint64_t> commented_;      // a bit per address with a comment line; empty without
     std::vector<std::uint64_t> lineCommented_;  // the same for end-of-line comments
     // For many comments: per address and one past the last, where its

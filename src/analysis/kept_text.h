@@ -1,14 +1,19 @@
 // Characters kept for as long as the guide that holds them: the names and
 // meanings a control file gives, each copied once into a large block, so
-// that an entry holds a view of its text and no string of its own.
+// that an entry holds a view of its text and no string of its own. The
+// text of a large control file can be held whole: a text inside it is then
+// kept where it is, without a copy.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/large_blocks.h"
 
 namespace tapelist {
 
@@ -37,9 +42,19 @@ public:
         if (shared_ != nullptr && --shared_->users == 0) delete shared_;
     }
 
-    // text, copied; the view stays valid while this or a copy of it lives.
+    // Holds the bytes (the text of a control file, read whole) for as long
+    // as this or a copy of it lives: texts inside them are kept as they are.
+    // Only a few large texts are held, so that keep looks at few of them.
+    void hold(platform::LargeBuffer bytes) {
+        if (shared_ == nullptr) shared_ = new Shared;
+        shared_->held.push_back(std::move(bytes));
+    }
+
+    // text, copied unless it lies in held bytes; the view stays valid while
+    // this or a copy of it lives.
     std::string_view keep(std::string_view text) {
         if (text.empty()) return {};
+        if (shared_ != nullptr && isHeld(text)) return text;
         if (text.size() > left_) {
             if (shared_ == nullptr) shared_ = new Shared;
             const std::size_t size = std::max(kBlock, text.size());
@@ -57,8 +72,20 @@ public:
 private:
     struct Shared {
         std::vector<std::unique_ptr<char[]>> blocks;
+        std::vector<platform::LargeBuffer> held;
         std::size_t users = 1;
     };
+
+    // Whether text lies inside held bytes; the last held (the file being
+    // read) first.
+    bool isHeld(std::string_view text) const {
+        const auto from = reinterpret_cast<std::uintptr_t>(text.data());
+        for (auto held = shared_->held.rbegin(); held != shared_->held.rend(); ++held) {
+            const auto start = reinterpret_cast<std::uintptr_t>(held->data());
+            if (from >= start && from - start <= held->size() && text.size() <= held->size() - (from - start)) return true;
+        }
+        return false;
+    }
 
     void swap(KeptText& other) noexcept {
         std::swap(shared_, other.shared_);

@@ -99,8 +99,11 @@ private:
     };
 
     // A file's text as read once, and its index among the guide's files.
+    // A large file's bytes are held by the guide's texts, so that its
+    // names and comments are not copied; a small one keeps its own.
     struct ReadFile {
-        platform::LargeBuffer bytes;
+        platform::LargeBuffer own;
+        const unsigned char* bytes = nullptr;
         std::size_t length = 0;
         std::uint32_t file = 0;
     };
@@ -144,7 +147,13 @@ private:
         const auto known = files_.find(path);
         if (known != files_.end()) return known->second;
         platform::FileBytes read = readControlFile(path, message);
-        ReadFile file{std::move(read.bytes), read.length};
+        ReadFile file;
+        file.bytes = read.bytes.data();
+        file.length = read.length;
+        if (read.length >= kHeldFile)
+            guide.texts.hold(std::move(read.bytes));
+        else
+            file.own = std::move(read.bytes);
         file.file = guide.startOfFile(path).file;
         return files_.emplace(path, std::move(file)).first->second;
     }
@@ -163,9 +172,13 @@ private:
         // Each file read counts at least one byte, so that empty files
         // included again and again reach the limit as well.
         parsed_ += std::max<std::size_t>(file.length, 1);
-        parseControlText(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.length), file.file,
+        parseControlText(std::string_view(reinterpret_cast<const char*>(file.bytes), file.length), file.file,
                          guide, this);
     }
+
+    // Files of this size and more are held by the guide's texts: at most
+    // kLargestControlFile / kHeldFile of them in a run.
+    static constexpr std::size_t kHeldFile = 64 * 1024;
 
     const std::vector<std::string>& dataFolders_;
     std::map<std::string, std::optional<std::string>> located_;  // folder, NUL, name: the file found

@@ -12,6 +12,7 @@
 #include "control/line_splitter.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
+#include "platform/large_blocks.h"
 #include "platform/shown_name.h"
 
 namespace tapelist {
@@ -437,7 +438,7 @@ void checkGuideNames(const Guide& guide) {
         const std::string_view* name = nullptr;
         std::uint64_t hash = 0;
     };
-    std::vector<Named> nameOf(kAddressSpace);
+    platform::LargeList<Named> nameOf(kAddressSpace);
     HeldNames held(std::min<std::size_t>(guide.names.size(), kAddressSpace));
     for (const GuideName& entry : guide.names) {
         Named& previous = nameOf[static_cast<std::size_t>(entry.address)];

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/large_blocks.h"
+
 namespace tapelist {
 
 class HeldNames {
@@ -110,7 +112,7 @@ private:
     }
 
     void grow() {
-        std::vector<Slot> old(2 * slots_.size());
+        platform::LargeList<Slot> old(2 * slots_.size());
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
         for (const Slot& slot : old)
@@ -122,7 +124,7 @@ private:
     }
 
     static constexpr std::size_t kFewestSlots = 1024;
-    std::vector<Slot> slots_;
+    platform::LargeList<Slot> slots_;  // a table of many names fills its pages 2 MiB at a time
     std::size_t held_ = 0;
 };
 

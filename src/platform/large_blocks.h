@@ -1,8 +1,9 @@
 // Memory for the few lists of a run that can grow large: the text of a
-// control file and the entries read from it. A block of kLargeBlock bytes
-// or more comes straight from the system, aligned to kLargeBlock, with the
-// advice to back it with huge pages, so that the system fills it 2 MiB at
-// a time instead of taking a page fault for every 4 KiB. Smaller blocks
+// control file and the entries read from it. A block of kMappedFrom bytes
+// or more comes straight from the system in whole blocks of kLargeBlock,
+// aligned to it, with the advice to back them with huge pages, so that the
+// system fills them 2 MiB at a time instead of taking a page fault for
+// every 4 KiB (one fault for 2 MiB costs less than 256 for 1 MiB). Smaller blocks
 // come from operator new, as they would without this; so does every block
 // on a system without the advice (Windows) and in a build with the address
 // sanitizer, which watches only what operator new hands out. The advice is
@@ -22,6 +23,8 @@ namespace tapelist::platform {
 // The size of a huge page on x86-64 and the smallest block the system
 // gives directly.
 inline constexpr std::size_t kLargeBlock = std::size_t{2} << 20;
+// The smallest block that allocateBlock maps.
+inline constexpr std::size_t kMappedFrom = kLargeBlock / 2;
 
 // Asks the system to back [data, data + bytes) with huge pages; whether it
 // took the advice.
@@ -40,7 +43,7 @@ MappedBlock mapLargeBlock(std::size_t bytes, HugePageAdvice advice = adviseHugeP
 // Gives back a block that mapLargeBlock made for the same number of bytes.
 void unmapLargeBlock(void* data, std::size_t bytes) noexcept;
 
-// A block for `bytes`: mapped when bytes >= kLargeBlock, else from
+// A block for `bytes`: mapped when bytes >= kMappedFrom, else from
 // operator new. Give it back with releaseBlock and the same size.
 void* allocateBlock(std::size_t bytes);
 void releaseBlock(void* data, std::size_t bytes) noexcept;

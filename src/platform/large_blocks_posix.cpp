@@ -66,11 +66,11 @@ void unmapLargeBlock(void* data, std::size_t bytes) noexcept {
 }
 
 void* allocateBlock(std::size_t bytes) {
-    return bytes >= kLargeBlock ? mapLargeBlock(bytes).data : ::operator new(bytes);
+    return bytes >= kMappedFrom ? mapLargeBlock(bytes).data : ::operator new(bytes);
 }
 
 void releaseBlock(void* data, std::size_t bytes) noexcept {
-    if (bytes >= kLargeBlock)
+    if (bytes >= kMappedFrom)
         unmapLargeBlock(data, bytes);
     else
         ::operator delete(data);

@@ -3,6 +3,7 @@
 // texts a copy keeps that leave the original's as they were.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,47 @@ TEST(KeptText, ACopiedGuideOutlivesItsOriginal) {
     Guide moved = std::move(copy);
     EXPECT_EQ(moved.names[0].name, "Main");
     EXPECT_EQ(moved.texts.keep("More"), "More");
+}
+
+TEST(KeptText, TextsInsideHeldBytesStayWhereTheyAreAndLiveOn) {
+    auto original = std::make_unique<Guide>();
+    // Two held files, small and large, and a text kept apart from them.
+    const std::string small = "l 4000 Main ; the start\n";
+    const std::string large(3 * platform::kLargeBlock, 'x');
+    const char* smallStart = nullptr;
+    const char* largeStart = nullptr;
+    for (const std::string* text : {&small, &large}) {
+        platform::LargeBuffer bytes(text->size());
+        std::memcpy(bytes.data(), text->data(), text->size());
+        (text == &small ? smallStart : largeStart) = reinterpret_cast<const char*>(bytes.data());
+        original->texts.hold(std::move(bytes));
+    }
+    struct Case {
+        const char* label;
+        std::string_view text;
+        bool inPlace;
+    };
+    const std::string apart = "Main";
+    const Case cases[] = {
+        {"a name inside the first", {smallStart + 7, 4}, true},
+        {"the whole first", {smallStart, small.size()}, true},
+        {"the end of the large one", {largeStart + large.size() - 64, 64}, true},
+        {"the whole large one", {largeStart, large.size()}, true},
+        {"a text held by no one", apart, false},
+    };
+    std::vector<std::string_view> kept;
+    for (const Case& c : cases) {
+        kept.push_back(original->texts.keep(c.text));
+        EXPECT_EQ(kept.back(), c.text) << c.label;
+        EXPECT_EQ(kept.back().data() == c.text.data(), c.inPlace) << c.label;
+    }
+    // A copy of the guide holds the bytes too: the views outlive the original.
+    Guide copy = *original;
+    original.reset();
+    EXPECT_EQ(kept[0], "Main");
+    EXPECT_EQ(kept[2], std::string(64, 'x'));
+    EXPECT_EQ(kept.back(), "Main");
+    EXPECT_EQ(copy.texts.keep(kept[1]).data(), kept[1].data());
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(LargeBlocks, MappedBlocksAreAlignedWholeAndZero) {
 TEST(LargeBlocks, SmallAndLargeBlocksHoldTheirBytes) {
     // Below, at and above the size from which blocks are mapped; several
     // at once, so that each is shown to be its own.
-    const std::size_t sizes[] = {1, 64, 4096, kLargeBlock - 1, kLargeBlock, 3 * kLargeBlock + 17};
+    const std::size_t sizes[] = {1, 64, 4096, kMappedFrom - 1, kMappedFrom, kLargeBlock, 3 * kLargeBlock + 17};
     void* blocks[std::size(sizes)];
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
         blocks[i] = allocateBlock(sizes[i]);
@@ -84,7 +84,7 @@ TEST(LargeBlocks, SmallAndLargeBlocksHoldTheirBytes) {
         const auto* const at = static_cast<const unsigned char*>(blocks[i]);
         EXPECT_EQ(at[0], 'a' + i);
         EXPECT_EQ(at[sizes[i] - 1], 'a' + i);
-        if (kMappedHere && sizes[i] >= kLargeBlock) {
+        if (kMappedHere && sizes[i] >= kMappedFrom) {
             EXPECT_EQ(addressOf(blocks[i]) % kLargeBlock, 0u);
         }
         releaseBlock(blocks[i], sizes[i]);
