@@ -12,7 +12,6 @@
 #include "control/line_splitter.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
-#include "platform/large_blocks.h"
 #include "platform/shown_name.h"
 
 namespace tapelist {
@@ -430,28 +429,15 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
 
 void checkGuideNames(const Guide& guide) {
     // A later name for the same address replaces the earlier one; a name
-    // stays unique among the names in force. A table of the address space
-    // and one of the names held: time linear in the names. One name or none
-    // can clash with nothing, and most runs have none.
+    // stays unique among the names in force: time linear in the names. One
+    // name or none can clash with nothing, and most runs have none.
     if (guide.names.size() < 2) return;
-    struct Named {
-        const std::string_view* name = nullptr;
-        std::uint64_t hash = 0;
-    };
-    platform::LargeList<Named> nameOf(kAddressSpace);
-    HeldNames held(std::min<std::size_t>(guide.names.size(), kAddressSpace));
-    for (const GuideName& entry : guide.names) {
-        Named& previous = nameOf[static_cast<std::size_t>(entry.address)];
-        const std::uint64_t hash = HeldNames::hashOf(entry.name);
-        // The same name again changes nothing.
-        if (previous.name != nullptr && previous.hash == hash && *previous.name == entry.name) continue;
-        // The name replaced is dropped first: it is another name, so whether
-        // the new one is held stays as it was.
-        if (previous.name != nullptr) held.drop(*previous.name, previous.hash);
-        if (const int holder = held.addUnlessHeld(entry.name, hash, entry.address); holder >= 0)
+    HeldNames held(std::span<const GuideName>(guide.names.data(), guide.names.size()));
+    for (std::size_t index = 0; index < guide.names.size(); ++index)
+        if (const int holder = held.give(index); holder >= 0) {
+            const GuideName& entry = guide.names[index];
             throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
-        previous = {&entry.name, hash};
-    }
+        }
 }
 
 

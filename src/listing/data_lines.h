@@ -20,6 +20,15 @@ std::int32_t writeDataLines(const ListingContext& context, Address a, bool after
 // bytes from a.
 void writeCommentedBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered);
 
+// Whether the body lines of the run go to the output as their text and
+// CR LF alone: no capture takes them, no annotation column and no
+// end-of-line comment is written.
+inline bool writesPlainLines(const ListingContext& context) {
+    const RunOptions& options = context.options;
+    return context.capture == nullptr && options.showAddress == 0 && options.showBytes == 0 &&
+           options.showXref == 0 && !context.guide.hasLineComments();
+}
+
 // One body line about the address a: text in the columns the options show,
 // filled from a, or the text to the context's capture, with the places
 // where it names addresses, and the end-of-line comments of the `covered`

@@ -1,6 +1,7 @@
 #include "listing/listing_frame.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -146,6 +147,22 @@ void writeCommentLines(const ListingContext& context, Address a, Address last) {
 // An empty line, the meaning of the name given to a, the comments of a to
 // last, under --xref who refers to a, and "L4010:" or the name given to a.
 void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last) {
+    const bool guideLines = context.guide.hasCommentsIn(a, last) ||
+                            (context.guide.hasMeanings() && context.guide.listedMeaningAt(a) != nullptr);
+    if (places != nullptr && writesPlainLines(context) && !guideLines && !context.guide.hasNames()) {
+        // The commonest case under --xref: the empty line, who refers to a,
+        // and "L4010:", written in place.
+        OutputBuffer& out = context.out;
+        constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
+        std::memcpy(out.reserve(2), "\r\n", 2);
+        out.commit(2);
+        writeReferenceComments(context, *places, a);
+        char* const line = out.reserve(kLabelLine);
+        line[0] = 'L';
+        std::memcpy(putHex4(line + 1, static_cast<std::uint16_t>(a)), ":\r\n", 3);
+        out.commit(kLabelLine);
+        return;
+    }
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
@@ -163,6 +180,8 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
 bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
+    // The same for every line of the run, asked once.
+    const bool plainLines = writesPlainLines(context);
     bool wroteStart = false;
     Address i = header.start;
     bool afterData = false;  // the walk listed i - 1 as data
@@ -180,7 +199,7 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         else if (context.guide.hasCommentsIn(i, last))
             writeCommentLines(context, i, last);
         if (instruction) {
-            i += writeInstruction(context, i, places);
+            i += writeInstruction(context, i, places, plainLines);
             afterData = false;
         } else {
             i += writeDataLines(context, i, afterData);
