@@ -48,45 +48,31 @@ TEST(KeptText, ACopiedGuideOutlivesItsOriginal) {
     EXPECT_EQ(moved.texts.keep("More"), "More");
 }
 
-TEST(KeptText, TextsInsideHeldBytesStayWhereTheyAreAndLiveOn) {
+// A control file's text held whole: the texts inside it are kept where
+// they stand and outlive the holder in its copies; a text outside it, or
+// one that runs past its end, is copied.
+TEST(KeptText, TextsInsideTheHeldBytesAreKeptWhereTheyStand) {
+    const std::string file = "l 4000 Main\n; 4000 the start\n";
+    platform::LargeBuffer bytes(file.size() + 4);
+    std::memcpy(bytes.data(), file.data(), file.size());
+    std::memcpy(bytes.data() + file.size(), "tail", 4);
     auto original = std::make_unique<Guide>();
-    // Two held files, small and large, and a text kept apart from them.
-    const std::string small = "l 4000 Main ; the start\n";
-    const std::string large(3 * platform::kLargeBlock, 'x');
-    const char* smallStart = nullptr;
-    const char* largeStart = nullptr;
-    for (const std::string* text : {&small, &large}) {
-        platform::LargeBuffer bytes(text->size());
-        std::memcpy(bytes.data(), text->data(), text->size());
-        (text == &small ? smallStart : largeStart) = reinterpret_cast<const char*>(bytes.data());
-        original->texts.hold(std::move(bytes));
-    }
-    struct Case {
-        const char* label;
-        std::string_view text;
-        bool inPlace;
-    };
-    const std::string apart = "Main";
-    const Case cases[] = {
-        {"a name inside the first", {smallStart + 7, 4}, true},
-        {"the whole first", {smallStart, small.size()}, true},
-        {"the end of the large one", {largeStart + large.size() - 64, 64}, true},
-        {"the whole large one", {largeStart, large.size()}, true},
-        {"a text held by no one", apart, false},
-    };
-    std::vector<std::string_view> kept;
-    for (const Case& c : cases) {
-        kept.push_back(original->texts.keep(c.text));
-        EXPECT_EQ(kept.back(), c.text) << c.label;
-        EXPECT_EQ(kept.back().data() == c.text.data(), c.inPlace) << c.label;
-    }
-    // A copy of the guide holds the bytes too: the views outlive the original.
+    const std::string_view text = original->texts.hold(std::move(bytes), file.size());
+    ASSERT_EQ(text, file);
+    const std::string_view name = original->texts.keep(text.substr(7, 4));
+    const std::string_view comment = original->texts.keep(text.substr(19, 9));
+    EXPECT_EQ(name.data(), text.data() + 7);
+    EXPECT_EQ(comment.data(), text.data() + 19);
+    const std::string_view pastTheEnd = original->texts.keep({text.data() + text.size() - 1, 5});
+    EXPECT_NE(pastTheEnd.data(), text.data() + text.size() - 1);
+    EXPECT_EQ(pastTheEnd, "\ntail");
+    const std::string outside = "Other";
+    EXPECT_NE(original->texts.keep(outside).data(), outside.data());
+    original->names.push_back({0x4000, name, {}, comment, true});
     Guide copy = *original;
     original.reset();
-    EXPECT_EQ(kept[0], "Main");
-    EXPECT_EQ(kept[2], std::string(64, 'x'));
-    EXPECT_EQ(kept.back(), "Main");
-    EXPECT_EQ(copy.texts.keep(kept[1]).data(), kept[1].data());
+    EXPECT_EQ(copy.names[0].name, "Main");
+    EXPECT_EQ(copy.names[0].meaning, "the start");
 }
 
 }  // namespace
