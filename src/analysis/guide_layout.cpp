@@ -155,7 +155,12 @@ CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comme
     if (inOrder) return;
     // Each comment goes to where its address's next one goes, start[a],
     // which then moves on; afterwards start[a] is where a + 1's begin, and
-    // the table moves up by one address.
+    // the table moves up by one address. An order of more than half a large
+    // block takes a whole one, which the system fills with one huge page
+    // where it would take a fault for every page.
+    const std::size_t bytes = comments.size() * sizeof(std::uint32_t);
+    if (bytes > platform::kLargeBlock / 2)
+        order_.reserve(std::max(comments.size(), platform::kLargeBlock / sizeof(std::uint32_t)));
     order_.resize(comments.size());
     for (std::size_t i = 0; i < comments.size(); ++i)
         order_[start_[static_cast<std::size_t>(clampToSpace(comments[i].address))]++] = static_cast<std::uint32_t>(i);

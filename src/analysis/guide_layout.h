@@ -101,7 +101,7 @@ private:
     const GuideComment* list_ = nullptr;
     std::size_t count_ = 0;
     std::vector<std::uint64_t> bits_;
-    std::vector<std::uint32_t> order_;  // empty when the list is in address order
+    GuideList<std::uint32_t> order_;  // empty when the list is in address order
     // Per address and one past the last, where its comments start in the
     // order; empty for few comments, which are found by a search.
     std::vector<std::uint32_t> start_;
