@@ -6,7 +6,13 @@
 namespace tapelist {
 namespace {
 
-Address clampToSpace(Address a) { return std::clamp<Address>(a, 0, kAddressSpace - 1); }
+// An address outside the space, which no control file gives, is taken as
+// its nearest end; one inside costs a compare.
+Address clampToSpace(Address a) {
+    if (static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(kAddressSpace)) [[likely]]
+        return a;
+    return a < 0 ? 0 : kAddressSpace - 1;
+}
 
 std::uint8_t marksOf(RangeKind kind) {
     return kind != RangeKind::code ? GuideLayout::kDecided | GuideLayout::kData : GuideLayout::kDecided;
