@@ -1,19 +1,31 @@
 #include "listing/dialects.h"
 
 #include <cstring>
+#include <initializer_list>
+#include <stdexcept>
 
+#include "tables/opcode_classes.h"
 #include "tables/table_exports.h"
 
 namespace tapelist {
 
 namespace {
 
-// Appends text to a short text with one copy; every text here fits.
-template <std::size_t Capacity>
-void put(ShortText<Capacity>& to, std::string_view text) {
-    std::memcpy(to.chars + to.length, text.data(), text.size());
-    to.length = static_cast<std::uint8_t>(to.length + text.size());
+// Appends the texts to a slot and ends it with CR LF after them; a text
+// that does not fit is a fault of the dialect.
+template <std::size_t Size>
+void fill(TextSlot<Size>& slot, std::initializer_list<std::string_view> texts) {
+    std::size_t length = 0;
+    for (std::string_view text : texts) {
+        if (length + text.size() + 2 > sizeof slot.chars) throw std::logic_error("a dialect text too long for its slot");
+        std::memcpy(slot.chars + length, text.data(), text.size());
+        length += text.size();
+    }
+    std::memcpy(slot.chars + length, "\r\n", 2);
+    slot.length = static_cast<std::uint8_t>(length);
 }
+
+std::string_view withoutLastCharacter(std::string_view text) { return text.substr(0, text.size() - 1); }
 
 }  // namespace
 
@@ -23,50 +35,44 @@ FixedLineTexts makeFixedLineTexts(const ListingDialect& dialect) {
         std::uint8_t entry[15] = {};
         dialect.mnemonic(b, entry);
         const std::string_view mnemonic(reinterpret_cast<const char*>(entry + 1), entry[0]);
-        put(texts.mnemonic[b], mnemonic);
-        put(texts.oneByteInstruction[b], mnemonic);
-        put(texts.oneByteInstruction[b], dialect.oneByteTail);
+        switch (kOpcodeLengths[static_cast<std::size_t>(b)]) {
+            case 1: fill(texts.lineHead[b], {mnemonic, dialect.oneByteTail}); break;
+            case 2: fill(texts.lineHead[b], {mnemonic, dialect.byteOperandHead, "$"}); break;
+            default: fill(texts.lineHead[b], {mnemonic}); break;
+        }
         const char digits[2] = {kHexDigits[b >> 4], kHexDigits[b & 0xF]};
-        put(texts.dataByte[b], dialect.dataHead);
-        put(texts.dataByte[b], std::string_view(digits, 2));
-        put(texts.dataByte[b], dialect.dataTail);
+        fill(texts.dataByte[b], {dialect.dataHead, std::string_view(digits, 2), dialect.dataTail});
     }
+    fill(texts.labelForm[0], {dialect.labelFormPlain});
+    fill(texts.labelForm[1], {dialect.labelFormSuffixed});
+    fill(texts.wordForm[0], {dialect.wordFormPlain});
+    fill(texts.wordForm[1], {dialect.wordFormSuffixed});
+    // The "L" of the listing's own labels, which a name takes the place of.
+    fill(texts.nameForm[0], {withoutLastCharacter(dialect.labelFormPlain)});
+    fill(texts.nameForm[1], {withoutLastCharacter(dialect.labelFormSuffixed)});
+    fill(texts.operandEnd, {dialect.operandTail});
     return texts;
-}
-
-
-void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode) {
-    text.append(dialect.fixed->mnemonic[opcode].view());
 }
 
 void appendTwoByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
                               std::uint8_t operand) {
-    appendMnemonic(text, dialect, opcode);
-    text.append(dialect.byteOperandHead);
-    text.append("$");
-    appendHex2(text, operand);
-    text.append(dialect.operandTail);
+    char line[kMostInstructionBytes];
+    text.append({line, static_cast<std::size_t>(putTwoByteInstruction(line, dialect, opcode, operand) - line)});
 }
 
 void appendThreeByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
                                 std::uint16_t operand, bool asLabel, bool suffixed) {
-    appendMnemonic(text, dialect, opcode);
-    if (asLabel)
-        text.append(suffixed ? dialect.labelFormSuffixed : dialect.labelFormPlain);
-    else
-        text.append(suffixed ? dialect.wordFormSuffixed : dialect.wordFormPlain);
-    appendHex4(text, operand);
-    text.append(dialect.operandTail);
+    char line[kMostInstructionBytes];
+    const char* const end = putThreeByteInstruction(line, dialect, opcode, operand, asLabel, suffixed);
+    text.append({line, static_cast<std::size_t>(end - line)});
 }
 
 void appendNamedThreeByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
                                      std::string_view name, bool suffixed) {
-    appendMnemonic(text, dialect, opcode);
-    std::string_view form = suffixed ? dialect.labelFormSuffixed : dialect.labelFormPlain;
-    form.remove_suffix(1);  // the "L" of the listing's own labels
-    text.append(form);
-    text.append(name);
-    text.append(dialect.operandTail);
+    name = name.substr(0, LineText::capacity());  // a longer text is cut to the capacity anyway
+    char line[kMostInstructionBytes + LineText::capacity()];
+    const char* const end = putNamedThreeByteInstruction(line, dialect, opcode, name, suffixed);
+    text.append({line, static_cast<std::size_t>(end - line)});
 }
 
 void appendListItem(LineText& text, const ListingDialect& dialect, bool first, std::string_view item) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "listing/line_text.h"
@@ -14,15 +16,45 @@ namespace tapelist {
 
 struct ListingDialect;
 
-// The mnemonic of every opcode, the whole text of every one-byte
-// instruction ("Inr A", "Ap1;") and of every single data byte ("DB $0A",
-// "DB($0A);"): the texts the listing writes most, made once per program
-// from its dialect.
-struct FixedLineTexts {
-    std::array<ShortText<16>, 256> mnemonic;
-    std::array<ShortText<24>, 256> oneByteInstruction;
-    std::array<ShortText<16>, 256> dataByte;
+// A text in a slot of fixed size, copied whole: one fixed copy writes it,
+// and its length says how much of the copy counts. A text of a line is
+// followed in its slot by CR LF, so that the same copy ends a plain line.
+template <std::size_t Size>
+struct TextSlot {
+    char chars[Size - 1] = {};
+    std::uint8_t length = 0;
+
+    static constexpr std::size_t kSize = Size;
+    std::string_view view() const { return {chars, length}; }
+    // Copies the slot to p, which must have room for all Size bytes, and
+    // returns the end of its text there.
+    char* put(char* p) const {
+        std::memcpy(p, this, Size);
+        return p + length;
+    }
 };
+static_assert(sizeof(TextSlot<24>) == 24 && alignof(TextSlot<24>) == 1);
+
+// The texts the listing writes most, made once per program from its
+// dialect (makeFixedLineTexts), each followed in its slot by CR LF.
+struct FixedLineTexts {
+    // Per opcode, what an instruction line starts with: the whole text of a
+    // one-byte instruction ("Inr A", "Ap1;"), the mnemonic and the byte
+    // operand's head of a two-byte one ("Mvi A, $", "Ar($"), the mnemonic
+    // of a three-byte one ("Lxi H,", "HLr").
+    std::array<TextSlot<24>, 256> lineHead;
+    // A single data byte: "DB $0A", "DB($0A);".
+    std::array<TextSlot<16>, 256> dataByte;
+    // The operand forms of a three-byte instruction by whether they are
+    // suffixed (option L for labels, W for words): " L", "_l L", " $",
+    // "_w $"; a name's is the label form without its "L".
+    std::array<TextSlot<8>, 2> labelForm;
+    std::array<TextSlot<8>, 2> wordForm;
+    std::array<TextSlot<8>, 2> nameForm;
+    // What ends an instruction line after its operand: "" or ");".
+    TextSlot<8> operandEnd;
+};
+// Throws std::logic_error when a text of the dialect does not fit its slot.
 FixedLineTexts makeFixedLineTexts(const ListingDialect& dialect);
 
 struct ListingDialect {
@@ -67,9 +99,8 @@ extern const ListingDialect kKr580Dialect;
 extern const ListingDialect kMadlDialect;
 
 // The instruction texts, without columns or line end.
-void appendMnemonic(LineText& text, const ListingDialect& dialect, std::uint8_t opcode);
 inline std::string_view oneByteInstructionText(const ListingDialect& dialect, std::uint8_t opcode) {
-    return dialect.fixed->oneByteInstruction[opcode].view();
+    return dialect.fixed->lineHead[opcode].view();
 }
 void appendTwoByteInstruction(LineText& text, const ListingDialect& dialect, std::uint8_t opcode,
                               std::uint8_t operand);
@@ -83,6 +114,40 @@ void appendNamedThreeByteInstruction(LineText& text, const ListingDialect& diale
 // A single data byte: "DB $0A", "DB($0A);".
 inline std::string_view dataByteText(const ListingDialect& dialect, std::uint8_t value) {
     return dialect.fixed->dataByte[value].view();
+}
+
+// The same texts written in place at p, each followed by CR LF, for the
+// lines the listing writes most: each returns the end of the text (where
+// CR LF stands). p needs room for kMostInstructionBytes, or for
+// kMostInstructionBytes and the name.
+inline constexpr std::size_t kMostInstructionBytes = 24 + 8 + 8;
+inline char* putOneByteInstruction(char* p, const ListingDialect& dialect, std::uint8_t opcode) {
+    return dialect.fixed->lineHead[opcode].put(p);
+}
+inline char* putTwoByteInstruction(char* p, const ListingDialect& dialect, std::uint8_t opcode,
+                                   std::uint8_t operand) {
+    p = dialect.fixed->lineHead[opcode].put(p);
+    p = putHex2(p, operand);
+    return dialect.fixed->operandEnd.put(p);
+}
+inline char* putThreeByteInstruction(char* p, const ListingDialect& dialect, std::uint8_t opcode,
+                                     std::uint16_t operand, bool asLabel, bool suffixed) {
+    const FixedLineTexts& fixed = *dialect.fixed;
+    p = fixed.lineHead[opcode].put(p);
+    p = (asLabel ? fixed.labelForm : fixed.wordForm)[suffixed].put(p);
+    p = putHex4(p, operand);
+    return fixed.operandEnd.put(p);
+}
+inline char* putNamedThreeByteInstruction(char* p, const ListingDialect& dialect, std::uint8_t opcode,
+                                          std::string_view name, bool suffixed) {
+    const FixedLineTexts& fixed = *dialect.fixed;
+    p = fixed.lineHead[opcode].put(p);
+    p = fixed.nameForm[suffixed].put(p);
+    copyShort(p, name.data(), name.size());
+    return fixed.operandEnd.put(p + name.size());
+}
+inline char* putDataByte(char* p, const ListingDialect& dialect, std::uint8_t value) {
+    return dialect.fixed->dataByte[value].put(p);
 }
 
 // One item of a data list: "$0A", a label "L4010" or a name; the head, the

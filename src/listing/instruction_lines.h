@@ -13,5 +13,8 @@ class PlaceNames;
 // places (under --xref) a marker of a label inside the instruction follows
 // the comment lines that name who refers to that label.
 std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places = nullptr);
+// The same for a caller that knows writesPlainLines() of the run: the body
+// walk, which asks once for all its lines.
+std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places, bool plainLines);
 
 }  // namespace tapelist
