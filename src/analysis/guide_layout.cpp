@@ -156,4 +156,16 @@ std::span<const GuideComment* const> GuideLayout::standingAt(const std::vector<c
     return {first, last};
 }
 
+std::span<const GuideComment* const> GuideLayout::commentsIn(Address first, Address last) const {
+    if (comments_.empty() || last < first) return {};
+    if (!commentStart_.empty() && first >= 0 && last < kAddressSpace)
+        return {comments_.data() + commentStart_[static_cast<std::size_t>(first)],
+                comments_.data() + commentStart_[static_cast<std::size_t>(last) + 1]};
+    const auto from = std::lower_bound(comments_.begin(), comments_.end(), first,
+                                       [](const GuideComment* c, Address x) { return c->address < x; });
+    auto to = from;
+    while (to != comments_.end() && (*to)->address <= last) ++to;
+    return {from, to};
+}
+
 }  // namespace tapelist

@@ -95,6 +95,9 @@ public:
         if (comments_.empty() || withoutComment(commented_, a)) return {};
         return standingAt(comments_, commentStart_, a);
     }
+    // The comment lines at first..last, in address order and at each
+    // address in the order given.
+    std::span<const GuideComment* const> commentsIn(Address first, Address last) const;
     bool hasComments() const { return !comments_.empty(); }
     // Whether an address of first..last may have comment lines: a look at
     // a bit of each (an address outside the space may).

@@ -32,6 +32,12 @@ constexpr std::array<std::int8_t, 256> kHexValues = [] {
 
 int hexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
+// The four hexadecimal digits at digits, or -1.
+int fourHexDigits(const char* digits) {
+    const int d0 = hexValue(digits[0]), d1 = hexValue(digits[1]), d2 = hexValue(digits[2]), d3 = hexValue(digits[3]);
+    return (d0 | d1 | d2 | d3) < 0 ? -1 : d0 << 12 | d1 << 8 | d2 << 4 | d3;
+}
+
 // The pieces of a message in one string.
 std::string join(std::initializer_list<std::string_view> pieces) {
     std::string text;
@@ -108,7 +114,7 @@ public:
         // Four digits and no fifth, as most addresses are written, at once;
         // any other form digit by digit.
         if (end - at >= 4) {
-            const int four = fourDigits(at);
+            const int four = fourHexDigits(at);
             if (four >= 0 && (end - at == 4 || hexValue(at[4]) < 0)) {
                 value = static_cast<std::uint32_t>(four);
                 at += 4;
@@ -131,8 +137,8 @@ public:
     std::pair<Address, Address> range(bool singleAllowed) {
         // " AAAA-BBBB", as written control files have it, at once.
         if (end_ - at_ >= 10 && at_[0] == ' ' && at_[5] == '-' && (end_ - at_ == 10 || isSpace(at_[10]))) {
-            const int first = fourDigits(at_ + 1);
-            const int last = fourDigits(at_ + 6);
+            const int first = fourHexDigits(at_ + 1);
+            const int last = fourHexDigits(at_ + 6);
             if (first >= 0 && last >= first) {
                 at_ += 10;
                 return {first, last};
@@ -155,12 +161,6 @@ public:
     }
 
 private:
-    // The value of the four hexadecimal digits at digits, or -1.
-    static int fourDigits(const char* digits) {
-        const int d0 = hexValue(digits[0]), d1 = hexValue(digits[1]), d2 = hexValue(digits[2]), d3 = hexValue(digits[3]);
-        return (d0 | d1 | d2 | d3) < 0 ? -1 : d0 << 12 | d1 << 8 | d2 << 4 | d3;
-    }
-
     // The message about the address token that starts at from.
     [[noreturn]] void failAddress(const char* from, std::string_view before, std::string_view after) const {
         fail(join({before, shown(spanFrom(from)), after}));
@@ -311,6 +311,43 @@ void parseLine(std::string_view line, bool ascii, GuideOrigin origin, Guide& gui
     }
 }
 
+// The lines most large control files are made of, read at once: "l AAAA
+// NAME" and "; AAAA TEXT" with one space after the directive and four
+// digits. Each returns false, having changed nothing, for any other shape
+// and for a line with something wrong in it: parseLine reads those and
+// says what is wrong.
+
+// "l AAAA NAME", the name running to the end of the line; remark is the
+// # line just before it.
+bool readPlainNameLine(std::string_view line, std::string_view remark, const GuideOrigin& origin, Guide& guide) {
+    if (line.size() < 8 || line[1] != ' ' || line[6] != ' ') return false;
+    const int address = fourHexDigits(line.data() + 2);
+    if (address < 0) return false;
+    // Each character is looked at once: the name ends where the line does,
+    // or the line is not of this shape.
+    const char* const from = line.data() + 7;
+    const char* const end = line.data() + line.size();
+    const char* at = from;
+    while (at != end && isNameCharacter(*at)) ++at;
+    const std::string_view name(from, static_cast<std::size_t>(at - from));
+    if (at != end || name.size() > kLongestName || (name[0] >= '0' && name[0] <= '9') || wordProblem(name))
+        return false;
+    guide.names.push_back({address, guide.texts.keep(name), origin, guide.texts.keep(meaningFrom(remark, name)), false});
+    return true;
+}
+
+// "; AAAA TEXT" in ASCII.
+bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& origin, Guide& guide) {
+    if (!ascii || line.size() < 6 || line[1] != ' ' || (line.size() > 6 && !isSpace(line[6]))) return false;
+    const int address = fourHexDigits(line.data() + 2);
+    if (address < 0) return false;
+    std::string_view text = line.substr(6);
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    guide.comments.push_back({address, guide.texts.keep(text), origin});
+    return true;
+}
+
 // Room for as many entries as the rest of a large text can hold (a line of
 // their kind takes at least `shortest` bytes), made when the list is full:
 // a large file of names or comments is not copied as its list grows, and
@@ -365,8 +402,19 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
             continue;
         }
         const std::size_t bytesLeft = static_cast<std::size_t>(text.data() + text.size() - line.data());
-        if (line[0] == 'l') roomAhead(guide.names, bytesLeft, 6);           // "l 0 a" and its end
-        else if (line[0] == ';') roomAhead(guide.comments, bytesLeft, 4);  // "; 0" and its end
+        if (line[0] == 'l') {
+            roomAhead(guide.names, bytesLeft, 6);  // "l 0 a" and its end
+            if (readPlainNameLine(line, remark, origin, guide)) {
+                remark = {};
+                continue;
+            }
+        } else if (line[0] == ';') {
+            roomAhead(guide.comments, bytesLeft, 4);  // "; 0" and its end
+            if (readPlainCommentLine(line, next.ascii, origin, guide)) {
+                remark = {};
+                continue;
+            }
+        }
         // An l line's name; an include adds names of its own file.
         const bool nameLine = line.size() > 1 && line[0] == 'l' && isSpace(line[1]);
         const std::size_t names = nameLine ? guide.names.size() : 0;

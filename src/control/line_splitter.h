@@ -1,8 +1,8 @@
 // The lines of a control file's text, each ended by LF, CR LF or a CR
 // alone. The line ends and the bytes above 7F of each 64 bytes are found
-// at once, eight bytes at a time, into one bit a byte: a line costs a few
-// steps past that, however short or long it is, and a line of ASCII alone
-// needs no second look for UTF-8.
+// at once, sixteen bytes at a time with SSE2 (eight at a time without),
+// into one bit a byte: a line costs a few steps past that, however short
+// or long it is, and a line of ASCII alone needs no second look for UTF-8.
 #pragma once
 
 #include <bit>
@@ -10,16 +10,32 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TAPELIST_SPLITTER_SSE2 1
+#endif
+
 namespace tapelist {
 
-class LineSplitter {
+#if defined(TAPELIST_SPLITTER_SSE2)
+inline constexpr bool kSplitterHasSse2 = true;
+#else
+inline constexpr bool kSplitterHasSse2 = false;
+#endif
+
+// Sse2: the blocks are read with SSE2, where the machine has it (the tests
+// read the same texts both ways).
+template <bool Sse2>
+class BlockLineSplitter {
+    static_assert(!Sse2 || kSplitterHasSse2, "SSE2 reading needs a machine that has it");
+
 public:
     struct Line {
         std::string_view text;  // without its end
         bool ascii;             // no byte above 7F
     };
 
-    explicit LineSplitter(std::string_view text) : text_(text) {
+    explicit BlockLineSplitter(std::string_view text) : text_(text) {
         if (!text.empty()) load();
     }
 
@@ -75,28 +91,18 @@ private:
     void load() {
         const std::size_t left = text_.size() - block_;
         const char* bytes = text_.data() + block_;
-        char tail[kBlock] = {};
+        char tail[kBlock];
         if (left < kBlock) {
-            if (left > 0) std::memcpy(tail, bytes, left);  // zeros after: neither ends nor high
+            std::memset(tail, 0, kBlock);  // zeros after: neither ends nor high
+            if (left > 0) std::memcpy(tail, bytes, left);
             bytes = tail;
         }
         std::uint64_t ends = 0;
-        std::uint64_t any = 0;
-        for (int word = 0; word < kBlock / 8; ++word) {
-            std::uint64_t v;
-            std::memcpy(&v, bytes + 8 * word, 8);
-            if constexpr (std::endian::native == std::endian::big) v = byteSwapped(v);
-            any |= v;
-            ends |= packed(zeroBytes(v ^ (kOnes * '\n')) | zeroBytes(v ^ (kOnes * '\r'))) << (8 * word);
-        }
         std::uint64_t highs = 0;
-        if ((any & kHighs) != 0)
-            for (int word = 0; word < kBlock / 8; ++word) {
-                std::uint64_t v;
-                std::memcpy(&v, bytes + 8 * word, 8);
-                if constexpr (std::endian::native == std::endian::big) v = byteSwapped(v);
-                highs |= packed(v & kHighs) << (8 * word);
-            }
+        if constexpr (Sse2)
+            bitsBySse2(bytes, ends, highs);
+        else
+            bitsByWords(bytes, ends, highs);
         if (pos_ > block_) {
             const std::uint64_t read = (std::uint64_t{1} << (pos_ - block_)) - 1;
             ends &= ~read;
@@ -104,6 +110,42 @@ private:
         }
         ends_ = ends;
         highs_ = highs;
+    }
+
+    // ends and highs of the 64 bytes at bytes, sixteen at a time.
+    static void bitsBySse2([[maybe_unused]] const char* bytes, [[maybe_unused]] std::uint64_t& ends,
+                           [[maybe_unused]] std::uint64_t& highs) {
+#if defined(TAPELIST_SPLITTER_SSE2)
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        for (int part = 0; part < kBlock / 16; ++part) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+            const int partEnds = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
+            ends |= std::uint64_t{static_cast<std::uint16_t>(partEnds)} << (16 * part);
+            highs |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v))} << (16 * part);
+        }
+#endif
+    }
+
+    // The same, eight bytes at a time in plain integers; the high bits
+    // only when some byte has one.
+    static void bitsByWords(const char* bytes, std::uint64_t& ends, std::uint64_t& highs) {
+        std::uint64_t any = 0;
+        for (int word = 0; word < kBlock / 8; ++word) {
+            const std::uint64_t v = wordAt(bytes + 8 * word);
+            any |= v;
+            ends |= packed(zeroBytes(v ^ (kOnes * '\n')) | zeroBytes(v ^ (kOnes * '\r'))) << (8 * word);
+        }
+        if ((any & kHighs) != 0)
+            for (int word = 0; word < kBlock / 8; ++word) highs |= packed(wordAt(bytes + 8 * word) & kHighs) << (8 * word);
+    }
+
+    // The eight bytes at bytes, the first one lowest.
+    static std::uint64_t wordAt(const char* bytes) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes, 8);
+        if constexpr (std::endian::native == std::endian::big) v = byteSwapped(v);
+        return v;
     }
 
     static std::uint64_t byteSwapped(std::uint64_t v) {
@@ -118,5 +160,7 @@ private:
     std::uint64_t ends_ = 0;   // a bit for each CR and LF of the block not yet taken
     std::uint64_t highs_ = 0;  // a bit for each byte above 7F not yet passed
 };
+
+using LineSplitter = BlockLineSplitter<kSplitterHasSse2>;
 
 }  // namespace tapelist

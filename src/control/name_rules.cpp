@@ -31,17 +31,8 @@ private:
     std::size_t size_;
 };
 
-constexpr bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-constexpr bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '_'; }
-
-// isNameCharacter for every byte: every character of every name is looked up.
-constexpr std::array<bool, 256> kNameCharacters = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = isNameCharacter(static_cast<char>(c));
-    return table;
-}();
 
 // Every macro the two macro files define is a mnemonic's first word, or that
 // word with the _l or _w suffix of a three-byte form, or an inner-label
@@ -185,8 +176,11 @@ std::optional<std::string> nameProblem(std::string_view name) {
     if (name.empty()) return "is empty";
     if (name.size() > kLongestName) return "is longer than " + std::to_string(kLongestName) + " characters";
     if (isDigit(name[0])) return "starts with a digit";
-    if (!std::all_of(name.begin(), name.end(), [](char c) { return kNameCharacters[static_cast<unsigned char>(c)]; }))
-        return "is not a name (letters, digits and _ only)";
+    if (!std::all_of(name.begin(), name.end(), isNameCharacter)) return "is not a name (letters, digits and _ only)";
+    return wordProblem(name);
+}
+
+std::optional<std::string> wordProblem(std::string_view name) {
     // Most names have a shape that no reserved word has: those need no
     // lower-case copy and no search.
     if (reservedShapes().mayHold(name)) {

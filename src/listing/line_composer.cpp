@@ -174,7 +174,7 @@ void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view 
     if (from < endComment.size()) composeCommentLines(out, options, endComment.substr(from));
 }
 
-void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment) {
+void composeCommentPieces(OutputBuffer& out, const RunOptions& options, std::string_view comment) {
     if (comment.empty()) return composeLine(out, options, ";");
     const std::size_t room = lineTextRoom(options, false) - 2;  // after "; "
     for (std::size_t from = 0; from < comment.size();) {

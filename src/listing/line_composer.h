@@ -61,10 +61,26 @@ inline void composeLine(OutputBuffer& out, const RunOptions& options, std::strin
 void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at,
                  std::string_view endComment);
 
+// composeCommentLines() for a comment that needs more than one line, or
+// under options that show a column, or an empty one.
+void composeCommentPieces(OutputBuffer& out, const RunOptions& options, std::string_view comment);
+
 // "; TEXT" comment lines for a comment in Windows-1251, in the columns the
 // options show, each within kMostLineBytes: a text too long for one line on
-// as many lines as it takes. An empty comment is one ";" line.
-void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment);
+// as many lines as it takes. An empty comment is one ";" line. The
+// commonest case, a comment of one line without a column, is written in
+// place here.
+inline void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment) {
+    constexpr std::size_t kOneLine = kMostLineBytes - 4;  // after "; ", before CR LF
+    if (comment.empty() || comment.size() > kOneLine || options.showAddress == 1 || options.showBytes == 1 ||
+        options.showXref == 1)
+        return composeCommentPieces(out, options, comment);
+    char* const line = out.reserve(comment.size() + 4);
+    std::memcpy(line, "; ", 2);
+    copyShort(line + 2, comment.data(), comment.size());
+    std::memcpy(line + 2 + comment.size(), "\r\n", 2);
+    out.commit(comment.size() + 4);
+}
 
 // Where a comment line of at most `room` characters ends in text from
 // `from`: the whole rest when it fits; else after the last space in the

@@ -116,21 +116,32 @@ void writeTapeHeaderStatements(const ListingContext& context, const std::vector<
     out.append("Begin_:\r\n");
 }
 
-// The guide's comment lines of one address: "; TEXT" in Windows-1251, a
-// text too long for one line on as many lines as it takes.
-void writeCommentLinesAt(const ListingContext& context, std::span<const GuideComment* const> comments) {
-    for (const GuideComment* comment : comments)
-        composeCommentLines(context.out, context.options, echoedText(comment->text));
+// The comment lines of a control file's text that does not echo as it
+// stands: echoed first, a short one on the stack.
+[[gnu::noinline]] void writeEchoedCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view utf8) {
+    constexpr std::size_t kShortText = 512;
+    if (utf8.size() > kShortText) return composeCommentLines(out, options, echoedText(utf8));
+    char echo[kShortText];
+    composeCommentLines(out, options, std::string_view(echo, putEchoedText(echo, utf8)));
 }
 
-// The comment lines of a to last, the bytes of one line: those of an
-// instruction's operand bytes go before it with its own.
+// The comment lines of a control file's text: "; TEXT" in Windows-1251, a
+// text too long for one line on as many lines as it takes. Most texts are
+// printable ASCII, which goes out as it stands.
+void writeTextCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view utf8) {
+    if (echoesAsItStands(utf8))
+        composeCommentLines(out, options, utf8);
+    else
+        writeEchoedCommentLines(out, options, utf8);
+}
+
+// The comment lines of a to last, the bytes of one line, in address order
+// and at each address in the order given: those of an instruction's
+// operand bytes go before it with its own.
 void writeCommentLines(const ListingContext& context, Address a, Address last) {
     if (!context.guide.hasCommentsIn(a, last)) return;
-    for (; a <= last; ++a) {
-        const std::span<const GuideComment* const> comments = context.guide.commentsAt(a);
-        if (!comments.empty()) writeCommentLinesAt(context, comments);
-    }
+    for (const GuideComment* comment : context.guide.commentsIn(a, last))
+        writeTextCommentLines(context.out, context.options, comment->text);
 }
 
 // An empty line, the meaning of the name given to a, the comments of a to
@@ -153,7 +164,7 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     context.out.append("\r\n");
     if (context.guide.hasMeanings())
         if (const std::string_view* meaning = context.guide.listedMeaningAt(a))
-            composeCommentLines(context.out, context.options, echoedText(*meaning));
+            writeTextCommentLines(context.out, context.options, *meaning);
     writeCommentLines(context, a, last);
     if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());

@@ -36,17 +36,6 @@ void appendEchoedCharacter(LineText& text, char32_t cp) {
     text.append(std::string_view(&c, 1));
 }
 
-// Whether the eight bytes at bytes are all printable ASCII, 20 to 7E: none
-// has its high bit, and adding 60 sets it in each (20 and up) while adding
-// 01 sets it in none (7F); below 80 no sum carries into the next byte.
-bool allPrintable(const char* bytes) {
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    std::uint64_t v;
-    std::memcpy(&v, bytes, 8);
-    return (v & kHighs) == 0 && ((v + 0x6060606060606060u) & kHighs) == kHighs &&
-           ((v + 0x0101010101010101u) & kHighs) == 0;
-}
-
 // The next character of a control file's text at pos, "?" for a byte that
 // is not UTF-8.
 char32_t nextTextCharacter(std::string_view utf8, std::size_t& pos) {
@@ -65,19 +54,25 @@ void appendEchoedText(LineText& text, std::string_view utf8) {
     while (pos < utf8.size() && text.length < text.capacity()) appendEchoedCharacter(text, nextTextCharacter(utf8, pos));
 }
 
-std::string echoedText(std::string_view utf8) {
-    std::string text;
-    text.reserve(utf8.size());
+std::size_t putEchoedText(char* const to, std::string_view utf8) {
+    char* p = to;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         // A run of printable ASCII echoes as it stands, in one piece.
         std::size_t plain = pos;
         while (utf8.size() - plain >= 8 && allPrintable(utf8.data() + plain)) plain += 8;
         while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] < 0x7F) ++plain;
-        text.append(utf8.data() + pos, plain - pos);
+        if (plain > pos) std::memcpy(p, utf8.data() + pos, plain - pos);
+        p += plain - pos;
         pos = plain;
-        if (pos < utf8.size()) text += echoedCharacter(nextTextCharacter(utf8, pos));
+        if (pos < utf8.size()) *p++ = echoedCharacter(nextTextCharacter(utf8, pos));
     }
+    return static_cast<std::size_t>(p - to);
+}
+
+std::string echoedText(std::string_view utf8) {
+    std::string text(utf8.size(), '\0');
+    text.resize(putEchoedText(text.data(), utf8));
     return text;
 }
 

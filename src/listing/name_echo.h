@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,32 @@ void appendEchoedName(LineText& text, std::string_view name, std::size_t keepFre
 void appendEchoedText(LineText& text, std::string_view utf8);
 // The same echo of the whole text, however long: one byte a character.
 std::string echoedText(std::string_view utf8);
+// The same echo written at `to`, which has room for utf8.size() bytes (an
+// echo is never longer than its text); returns the echo's length.
+std::size_t putEchoedText(char* to, std::string_view utf8);
+
+// Whether the eight bytes at bytes are all printable ASCII, 20 to 7E: none
+// has its high bit, and adding 60 sets it in each (20 and up) while adding
+// 01 sets it in none (7F); below 80 no sum carries into the next byte.
+inline bool allPrintable(const char* bytes) {
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::uint64_t v;
+    std::memcpy(&v, bytes, 8);
+    return (v & kHighs) == 0 && ((v + 0x6060606060606060u) & kHighs) == kHighs &&
+           ((v + 0x0101010101010101u) & kHighs) == 0;
+}
+
+// Whether the text echoes as it stands: every byte printable ASCII, 20 to
+// 7E, looked at eight bytes at a time. Then the echo is the text itself.
+inline bool echoesAsItStands(std::string_view utf8) {
+    std::size_t at = 0;
+    while (utf8.size() - at >= 8) {
+        if (!allPrintable(utf8.data() + at)) return false;
+        at += 8;
+    }
+    for (; at < utf8.size(); ++at)
+        if (utf8[at] < 0x20 || utf8[at] >= 0x7F) return false;
+    return true;
+}
 
 }  // namespace tapelist

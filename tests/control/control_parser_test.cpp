@@ -104,6 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
                                        "l 4001 Bare ;\nl 4002 Semi ; a ; b\n",
                  "l F809 PUTCH ; [print the character in A]\nl 4000 Main ; [start  here]\nl 4001 Bare\n"
                  "l 4002 Semi ; [a ; b]\n"},
+        // The common shapes "l AAAA NAME" and "; AAAA TEXT", and the lines
+        // around them that differ by a character.
+        ReadCase{"NameOfTheLongestLength", "l 4000 Nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n", "l 4000 Nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"},
+        ReadCase{"NameLinesWithTabsAndTrailingSpaces", "l\t4000 Na\nl 4001\tNb\nl 4002 Nc\t\nl 4003  Nd \n l 4004 Ne\n",
+                 "l 4000 Na\nl 4001 Nb\nl 4002 Nc\nl 4003 Nd\nl 4004 Ne\n"},
+        ReadCase{"NameAndCommentLinesEndedByCrLf", "l 4000 Na\r\n; 4000 a\r\nl 4001 Nb\r\n",
+                 "l 4000 Na\nl 4001 Nb\n; 4000 [a]\n"},
+        ReadCase{"LastNameLineWithoutEnd", "c 4000\nl 4001 Last", "c 4000-4000 @1\nl 4001 Last\n"},
+        ReadCase{"LastCommentLineWithoutEnd", "c 4000\n; 4001 last", "c 4000-4000 @1\n; 4001 [last]\n"},
+        ReadCase{"NameAndCommentAddressesOfThreeAndFiveDigits",
+                 "l 123 Three\nl 01234 Five\nl abcd low\n; 123 three\n; 0FFFF five\n; $4000 dollar\n",
+                 "l 123 Three\nl 1234 Five\nl ABCD low\n; 123 [three]\n; FFFF [five]\n; 4000 [dollar]\n"},
+        ReadCase{"NameLinesOfOtherShapes", "l 4000 Main;start\nl 4001 _u_\nl 4002 Mvi2\nl 4003 L400\nl 4004 L40001\n",
+                 "l 4000 Main ; [start]\nl 4001 _u_\nl 4002 Mvi2\nl 4003 L400\nl 4004 L40001\n"},
+        ReadCase{"CommentLinesOfOtherShapes", "; 4000\n; 4001 \n; 4002\t\ttab\t\n; 4003-4004 x\n;\t4005 y\n; 4006 \xD0\xB0\n",
+                 "; 4000 []\n; 4001 []\n; 4002 [tab]\n; 4003 [-4004 x]\n; 4005 [y]\n; 4006 [\xD0\xB0]\n"},
         ReadCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
 
@@ -167,11 +183,44 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EndOfLineCommentWithoutAddress", "e\n", "game.ctl:1: an address is missing"},
         ErrorCase{"MeaningWithoutName", "l 4000 ; the start\n", "game.ctl:1: a name is missing after the address"},
         ErrorCase{"MeaningAfterTwoWords", "l 4000 Two words ; x\n", "game.ctl:1: unexpected 'words ; x' at the end of the line"},
+        ErrorCase{"NameOnePastTheLongest", "l 4000 Nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
+                  "game.ctl:1: 'Nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is longer than 64 characters and cannot name 4000"},
+        ErrorCase{"MnemonicInCapitals", "l 4000 MOV\n", "game.ctl:1: 'MOV' is a mnemonic and cannot name 4000"},
+        ErrorCase{"MacroOfAThreeByteForm", "l 4000 lxi_w\n", "game.ctl:1: 'lxi_w' is a mnemonic and cannot name 4000"},
+        ErrorCase{"ListingWord", "l 4000 Begin_\n", "game.ctl:1: 'Begin_' is a name the listing uses itself and cannot name 4000"},
+        ErrorCase{"AssemblerWord", "c 4000\nl 4000 cpuid\n",
+                  "game.ctl:2: 'cpuid' is a word of the assembler and cannot name 4000"},
+        ErrorCase{"OwnLabelFormInLowerCase", "l 4000 l400f\n",
+                  "game.ctl:1: 'l400f' has the form of the listing's own labels and cannot name 4000"},
+        ErrorCase{"NameStartingWithADigit", "l 4000 9lives\n", "game.ctl:1: '9lives' starts with a digit and cannot name 4000"},
+        ErrorCase{"NameWithADash", "l 4000 Bad-name\n",
+                  "game.ctl:1: 'Bad-name' is not a name (letters, digits and _ only) and cannot name 4000"},
+        ErrorCase{"NameInUtf8", "l 4000 \xD0\x86\xD0\xBC\n",
+                  "game.ctl:1: '" + std::string(4, '?') + "' is not a name (letters, digits and _ only) and cannot name 4000"},
+        ErrorCase{"NameNotUtf8", "l 4000 Ab\xFF\n", "game.ctl:1: the line is not ASCII or UTF-8 text"},
+        ErrorCase{"NameAddressOfFiveDigits", "l 12345 Five\n", "game.ctl:1: address '12345' is above FFFF"},
+        ErrorCase{"NameAddressNotHex", "l 40G0 Main\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
+        ErrorCase{"CommentAddressOfFiveDigits", "; 12345 c\n", "game.ctl:1: address '12345' is above FFFF"},
+        ErrorCase{"CommentAddressWithALetterAfter", "; 4000x c\n", "game.ctl:1: '4000x' is not a hexadecimal address"},
+        ErrorCase{"CommentWithoutAddress", ";\n", "game.ctl:1: an address is missing"},
         ErrorCase{"MeaningOfAMnemonic", "l 4000 Mvi ; load\n", "game.ctl:1: 'Mvi' is a mnemonic and cannot name 4000"},
         ErrorCase{"SwitchWithArgument", "deep 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
         ErrorCase{"ControlBytesShownAsQuestionMarks", "q\x01\n",
                   "game.ctl:1: 'q?' is not a directive (c, b, t, w, p, g, d, l, n, ;, e, include, deep, gaps, text, xref, koi7, bytes)"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.label); });
+
+// The line numbers of names and comments, whichever way each line is read
+// and ended.
+TEST(ControlFileReads, NamesAndCommentsKeepTheirLineNumbers) {
+    const Guide guide = parsed("l 4000 Na\r; 4000 a\r\n\nl\t4001 Nb\n# x\r\n; 4001\tb\nl 4002 Nc");
+    ASSERT_EQ(guide.names.size(), 3u);
+    ASSERT_EQ(guide.comments.size(), 2u);
+    EXPECT_EQ(guide.names[0].origin.line, 1);
+    EXPECT_EQ(guide.names[1].origin.line, 4);
+    EXPECT_EQ(guide.names[2].origin.line, 7);
+    EXPECT_EQ(guide.comments[0].origin.line, 2);
+    EXPECT_EQ(guide.comments[1].origin.line, 6);
+}
 
 TEST(ControlFileErrors, OfTheFirstBrokenLineOnly) {
     EXPECT_EQ(errorOf("c 4000\nc zz\nc yy\n"), "game.ctl:2: 'zz' is not a hexadecimal address");

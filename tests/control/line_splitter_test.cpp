@@ -1,7 +1,9 @@
 // Splitting a control file into lines: every line end (LF, CR, CR LF) at
 // every place around the 64-byte blocks the splitter reads at once, bytes
 // above 7F on either side of a line end, lines longer than a block, and the
-// line numbers and UTF-8 check of the parser on top of it.
+// line numbers and UTF-8 check of the parser on top of it. The splitting
+// cases run on both ways of reading a block: SSE2 (where the machine has
+// it, the one the programs use) and plain integers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,11 +20,12 @@ struct Split {
     std::vector<bool> ascii;
 };
 
-Split split(const std::string& text) {
+template <class Splitter>
+Split splitBy(const std::string& text) {
     Split out;
-    LineSplitter lines(text);
+    Splitter lines(text);
     while (!lines.done()) {
-        const LineSplitter::Line line = lines.next();
+        const typename Splitter::Line line = lines.next();
         out.lines.emplace_back(line.text);
         out.ascii.push_back(line.ascii);
     }
@@ -31,38 +34,46 @@ Split split(const std::string& text) {
 
 const char* const kEnds[] = {"\n", "\r", "\r\n"};
 
-TEST(LineSplitter, EveryLineEndAtEveryPlaceAroundTheBlocks) {
+template <class Splitter>
+class SplitLines : public ::testing::Test {
+protected:
+    static Split split(const std::string& text) { return splitBy<Splitter>(text); }
+};
+using Splitters = ::testing::Types<BlockLineSplitter<false>, LineSplitter>;
+TYPED_TEST_SUITE(SplitLines, Splitters);
+
+TYPED_TEST(SplitLines, EveryLineEndAtEveryPlaceAroundTheBlocks) {
     for (const char* end : kEnds)
         for (const char* second : kEnds)
             for (std::size_t length = 0; length <= 200; ++length) {
                 const std::string first(length, 'a');
                 const std::string text = first + end + "bc" + second + "d";
-                const Split got = split(text);
+                const Split got = this->split(text);
                 SCOPED_TRACE(::testing::Message() << "length " << length << ", ends " << int(end[0]) << "/"
                                                   << int(second[0]) << int(second[1]));
                 EXPECT_EQ(got.lines, (std::vector<std::string>{first, "bc", "d"}));
             }
 }
 
-TEST(LineSplitter, LineEndsInARow) {
+TYPED_TEST(SplitLines, LineEndsInARow) {
     // Empty lines at the block edges: each CR, LF and CR LF is one end.
     for (std::size_t length = 56; length <= 72; ++length) {
         const std::string lead(length, 'x');
-        EXPECT_EQ(split(lead + "\r\r\n\n\r\n\r").lines, (std::vector<std::string>{lead, "", "", "", ""}));
-        EXPECT_EQ(split(lead + "\n\n").lines, (std::vector<std::string>{lead, ""}));
+        EXPECT_EQ(this->split(lead + "\r\r\n\n\r\n\r").lines, (std::vector<std::string>{lead, "", "", "", ""}));
+        EXPECT_EQ(this->split(lead + "\n\n").lines, (std::vector<std::string>{lead, ""}));
     }
-    EXPECT_EQ(split(std::string(64, '\n')).lines, std::vector<std::string>(64, ""));
-    EXPECT_EQ(split(std::string(63, 'x') + "\r").lines, (std::vector<std::string>{std::string(63, 'x')}));
+    EXPECT_EQ(this->split(std::string(64, '\n')).lines, std::vector<std::string>(64, ""));
+    EXPECT_EQ(this->split(std::string(63, 'x') + "\r").lines, (std::vector<std::string>{std::string(63, 'x')}));
 }
 
-TEST(LineSplitter, BytesAboveSevenFMarkOnlyTheirOwnLine) {
+TYPED_TEST(SplitLines, BytesAboveSevenFMarkOnlyTheirOwnLine) {
     // An ASCII line, one with a high byte at each place, an ASCII line.
     for (std::size_t place = 0; place <= 200; ++place) {
         std::string middle(201, 'm');
         middle[place] = '\xD0';
         for (std::size_t before = 60; before <= 66; before += 3) {
             const std::string text = std::string(before, 'a') + "\n" + middle + "\r\nzz\n" + std::string(130, 'q');
-            const Split got = split(text);
+            const Split got = this->split(text);
             SCOPED_TRACE(::testing::Message() << "place " << place << ", before " << before);
             ASSERT_EQ(got.lines.size(), 4u);
             EXPECT_EQ(got.lines[1], middle);
@@ -71,15 +82,15 @@ TEST(LineSplitter, BytesAboveSevenFMarkOnlyTheirOwnLine) {
     }
     // A high byte just before and just after a line end.
     const std::string text = std::string(62, 'a') + "\xC3\n\xC3" + std::string(70, 'b') + "\n";
-    EXPECT_EQ(split(text).ascii, (std::vector<bool>{false, false}));
+    EXPECT_EQ(this->split(text).ascii, (std::vector<bool>{false, false}));
 }
 
-TEST(LineSplitter, ALongLastLineWithoutEnd) {
+TYPED_TEST(SplitLines, ALongLastLineWithoutEnd) {
     const std::string longLine(64 * 5 + 17, 'w');
-    const Split got = split("c 4000\n" + longLine);
+    const Split got = this->split("c 4000\n" + longLine);
     EXPECT_EQ(got.lines, (std::vector<std::string>{"c 4000", longLine}));
     EXPECT_EQ(got.ascii, (std::vector<bool>{true, true}));
-    EXPECT_TRUE(split("").lines.empty());
+    EXPECT_TRUE(this->split("").lines.empty());
 }
 
 std::string errorOf(const std::string& text) {

@@ -102,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         // instruction's own and in address order.
         DataCase{"CommentsInsideAnInstruction", {0x21, 0x34, 0x12, 0xC9}, "; 4002 high\n; 4001 low\n; 4000 lxi\n",
                  "|START:|; lxi|; low|; high|Lxi H, $1234|RET|", "|START:|; lxi|; low|; high|HLr($1234);|RET;|"},
+        // Many comments on one address and out of address order: each
+        // address's in the order given; those that need echoing (a tab, DEL,
+        // Cyrillic) between those that go out as they stand, and an empty one.
+        DataCase{"ManyCommentsOutOfOrder", {0x21, 0x34, 0x12, 0xC9},
+                 "; 4003 ret\n; 4001 low 1\n; 4000 lxi\n; 4001 low 2\n; 4002 Рах\n; 4001 low\t3\x7f\n; 4000\n",
+                 "|START:|; lxi|;|; low 1|; low 2|; low?3?|; \xD0\xE0\xF5|Lxi H, $1234|; ret|RET|",
+                 "|START:|; lxi|;|; low 1|; low 2|; low?3?|; \xD0\xE0\xF5|HLr($1234);|; ret|RET;|"},
         // Ranges that lie over each other, many times over: the last decides.
         DataCase{"RangesOverEachOther", {0xC9, 0x3E, 0x01, 0xC9},
                  "b 4000-4003 2\n" + [] { std::string many; for (int i = 0; i < 1000; ++i) many += "c 4000-4003\np 4000-4003\nc 4000-4003\n"; return many; }() + "c 4001\n",

@@ -157,6 +157,13 @@ TEST(LongLines, LongCommentsGoOnSeveralLines) {
         {"OneMoreThanFits", x252, "", {"; " + x251, "; x"}},
         {"BrokenAtASpace", words, "", {"; " + repeated("word ", 50).substr(0, 249), "; " + repeated("word ", 10) + "end"}},
         {"CharactersNotBytes", cyrillic, "", {"; " + shownCyrillic.substr(0, 251), "; " + shownCyrillic.substr(251)}},
+        // The room is counted in echoed characters: 200 of them in 400 bytes
+        // fit; 256 in 512 bytes (the most echoed on the stack) do not.
+        {"EchoedCharactersFit", repeated("\xD0\x96", 200), "", {"; " + std::string(200, '\xC6')}},
+        {"LongestEchoedOnTheStack", repeated("\xD0\x96", 256), "", {"; " + std::string(251, '\xC6'), "; " + std::string(5, '\xC6')}},
+        // Printable runs read eight bytes at a time, then a byte to echo.
+        {"EchoAfterAWholeWord", "abcdefgh\xD0\x96\tz", "", {"; abcdefgh\xC6?z"}},
+        {"FitsUnderColumns", std::string(220, 'x'), "/ABC", {std::string(31, ' ') + "; " + std::string(220, 'x')}},
         {"UnderColumns", x252, "/ABC", {std::string(31, ' ') + "; " + std::string(220, 'x'), std::string(31, ' ') + "; " + std::string(32, 'x')}},
         {"ManyLines", std::string(1000, 'y'), "", {"; " + std::string(251, 'y'), "; " + std::string(251, 'y'),
                                                    "; " + std::string(251, 'y'), "; " + std::string(247, 'y')}},

@@ -98,7 +98,8 @@ std::string listedUnder(const std::string& name) {
 // A control file's text echoes the same whole (echoedText, which copies
 // runs of printable ASCII at once) and character by character
 // (appendEchoedText): every byte value between ASCII, at each end, and
-// UTF-8 sequences whole, cut and malformed.
+// UTF-8 sequences whole, cut and malformed; and echoesAsItStands says
+// which texts need no echo.
 TEST(NameEcho, TextEchoedWholeAsCharacterByCharacter) {
     auto byCharacter = [](std::string_view text) {
         LineText line;
@@ -120,7 +121,11 @@ TEST(NameEcho, TextEchoedWholeAsCharacterByCharacter) {
             texts.push_back(run);
         }
     }
-    for (const std::string& text : texts) EXPECT_EQ(echoedText(text), byCharacter(text)) << text;
+    for (const std::string& text : texts) {
+        EXPECT_EQ(echoedText(text), byCharacter(text)) << text;
+        // A text that echoes as it stands is its own echo, and only such a text.
+        EXPECT_EQ(echoesAsItStands(text), echoedText(text) == text) << text;
+    }
 }
 
 TEST(NameEcho, FirstLineOfTheListing) {
