@@ -148,14 +148,27 @@ void writeCommentLines(const ListingContext& context, Address a, Address last) {
 // last, under --xref who refers to a, and "L4010:" or the name given to a.
 // plainLines is writesPlainLines() of the run.
 void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last, bool plainLines) {
-    const bool linesBefore = places != nullptr || context.guide.hasCommentsIn(a, last) ||
-                             (context.guide.hasMeanings() && context.guide.listedMeaningAt(a) != nullptr);
-    if (plainLines && !linesBefore && !context.guide.hasNames()) {
-        // The commonest case: the empty line and "L4010:" in one write.
-        char* const line = context.out.reserve(16);
-        std::memcpy(line, "\r\nL", 3);
-        std::memcpy(putHex4(line + 3, static_cast<std::uint16_t>(a)), ":\r\n", 3);
-        context.out.commit(10);
+    const bool guideLines = context.guide.hasCommentsIn(a, last) ||
+                            (context.guide.hasMeanings() && context.guide.listedMeaningAt(a) != nullptr);
+    if (plainLines && !guideLines && !context.guide.hasNames()) {
+        // The commonest case: the empty line, who refers to a, and "L4010:",
+        // written in place.
+        OutputBuffer& out = context.out;
+        constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
+        if (places == nullptr) {
+            char* const line = out.reserve(2 + kLabelLine);
+            std::memcpy(line, "\r\nL", 3);
+            std::memcpy(putHex4(line + 3, static_cast<std::uint16_t>(a)), ":\r\n", 3);
+            out.commit(2 + kLabelLine);
+            return;
+        }
+        std::memcpy(out.reserve(2), "\r\n", 2);
+        out.commit(2);
+        writeReferenceComments(context, *places, a);
+        char* const line = out.reserve(kLabelLine);
+        line[0] = 'L';
+        std::memcpy(putHex4(line + 1, static_cast<std::uint16_t>(a)), ":\r\n", 3);
+        out.commit(kLabelLine);
         return;
     }
     LineText label;
@@ -189,11 +202,13 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
         const bool instruction = listsAsInstruction(i, context.memory, header, attributes, context.guide);
-        const Address last = instruction ? i + kOpcodeLengths[context.memory.byteAt(i)] - 1 : i;
-        if (attributes.at(i).isLabel == 1)
-            writeLabelLine(context, places, i, last, plainLines);
-        else if (context.guide.hasCommentsIn(i, last))
-            writeCommentLines(context, i, last);
+        if (attributes.at(i).isLabel == 1 || context.guide.hasComments()) {
+            const Address last = instruction ? i + kOpcodeLengths[context.memory.byteAt(i)] - 1 : i;
+            if (attributes.at(i).isLabel == 1)
+                writeLabelLine(context, places, i, last, plainLines);
+            else if (context.guide.hasCommentsIn(i, last))
+                writeCommentLines(context, i, last);
+        }
         if (instruction) {
             i += writeInstruction(context, i, places, plainLines);
             afterData = false;

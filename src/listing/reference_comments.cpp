@@ -180,6 +180,17 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
     if (context.references == nullptr) return;
     const std::span<const Reference> references = context.references->to(target);
     if (references.empty()) return;
+    if (references.size() == 1 && places.linesInPlace()) {
+        // One place, the commonest: what writeGroup() writes for it, its
+        // group's head and the place on one line.
+        const std::size_t g = kGroupOfKind[static_cast<std::size_t>(references[0].kind)];
+        char* const line = context.out.reserve(kMostLine + 2);
+        std::memcpy(line, kHeadBlocks[g].data(), kHeadBlock);
+        char* const end = places.put(line + kKindWords[g].head.size(), context, references[0].from);
+        std::memcpy(end, "\r\n", 2);
+        context.out.commit(static_cast<std::size_t>(end + 2 - line));
+        return;
+    }
     unsigned groups = 0;  // a bit for each group present, in the order of kKindWords
     for (const Reference& reference : references)
         groups |= 1u << kGroupOfKind[static_cast<std::size_t>(reference.kind)];
