@@ -176,27 +176,34 @@ char* PlaceNames::putNamed(char* p, const ListingContext& context, Address place
     return putDecimal(p, static_cast<std::uint16_t>(place - label));
 }
 
-void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target) {
-    if (context.references == nullptr) return;
-    const std::span<const Reference> references = context.references->to(target);
-    if (references.empty()) return;
-    if (references.size() == 1 && places.linesInPlace()) {
-        // One place, the commonest: what writeGroup() writes for it, its
-        // group's head and the place on one line.
-        const std::size_t g = kGroupOfKind[static_cast<std::size_t>(references[0].kind)];
-        char* const line = context.out.reserve(kMostLine + 2);
-        std::memcpy(line, kHeadBlocks[g].data(), kHeadBlock);
-        char* const end = places.put(line + kKindWords[g].head.size(), context, references[0].from);
-        std::memcpy(end, "\r\n", 2);
-        context.out.commit(static_cast<std::size_t>(end + 2 - line));
-        return;
-    }
+namespace {
+
+// The lines of every group of the references, in the order of kKindWords.
+[[gnu::noinline]] void writeGroups(const ListingContext& context, const PlaceNames& places,
+                                   std::span<const Reference> references) {
     unsigned groups = 0;  // a bit for each group present, in the order of kKindWords
     for (const Reference& reference : references)
         groups |= 1u << kGroupOfKind[static_cast<std::size_t>(reference.kind)];
     CommentLine line(context, places.linesInPlace());
     for (; groups != 0; groups &= groups - 1)
         writeGroup(context, places, static_cast<std::size_t>(std::countr_zero(groups)), references, line);
+}
+
+}  // namespace
+
+void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target) {
+    if (context.references == nullptr) return;
+    const std::span<const Reference> references = context.references->to(target);
+    if (references.empty()) return;
+    if (references.size() != 1 || !places.linesInPlace()) return writeGroups(context, places, references);
+    // One place, the commonest: what writeGroup() writes for it, its
+    // group's head and the place on one line, in place.
+    const std::size_t g = kGroupOfKind[static_cast<std::size_t>(references[0].kind)];
+    char* const line = context.out.reserve(kMostLine + 2);
+    std::memcpy(line, kHeadBlocks[g].data(), kHeadBlock);
+    char* const end = places.put(line + kKindWords[g].head.size(), context, references[0].from);
+    std::memcpy(end, "\r\n", 2);
+    context.out.commit(static_cast<std::size_t>(end + 2 - line));
 }
 
 }  // namespace tapelist
