@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,61 @@ TEST(DialectForms, OneByteInstructionsOfEveryOpcode) {
         EXPECT_EQ(instructionText(c, kMadlDialect), tableEntry(GetStrMADL, op) + ";\r\n") << op;
     }
     EXPECT_EQ(oneByteOpcodes, 208);
+}
+
+// The line heads made once per program put together what the dialect
+// spells: for every opcode of two and three bytes, in both dialects, under
+// every option word that changes the operand form, the line is the table's
+// mnemonic and the dialect's own texts around the operand.
+TEST(DialectForms, OperandFormsOfEveryOpcodeFollowTheDialectTexts) {
+    struct Dialect {
+        const ListingDialect& dialect;
+        void (TAPELIST_CALL* get)(std::int32_t, std::uint8_t*);
+    };
+    const Dialect dialects[] = {{kKr580Dialect, GetStrTASM}, {kMadlDialect, GetStrMADL}};
+    struct Form {
+        const char* optionWord;
+        bool label;  // the operand carries a label
+    };
+    const Form forms[] = {{"", false}, {"", true}, {"/L", true}, {"/W", false}, {"/LW", true}, {"/LW", false}};
+    for (const Dialect& d : dialects) {
+        const ListingDialect& dialect = d.dialect;
+        for (int op = 0; op < 256; ++op) {
+            const int length = kOpcodeClasses[op].length();
+            if (length == 1) continue;
+            const std::string mnemonic = tableEntry(d.get, op);
+            if (length == 2) {
+                const FormCase c{"", {static_cast<std::uint8_t>(op), 0xA7}, {}, "", "", ""};
+                EXPECT_EQ(instructionText(c, dialect),
+                          mnemonic + std::string(dialect.byteOperandHead) + "$A7" + std::string(dialect.operandTail) + "\r\n")
+                    << op;
+                continue;
+            }
+            for (const Form& form : forms) {
+                SCOPED_TRACE(form.optionWord);
+                const FormCase c{"", {static_cast<std::uint8_t>(op), 0xC5, 0x4B}, {}, form.optionWord, "", ""};
+                FormCase labelled = c;
+                if (form.label) labelled.label = 0x4BC5;
+                const bool suffixed = std::string(form.optionWord).find(form.label ? 'L' : 'W') != std::string::npos;
+                const std::string_view operandForm =
+                    form.label ? (suffixed ? dialect.labelFormSuffixed : dialect.labelFormPlain)
+                               : (suffixed ? dialect.wordFormSuffixed : dialect.wordFormPlain);
+                EXPECT_EQ(instructionText(labelled, dialect),
+                          mnemonic + std::string(operandForm) + "4BC5" + std::string(dialect.operandTail) + "\r\n")
+                    << op;
+            }
+        }
+    }
+}
+
+// A dialect whose texts do not fit the fixed slots is refused when its
+// tables are made, before any line could be cut.
+TEST(DialectForms, ATextTooLongForItsSlotIsRefused) {
+    ListingDialect dialect = kKr580Dialect;
+    dialect.operandTail = "a tail far too long";
+    EXPECT_THROW(makeFixedLineTexts(dialect), std::logic_error);
+    dialect = kMadlDialect;
+    EXPECT_NO_THROW(makeFixedLineTexts(dialect));
 }
 
 TEST(DialectForms, IncludeLines) {
