@@ -318,19 +318,19 @@ void parseLine(std::string_view line, bool ascii, GuideOrigin origin, Guide& gui
 // says what is wrong.
 
 // "l AAAA NAME", the name running to the end of the line; remark is the
-// # line just before it.
-bool readPlainNameLine(std::string_view line, std::string_view remark, const GuideOrigin& origin, Guide& guide) {
+// # line just before it. The bytes up to readable may be read.
+bool readPlainNameLine(std::string_view line, const char* readable, const RefusedWordShapes& refused,
+                       std::string_view remark, const GuideOrigin& origin, Guide& guide) {
     if (line.size() < 8 || line[1] != ' ' || line[6] != ' ') return false;
     const int address = fourHexDigits(line.data() + 2);
     if (address < 0) return false;
-    // Each character is looked at once: the name ends where the line does,
-    // or the line is not of this shape.
-    const char* const from = line.data() + 7;
-    const char* const end = line.data() + line.size();
-    const char* at = from;
-    while (at != end && isNameCharacter(*at)) ++at;
-    const std::string_view name(from, static_cast<std::size_t>(at - from));
-    if (at != end || name.size() > kLongestName || (name[0] >= '0' && name[0] <= '9') || wordProblem(name))
+    // The name's characters are looked at once, sixteen at a time: the name
+    // ends where the line does (its end is no name character), or the line
+    // is not of this shape. A name that may be refused is left to the
+    // general reader, which says why.
+    const std::string_view name = line.substr(7);
+    if (name.size() > kLongestName || nameCharactersFrom(name.data(), readable) < name.size() ||
+        (name[0] >= '0' && name[0] <= '9') || refused.mayRefuse(name))
         return false;
     guide.names.push_back({address, guide.texts.keep(name), origin, guide.texts.keep(meaningFrom(remark, name)), false});
     return true;
@@ -385,6 +385,7 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
     if (most > guide.ranges.capacity()) guide.ranges.reserve(std::max(most, 2 * guide.ranges.capacity()));
     GuideOrigin origin{file, 0};
     std::string_view remark;  // the # line just before this one
+    const RefusedWordShapes& refused = refusedWordShapes();
     LineSplitter lines(text);
     while (!lines.done() || origin.line == 0) {
         ++origin.line;
@@ -404,7 +405,7 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
         const std::size_t bytesLeft = static_cast<std::size_t>(text.data() + text.size() - line.data());
         if (line[0] == 'l') {
             roomAhead(guide.names, bytesLeft, 6);  // "l 0 a" and its end
-            if (readPlainNameLine(line, remark, origin, guide)) {
+            if (readPlainNameLine(line, text.data() + text.size(), refused, remark, origin, guide)) {
                 remark = {};
                 continue;
             }

@@ -126,37 +126,11 @@ bool isAssemblerWord(std::string_view lower) {
     return kFasmWords.holds(lower) || std::binary_search(kPlaceWords.begin(), kPlaceWords.end(), lower);
 }
 
-// The first two characters and the lengths that the reserved words have
-// (in any case): a name of another shape is none of them and needs no
-// search. Made once, from the same tables the searches read.
-class WordShapes {
-public:
-    void add(std::string_view word) {
-        if (!word.empty() && word.size() <= kLongestName) bits_[slot(word)] |= std::uint64_t{1} << (word.size() - 1);
-    }
-    // word: a name, of 1 to kLongestName characters in any case.
-    bool mayHold(std::string_view word) const { return (bits_[slot(word)] >> (word.size() - 1) & 1) != 0; }
+}  // namespace
 
-private:
-    // 0 for no character or one that is not in a name, then _, digits,
-    // letters (either case).
-    static std::size_t code(char c) {
-        if (c == '_') return 1;
-        if (c >= '0' && c <= '9') return static_cast<std::size_t>(c - '0') + 2;
-        if (c >= 'a' && c <= 'z') return static_cast<std::size_t>(c - 'a') + 12;
-        if (c >= 'A' && c <= 'Z') return static_cast<std::size_t>(c - 'A') + 12;
-        return 0;
-    }
-    static constexpr std::size_t kCodes = 38;
-    static std::size_t slot(std::string_view word) {
-        return code(word[0]) * kCodes + (word.size() > 1 ? code(word[1]) : 0);
-    }
-    std::array<std::uint64_t, kCodes * kCodes> bits_{};
-};
-
-const WordShapes& reservedShapes() {
-    static const WordShapes shapes = [] {
-        WordShapes made;
+const RefusedWordShapes& refusedWordShapes() {
+    static const RefusedWordShapes shapes = [] {
+        RefusedWordShapes made;
         for (const ShortText<14>& word : mnemonicLeadingWords()) {
             made.add(word.view());
             made.add(std::string(word.view()) + "_l");  // and _w, of the same shape
@@ -165,12 +139,15 @@ const WordShapes& reservedShapes() {
         for (std::size_t i = 0; i < kFasmWords.size(); ++i) made.add(kFasmWords[i]);
         for (std::string_view word : kPlaceWords) made.add(word);
         for (std::string_view word : kListingWords) made.add(word);
+        for (const char digit : std::string_view("0123456789ABCDEF")) made.add(std::string("L") + digit + "000");
         return made;
     }();
     return shapes;
 }
 
-}  // namespace
+void RefusedWordShapes::add(std::string_view word) {
+    if (!word.empty() && word.size() <= kLongestName) bits_[slot(word)] |= std::uint64_t{1} << (word.size() - 1);
+}
 
 std::optional<std::string> nameProblem(std::string_view name) {
     if (name.empty()) return "is empty";
@@ -181,15 +158,14 @@ std::optional<std::string> nameProblem(std::string_view name) {
 }
 
 std::optional<std::string> wordProblem(std::string_view name) {
-    // Most names have a shape that no reserved word has: those need no
+    // Most names have a shape that no refused word has: those need no
     // lower-case copy and no search.
-    if (reservedShapes().mayHold(name)) {
-        const LowerName lowerName(name);
-        const std::string_view lower = lowerName.view();
-        if (isMnemonicWord(lower)) return "is a mnemonic";
-        if (isListingWord(lower)) return "is a name the listing uses itself";
-        if (isAssemblerWord(lower)) return "is a word of the assembler";
-    }
+    if (!refusedWordShapes().mayRefuse(name)) return std::nullopt;
+    const LowerName lowerName(name);
+    const std::string_view lower = lowerName.view();
+    if (isMnemonicWord(lower)) return "is a mnemonic";
+    if (isListingWord(lower)) return "is a name the listing uses itself";
+    if (isAssemblerWord(lower)) return "is a word of the assembler";
     if (name.size() == 5 && (name[0] == 'L' || name[0] == 'l') &&
         std::all_of(name.begin() + 1, name.end(), isHexDigit))
         return "has the form of the listing's own labels";

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "control/name_characters.h"
 
 namespace tapelist {
 
@@ -21,20 +24,43 @@ std::optional<std::string> nameProblem(std::string_view name);
 
 inline constexpr std::size_t kLongestName = 64;
 
-// The characters of a name, for every byte: letters, digits and "_".
-inline constexpr std::array<bool, 256> kNameCharacters = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    return table;
-}();
-inline bool isNameCharacter(char c) { return kNameCharacters[static_cast<unsigned char>(c)]; }
-
 // nameProblem for a word already known to be 1 to kLongestName name
 // characters, the first of them no digit: the reserved words and the
 // listing's own label form. A reader that has looked at each character
 // while finding the word's end needs only this.
 std::optional<std::string> wordProblem(std::string_view word);
+
+// The first two characters and the lengths of the words wordProblem
+// refuses (in any case): a word of another shape is none of them and needs
+// no search, and most names are told apart by that look alone.
+class RefusedWordShapes {
+public:
+    // Whether wordProblem may find something in word, a word as it takes.
+    bool mayRefuse(std::string_view word) const { return (bits_[slot(word)] >> (word.size() - 1) & 1) != 0; }
+    // A word refused, of 1 to kLongestName name characters.
+    void add(std::string_view word);
+
+private:
+    // 0 for no character or one that is not in a name, then _, digits,
+    // letters (either case).
+    static constexpr std::array<std::uint8_t, 256> kCodeOf = [] {
+        std::array<std::uint8_t, 256> codes{};
+        codes['_'] = 1;
+        for (int c = '0'; c <= '9'; ++c) codes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - '0' + 2);
+        for (int c = 'a'; c <= 'z'; ++c) codes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 12);
+        for (int c = 'A'; c <= 'Z'; ++c) codes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'A' + 12);
+        return codes;
+    }();
+    static constexpr std::size_t kCodes = 38;
+    static std::size_t code(char c) { return kCodeOf[static_cast<unsigned char>(c)]; }
+    static std::size_t slot(std::string_view word) {
+        return code(word[0]) * kCodes + (word.size() > 1 ? code(word[1]) : 0);
+    }
+    std::array<std::uint64_t, kCodes * kCodes> bits_{};
+};
+
+// The shapes of every word refused, made once from the same tables the
+// searches read.
+const RefusedWordShapes& refusedWordShapes();
 
 }  // namespace tapelist

@@ -2,9 +2,12 @@
 // and blank lines, and one message for each rule a line can break.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "control/control_parser.h"
+#include "control/name_rules.h"
+#include "golden.h"
 
 namespace tapelist {
 namespace {
@@ -220,6 +223,30 @@ TEST(ControlFileReads, NamesAndCommentsKeepTheirLineNumbers) {
     EXPECT_EQ(guide.names[2].origin.line, 7);
     EXPECT_EQ(guide.comments[0].origin.line, 2);
     EXPECT_EQ(guide.comments[1].origin.line, 6);
+}
+
+// Every candidate word of FASM's own tables, as written and in capitals,
+// named on an l line of the common shape: read, or refused with the
+// reason the name rules give, whichever way the line is read.
+TEST(ControlFileErrors, EveryCandidateNameAsTheNameRulesSay) {
+    std::ifstream in(testing::testData("names/fasm-candidates.txt"));
+    ASSERT_TRUE(in);
+    int words = 0;
+    for (std::string word; std::getline(in, word);) {
+        if (word.empty()) continue;
+        ++words;
+        std::string upper = word;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& name : {word, upper}) {
+            const std::optional<std::string> problem = nameProblem(name);
+            const std::string expected =
+                problem ? "game.ctl:2: '" + name.substr(0, 40) + (name.size() > 40 ? "..." : "") + "' " + *problem +
+                              " and cannot name 4000"
+                        : "";
+            EXPECT_EQ(errorOf("l 4001 Other\nl 4000 " + name + "\n"), expected) << name;
+        }
+    }
+    EXPECT_GT(words, 20000);  // the file was read
 }
 
 TEST(ControlFileErrors, OfTheFirstBrokenLineOnly) {

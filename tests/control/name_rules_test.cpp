@@ -67,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"L4010", "has the form of the listing's own labels"},
         NameCase{"lfFfF", "has the form of the listing's own labels"}));
 
+// The run of name characters: every byte value at every place of the first
+// three blocks of sixteen, and a run cut where the readable bytes end.
+TEST(NameCharacters, RunEndsAtTheFirstOtherByteOrWhereReadingMustStop) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const bool nameByte = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        EXPECT_EQ(isNameCharacter(c), nameByte) << byte;
+        for (std::size_t place = 0; place < 48; ++place) {
+            std::string text(48, 'Z');
+            text[place] = c;
+            EXPECT_EQ(nameCharactersFrom(text.data(), text.data() + text.size()), nameByte ? 48 : place)
+                << "byte " << byte << " at " << place;
+        }
+    }
+    const std::string run = "abcdefghijklmnopqrstuvwxyz_0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (std::size_t readable = 0; readable <= run.size(); ++readable)
+        EXPECT_EQ(nameCharactersFrom(run.data(), run.data() + readable), readable);
+}
+
 // Every macro the shipped macro files define is refused, whatever its case.
 TEST(NameRules, RefuseEveryMacroOfTheShippedFiles) {
     int macros = 0;
