@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 
 #include "analysis/body_walk.h"
@@ -20,11 +21,13 @@ constexpr std::int32_t kTextPerLine = 32;
 constexpr std::int32_t kWordTextPerLine = 64;
 
 // Whether a line that started before a must end before it.
-bool breaksBefore(const ListingContext& context, Address a) {
-    return a == context.header.run || context.attributes.at(a).isLabel == 1 ||
-           !context.guide.commentsAt(a).empty() ||
+inline bool breaksBefore(const ListingContext& context, Address a) {
+    const AddressAttributes& attributes = context.attributes.at(a);
+    return a == context.header.run || attributes.isLabel == 1 ||
+           (context.guide.hasComments() && !context.guide.commentsAt(a).empty()) ||
            (context.guide.hasLineComments() && !context.guide.lineCommentsAt(a).empty()) ||
-           listsAsInstruction(a, context.memory, context.header, context.attributes, context.guide);
+           (attributes.isCode == 1 &&
+            listsAsInstruction(a, context.memory, context.header, context.attributes, context.guide));
 }
 
 // Whether the line at a may go on to a + 1: a + 1 is in the tape, in the
@@ -102,29 +105,43 @@ void writeListLines(const ListingContext& context, Address a, std::string_view h
 }
 
 // A byte list that fits on one line, the common case, written straight
-// into the line's text: what writeListLines() writes for it.
+// into the line's text (in place in the output under writesPlainLines()):
+// what writeListLines() writes for it.
 bool writeOneByteListLine(const ListingContext& context, Address a, std::int32_t count) {
     const ListingDialect& dialect = context.dialect;
     const auto n = static_cast<std::size_t>(count);
     constexpr std::size_t kItem = 3;  // "$0A"
     const std::size_t length = dialect.byteListHead.size() + n * kItem +
                                (n - 1) * dialect.listSeparator.size() + dialect.listTail.size();
-    if (length > lineTextRoom(context.options, true)) return false;
-    LineText line;
-    line.append(dialect.byteListHead);
-    char* p = line.chars + line.length;
+    const bool plainLines = writesPlainLines(context);
+    // Without a column a line's text has the whole line but its CR LF.
+    if (length > (plainLines ? kMostLineBytes - 2 : lineTextRoom(context.options, true))) return false;
+    LineText text;
+    char* const line = plainLines ? context.out.reserve(length + 2) : text.chars;
+    char* p = line;
+    const std::string_view head = dialect.byteListHead;
     const std::string_view separator = dialect.listSeparator;
+    copyShort(p, head.data(), head.size());
+    p += head.size();
+    const std::uint8_t* bytes = context.memory.bytes.data() + a;
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) {
             copyShort(p, separator.data(), separator.size());
             p += separator.size();
         }
         *p++ = '$';
-        p = putHex2(p, context.memory.byteAt(a + static_cast<std::int32_t>(i)));
+        p = putHex2(p, bytes[i]);
     }
-    line.length = static_cast<std::uint8_t>(p - line.chars);
-    line.append(dialect.listTail);
-    writeBodyLine(context, a, line.view());
+    const std::string_view tail = dialect.listTail;
+    copyShort(p, tail.data(), tail.size());
+    p += tail.size();
+    if (plainLines) {
+        std::memcpy(p, "\r\n", 2);
+        context.out.commit(length + 2);
+    } else {
+        text.length = static_cast<std::uint8_t>(length);
+        writeBodyLine(context, a, text.view());
+    }
     return true;
 }
 
@@ -230,7 +247,7 @@ std::int32_t writeByteRow(const ListingContext& context, Address a, const GuideR
     while (end - a + 1 < most && continuesTo(context, end, range)) {
         const Address next = end + 1;
         if (context.options.textRuns == 1 && !isPrintable(context.memory.byteAt(end)) &&
-            wordRunAt(context, next, range) > 0)
+            isPrintable(context.memory.byteAt(next)) && wordRunAt(context, next, range) > 0)
             break;
         end = next;
     }
