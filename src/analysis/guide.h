@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/kept_text.h"
+#include "platform/large_blocks.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
@@ -32,6 +33,9 @@ struct GuideOrigin {
     std::uint32_t file = 0;
     int line = 0;
 };
+
+template <class Entry>
+using GuideList = platform::LargeList<Entry>;
 
 inline constexpr int kDefaultBytesPerLine = 8;
 inline constexpr int kMostBytesPerLine = 64;
@@ -78,12 +82,14 @@ struct Guide {
     // The names the origins of the entries refer to; a deque, so that a name
     // stays where it is while included files add theirs.
     std::deque<std::string> files;
-    std::vector<GuideRange> ranges;
-    std::vector<GuideName> names;  // a later name for the same address replaces the earlier
-    KeptText texts;                // the characters of the names, meanings and comments
-    std::vector<GuideComment> comments;
-    std::vector<GuideNumber> numbers;
-    std::vector<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A
+    // The lists a large control file makes long keep their entries in large
+    // blocks (see platform/large_blocks.h).
+    GuideList<GuideRange> ranges;
+    GuideList<GuideName> names;  // a later name for the same address replaces the earlier
+    KeptText texts;              // the characters of the names, meanings and comments
+    GuideList<GuideComment> comments;
+    GuideList<GuideNumber> numbers;
+    GuideList<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
     bool gaps = false;  // the "gaps" directive: AnalysisOptions::gaps
     bool text = false;  // the "text" directive: text runs in every data byte

@@ -18,7 +18,7 @@ std::uint8_t marksOf(RangeKind kind) {
 // from the last to the first and each paints only what is still
 // unpainted; "next" links every painted address to the next unpainted one,
 // so the work is linear in the ranges and the address space.
-void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std::vector<std::uint8_t>& marks) {
+void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::vector<std::uint8_t>& marks) {
     marks.assign(kAddressSpace + 2, 0);
     // Ranges that cover little more than the space between them are painted
     // in order, each over the earlier ones.
@@ -66,17 +66,17 @@ void paintOwners(const std::vector<GuideRange>& ranges, std::int32_t* owner, std
 // Pointers to the comments, sorted by address, in the order given at each,
 // and a bit set for every address of the space that has one; for many
 // comments also where each address's start among them.
-void sortedComments(const std::vector<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
+void sortedComments(const GuideList<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
                     std::vector<std::uint64_t>& at, std::vector<std::uint32_t>& start) {
     if (comments.empty()) return;
     at.assign(kAddressSpace / 64, 0);
-    for (const GuideComment& comment : comments)
-        if (comment.address >= 0 && comment.address < kAddressSpace)
-            at[static_cast<std::size_t>(comment.address) / 64] |= std::uint64_t{1} << (comment.address % 64);
     // A few comments (those the deep analysis adds, most often) are sorted
     // in place; many are counted into place, in time linear in the
     // comments and the address space.
     if (comments.size() < 4096) {
+        for (const GuideComment& comment : comments)
+            if (comment.address >= 0 && comment.address < kAddressSpace)
+                at[static_cast<std::size_t>(comment.address) / 64] |= std::uint64_t{1} << (comment.address % 64);
         sorted.reserve(comments.size());
         for (const GuideComment& comment : comments) sorted.push_back(&comment);
         std::stable_sort(sorted.begin(), sorted.end(), [](const GuideComment* x, const GuideComment* y) {
@@ -84,13 +84,34 @@ void sortedComments(const std::vector<GuideComment>& comments, std::vector<const
         });
         return;
     }
+    // The comments of each address counted, start[a + 1] for a, noting
+    // whether they come in address order already.
     start.assign(kAddressSpace + 1, 0);
-    for (const GuideComment& comment : comments) ++start[static_cast<std::size_t>(clampToSpace(comment.address)) + 1];
+    Address previous = 0;
+    bool inOrder = true;
+    for (const GuideComment& comment : comments) {
+        const Address a = clampToSpace(comment.address);
+        inOrder = inOrder && previous <= a;
+        previous = a;
+        ++start[static_cast<std::size_t>(a) + 1];
+    }
+    for (std::size_t word = 0; word < at.size(); ++word) {
+        std::uint64_t bits = 0;
+        for (std::size_t bit = 0; bit < 64; ++bit) bits |= std::uint64_t{start[word * 64 + bit + 1] != 0} << bit;
+        at[word] = bits;
+    }
     for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     sorted.resize(comments.size());
-    for (const GuideComment& comment : comments)
-        sorted[next[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
+    if (inOrder) {
+        for (std::size_t i = 0; i < comments.size(); ++i) sorted[i] = &comments[i];
+        return;
+    }
+    // Each comment goes to where its address's next one goes, start[a],
+    // which then moves on; afterwards start[a] is where a + 1's begin, and
+    // the table moves up by one address.
+    for (const GuideComment& comment : comments) sorted[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
+    std::copy_backward(start.begin(), start.end() - 1, start.end());
+    start[0] = 0;
 }
 
 }  // namespace

@@ -23,20 +23,20 @@ static_assert(kLargestControlFile % kMiB == 0);
 // A file name in a message, which stays one line.
 std::string quoted(std::string_view name) { return "'" + platform::shownName(name) + "'"; }
 
-// The text of the control file at path, read into buffer (room for
-// kLargestControlFile + 1 bytes); message(problem) makes the ControlError.
+// The bytes of the control file at path, in a buffer of their own size;
+// message(problem) makes the ControlError.
 template <class Message>
-std::string_view readControlFile(const std::string& path, unsigned char* buffer, const Message& message) {
-    platform::FilePrefix read;
+platform::FileBytes readControlFile(const std::string& path, const Message& message) {
+    platform::FileBytes read;
     try {
-        read = platform::readFilePrefix(path, buffer, kLargestControlFile + 1);
+        read = platform::readFileBytes(path, kLargestControlFile + 1);
     } catch (const platform::RunFailure& failure) {
         throw ControlError(message(failure.what()));
     }
     if (read.openFailure) throw ControlError(message("cannot open the control file: " + read.openFailure->reason));
     if (read.length > kLargestControlFile)
         throw ControlError(message("the control file is larger than " + std::to_string(kLargestControlFile / kMiB) + " MiB"));
-    return {reinterpret_cast<const char*>(buffer), read.length};
+    return read;
 }
 
 // Reads the control files of a run and their includes. A file included
@@ -100,7 +100,7 @@ private:
 
     // A file's text as read once, and its index among the guide's files.
     struct ReadFile {
-        std::unique_ptr<unsigned char[]> bytes;
+        platform::LargeBuffer bytes;
         std::size_t length = 0;
         std::uint32_t file = 0;
     };
@@ -143,18 +143,8 @@ private:
     const ReadFile& load(const std::string& path, Guide& guide, Message message) {
         const auto known = files_.find(path);
         if (known != files_.end()) return known->second;
-        // Read into a buffer of the largest size, left uninitialised so that
-        // only the pages the file fills are touched; a large file keeps that
-        // buffer, a small one a copy of its bytes.
-        if (!scratch_) scratch_.reset(new unsigned char[kLargestControlFile + 1]);
-        ReadFile file;
-        file.length = readControlFile(path, scratch_.get(), message).size();
-        if (file.length > kKeptSmallFile) {
-            file.bytes = std::move(scratch_);
-        } else {
-            file.bytes.reset(new unsigned char[file.length + 1]);
-            std::memcpy(file.bytes.get(), scratch_.get(), file.length);
-        }
+        platform::FileBytes read = readControlFile(path, message);
+        ReadFile file{std::move(read.bytes), read.length};
         file.file = guide.startOfFile(path).file;
         return files_.emplace(path, std::move(file)).first->second;
     }
@@ -173,19 +163,15 @@ private:
         // Each file read counts at least one byte, so that empty files
         // included again and again reach the limit as well.
         parsed_ += std::max<std::size_t>(file.length, 1);
-        parseControlText(std::string_view(reinterpret_cast<const char*>(file.bytes.get()), file.length), file.file,
+        parseControlText(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.length), file.file,
                          guide, this);
     }
-
-    // Files up to this size are copied out of the reading buffer.
-    static constexpr std::size_t kKeptSmallFile = 64 * 1024;
 
     const std::vector<std::string>& dataFolders_;
     std::map<std::string, std::optional<std::string>> located_;  // folder, NUL, name: the file found
     std::map<std::string, ReadFile> files_;                      // by path; nodes stay in place
     // The file each include line's name found, by the including file's index and the name.
     std::map<std::pair<std::uint32_t, std::string>, const ReadFile*, ByFileAndName> included_;
-    std::unique_ptr<unsigned char[]> scratch_;
     std::size_t parsed_ = 0;  // bytes parsed in the run
     int depth_ = 0;
 };
@@ -217,10 +203,10 @@ namespace {
 
 // The whole text of a control file.
 std::string readControlText(const std::string& name) {
-    std::unique_ptr<unsigned char[]> buffer(new unsigned char[kLargestControlFile + 1]);
-    return std::string(readControlFile(name, buffer.get(), [&](std::string_view problem) {
+    const platform::FileBytes read = readControlFile(name, [&](std::string_view problem) {
         return platform::shownName(name) + ": " + std::string(problem);
-    }));
+    });
+    return std::string(reinterpret_cast<const char*>(read.bytes.data()), read.length);
 }
 
 }  // namespace

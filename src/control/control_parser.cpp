@@ -353,7 +353,7 @@ bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& 
 // a large file of names or comments is not copied as its list grows, and
 // the pages of the room it does not use are never touched.
 template <class Entry>
-void roomAhead(std::vector<Entry>& list, std::size_t bytesLeft, std::size_t shortest) {
+void roomAhead(GuideList<Entry>& list, std::size_t bytesLeft, std::size_t shortest) {
     constexpr std::size_t kLargeText = 64 * 1024;
     if (list.size() < list.capacity() || bytesLeft < kLargeText) return;
     list.reserve(std::max(2 * list.capacity(), list.size() + bytesLeft / shortest + 1));
@@ -429,28 +429,15 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
 
 void checkGuideNames(const Guide& guide) {
     // A later name for the same address replaces the earlier one; a name
-    // stays unique among the names in force. A table of the address space
-    // and one of the names held: time linear in the names. One name or none
-    // can clash with nothing, and most runs have none.
+    // stays unique among the names in force: time linear in the names. One
+    // name or none can clash with nothing, and most runs have none.
     if (guide.names.size() < 2) return;
-    struct Named {
-        const std::string_view* name = nullptr;
-        std::uint64_t hash = 0;
-    };
-    std::vector<Named> nameOf(kAddressSpace);
-    HeldNames held(std::min<std::size_t>(guide.names.size(), kAddressSpace));
-    for (const GuideName& entry : guide.names) {
-        Named& previous = nameOf[static_cast<std::size_t>(entry.address)];
-        const std::uint64_t hash = HeldNames::hashOf(entry.name);
-        // The same name again changes nothing.
-        if (previous.name != nullptr && previous.hash == hash && *previous.name == entry.name) continue;
-        // The name replaced is dropped first: it is another name, so whether
-        // the new one is held stays as it was.
-        if (previous.name != nullptr) held.drop(*previous.name, previous.hash);
-        if (const int holder = held.addUnlessHeld(entry.name, hash, entry.address); holder >= 0)
+    HeldNames held(std::span<const GuideName>(guide.names.data(), guide.names.size()));
+    for (std::size_t index = 0; index < guide.names.size(); ++index)
+        if (const int holder = held.give(index); holder >= 0) {
+            const GuideName& entry = guide.names[index];
             throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
-        previous = {&entry.name, hash};
-    }
+        }
 }
 
 

@@ -18,6 +18,9 @@ class PlaceNames;
 // places (under --xref) a marker of a label inside the instruction follows
 // the comment lines that name who refers to that label.
 std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places = nullptr);
+// The same for a caller that knows writesPlainLines() of the run: the body
+// walk, which asks once for all its lines.
+std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places, bool plainLines);
 
 // The most bytes an instruction's text takes where it is written: the
 // longest form, or the form with a name of up to the longest line.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/large_blocks.h"
 #include "platform/output_file.h"
 
 namespace tapelist::platform {
@@ -86,6 +87,22 @@ struct FilePrefix {
 // Reads up to capacity bytes from the start of the file. A failure to read
 // or close a file that did open is a RunFailure; so is a directory.
 FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity);
+
+// The size of a regular file as the system gives it; nothing for a name
+// that is missing or not a regular file.
+std::optional<std::uint64_t> regularFileSize(const std::string& name);
+
+// The first bytes of a file, up to capacity, in a buffer as large as the
+// file (one byte more, to see that it ends there): a large file comes in
+// a large block (see large_blocks.h) and a small one touches no more
+// memory than it fills. A file that grew since its size was taken is read
+// again into more room. Failures as readFilePrefix.
+struct FileBytes {
+    LargeBuffer bytes;
+    std::size_t length = 0;
+    std::optional<OpenFailure> openFailure;
+};
+FileBytes readFileBytes(const std::string& name, std::size_t capacity);
 
 // The folder of the running program, "" when the system does not say.
 std::string programFolder();

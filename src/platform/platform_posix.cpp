@@ -104,6 +104,12 @@ FileKind fileKind(const std::string& name) {
     return S_ISDIR(info.st_mode) ? FileKind::directory : FileKind::other;
 }
 
+std::optional<std::uint64_t> regularFileSize(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 // A directory opens for reading here; its first read fails with EISDIR.
 FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
     int fd = ::open(name.c_str(), O_RDONLY);

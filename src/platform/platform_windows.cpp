@@ -199,6 +199,14 @@ FileKind fileKind(const std::string& name) {
     return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? FileKind::other : FileKind::regular;
 }
 
+std::optional<std::uint64_t> regularFileSize(const std::string& name) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return std::nullopt;
+    return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+}
+
 // A directory does not open as a file here; it fails as on POSIX, where
 // its first read does.
 FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {

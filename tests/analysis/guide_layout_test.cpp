@@ -41,7 +41,7 @@ const LayoutCase kLayoutCases[] = {
 };
 
 // The range that decides a: the last that covers it, or null.
-const GuideRange* lastCovering(const std::vector<GuideRange>& ranges, Address a) {
+const GuideRange* lastCovering(const GuideList<GuideRange>& ranges, Address a) {
     for (std::size_t i = ranges.size(); i-- > 0;)
         if (ranges[i].first <= a && a <= ranges[i].last) return &ranges[i];
     return nullptr;
@@ -73,7 +73,7 @@ class GuideLayoutPainters : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(GuideLayoutPainters, TheLastRangeThatCoversAnAddressDecidesIt) {
     Guide few;
-    few.ranges = GetParam().ranges;
+    few.ranges.assign(GetParam().ranges.begin(), GetParam().ranges.end());
     {
         SCOPED_TRACE("ranges painted in order");
         expectLaidOut(few);
@@ -103,9 +103,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, GuideLayoutPainters, ::testing::ValuesIn(kLayout
 
 
 // The comments of every address: a few are sorted in place, many counted
-// into place; either way each address gives its own in the order given,
-// and an address without one gives none, also to hasCommentsIn.
+// into place, and many that come in address order taken as they are; either
+// way each address gives its own in the order given, and an address without
+// one gives none, also to hasCommentsIn; a stretch of addresses gives those
+// of its addresses one after the other.
 class GuideLayoutComments : public ::testing::TestWithParam<int> {};
+
+// Checks the layout of the guide against the texts given at each address.
+void expectCommentsLaidOut(const Guide& guide, const std::vector<std::vector<std::string>>& lines,
+                           const std::vector<std::vector<std::string>>& ends) {
+    const GuideLayout layout(guide);
+    auto texts = [](std::span<const GuideComment* const> comments) {
+        std::vector<std::string> all;
+        for (const GuideComment* comment : comments) all.emplace_back(comment->text);
+        return all;
+    };
+    for (Address a = 0; a < kAddressSpace; ++a) {
+        const auto at = static_cast<std::size_t>(a);
+        ASSERT_EQ(texts(layout.commentsAt(a)), lines[at]) << "at " << a;
+        ASSERT_EQ(texts(layout.lineCommentsAt(a)), ends[at]) << "at " << a;
+        ASSERT_EQ(layout.hasCommentsIn(a, a), !lines[at].empty()) << "at " << a;
+        // The stretches of one to three addresses that end at a.
+        std::vector<std::string> stretch = lines[at];
+        for (Address first = a; first >= 0 && first > a - 3; --first) {
+            if (first < a) {
+                const auto& before = lines[static_cast<std::size_t>(first)];
+                stretch.insert(stretch.begin(), before.begin(), before.end());
+            }
+            ASSERT_EQ(texts(layout.commentsIn(first, a)), stretch) << first << " to " << a;
+        }
+    }
+    const bool anyNear4000 = !lines[0x4000].empty() || !lines[0x4001].empty() || !lines[0x4002].empty();
+    EXPECT_EQ(layout.hasCommentsIn(0x4000, 0x4002), anyNear4000);
+    EXPECT_TRUE(layout.commentsIn(0x4002, 0x4001).empty());
+}
 
 TEST_P(GuideLayoutComments, EveryAddressGivesItsOwnInTheOrderGiven) {
     Guide guide;
@@ -127,23 +158,32 @@ TEST_P(GuideLayoutComments, EveryAddressGivesItsOwnInTheOrderGiven) {
             lines[static_cast<std::size_t>(a)].push_back(text);
         }
     }
-    const GuideLayout layout(guide);
-    auto texts = [](std::span<const GuideComment* const> comments) {
-        std::vector<std::string> all;
-        for (const GuideComment* comment : comments) all.emplace_back(comment->text);
-        return all;
-    };
-    for (Address a = 0; a < kAddressSpace; ++a) {
-        const auto at = static_cast<std::size_t>(a);
-        ASSERT_EQ(texts(layout.commentsAt(a)), lines[at]) << "at " << a;
-        ASSERT_EQ(texts(layout.lineCommentsAt(a)), ends[at]) << "at " << a;
-        ASSERT_EQ(layout.hasCommentsIn(a, a), !lines[at].empty()) << "at " << a;
-    }
-    const bool anyNear4000 = !lines[0x4000].empty() || !lines[0x4001].empty() || !lines[0x4002].empty();
-    EXPECT_EQ(layout.hasCommentsIn(0x4000, 0x4002), anyNear4000);
+    expectCommentsLaidOut(guide, lines, ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, GuideLayoutComments, ::testing::Values(1, 7, 4095, 4096, 9000),
+// Comments in address order, several on some addresses (0000, 4000 and
+// FFFF among them) and none on others.
+TEST_P(GuideLayoutComments, InAddressOrderAsGiven) {
+    Guide guide;
+    std::vector<std::vector<std::string>> lines(kAddressSpace);
+    std::vector<std::vector<std::string>> ends(kAddressSpace);
+    const int count = GetParam();
+    for (int i = 0; i < count; ++i) {
+        // From 0000 to FFFF over the comments, in steps that repeat an
+        // address or skip some.
+        const Address a = count == 1 ? 0x4000 : static_cast<Address>(std::int64_t{i} * (kAddressSpace - 1) / (count - 1));
+        const std::string text = std::to_string(i);
+        guide.comments.push_back({a, guide.texts.keep(text), {}});
+        lines[static_cast<std::size_t>(a)].push_back(text);
+        if (i % 5 == 0) {
+            guide.lineComments.push_back({a, guide.texts.keep(text), {}});
+            ends[static_cast<std::size_t>(a)].push_back(text);
+        }
+    }
+    expectCommentsLaidOut(guide, lines, ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, GuideLayoutComments, ::testing::Values(1, 7, 4095, 4096, 9000, 200000),
                          [](const auto& info) { return "Comments" + std::to_string(info.param); });
 
 }  // namespace

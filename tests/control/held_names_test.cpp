@@ -1,8 +1,7 @@
-// The table of names in force: against a plain map over long runs of
-// adds and drops (the drops move later names of a probe back), with
-// names of every length up to 64 and many that hash alike in their
-// first word; and the name check that reads it, over a control file
-// that renames the same addresses again and again.
+// The table of names in force: against plain maps over long runs of
+// entries, with names of every length up to 64 and many that hash alike
+// in their first word; and the name check that reads it, over a control
+// file that renames the same addresses again and again.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,40 +22,53 @@ std::string nameNumber(std::size_t i, std::size_t length) {
     return name;
 }
 
-TEST(HeldNames, AgreeWithAMapThroughAddsAndDrops) {
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < 3000; ++i) names.push_back(nameNumber(i, 1 + i % 64));
-    // Names alike in their first eight characters and in their length.
-    for (std::size_t i = 0; i < 1000; ++i) names.push_back(std::string("same_start_").append(std::to_string(100000 + i)));
-    for (const std::size_t most : {std::size_t{0}, std::size_t{4000}}) {
-        HeldNames held(most);  // grows from its smallest, or never
-        std::map<std::string, int> model;
-        std::mt19937 random(12345);
-        for (int step = 0; step < 200000; ++step) {
-            const std::string& name = names[random() % names.size()];
-            const std::uint64_t hash = HeldNames::hashOf(name);
-            const auto known = model.find(name);
-            ASSERT_EQ(held.holder(name, hash), known == model.end() ? -1 : known->second) << name << " at step " << step;
-            const int address = static_cast<int>(random() % 0x10000);
-            if (known != model.end() && random() % 2 == 0) {
-                held.drop(name, hash);
-                model.erase(known);
-            } else if (known != model.end()) {
-                // A name held is not taken by another address.
-                ASSERT_EQ(held.addUnlessHeld(name, hash, address), known->second) << name << " at step " << step;
-            } else if (random() % 3 != 0) {
-                ASSERT_EQ(held.addUnlessHeld(name, hash, address), -1) << name << " at step " << step;
-                model[name] = address;
-            }
-        }
-        for (const std::string& name : names) {
-            const auto known = model.find(name);
-            EXPECT_EQ(held.holder(name, HeldNames::hashOf(name)), known == model.end() ? -1 : known->second) << name;
+// Entries given one by one against two plain maps: names drawn again and
+// again from a few thousand (of every length up to 64, and many alike in
+// their first eight characters and their length) for a few hundred
+// addresses, so that names are replaced, freed, taken again and refused;
+// and as many names given once, over the whole space, so that the table
+// is made again from the names in force several times.
+TEST(HeldNames, AgreeWithMapsOverLongRunsOfEntries) {
+    std::vector<std::string> pool;
+    for (std::size_t i = 0; i < 3000; ++i) pool.push_back(nameNumber(i, 1 + i % 64));
+    for (std::size_t i = 0; i < 1000; ++i) pool.push_back(std::string("same_start_").append(std::to_string(100000 + i)));
+    std::mt19937 random(12345);
+    std::vector<std::string> texts;
+    std::vector<GuideName> entries;
+    for (std::size_t step = 0; step < 400000; ++step) {
+        if (step % 3 == 0) {
+            texts.push_back(pool[random() % pool.size()]);
+            entries.emplace_back().address = static_cast<Address>(random() % 300);
+        } else {
+            texts.push_back(nameNumber(1000000 + step, 7 + step % 50));
+            entries.emplace_back().address = static_cast<Address>(random() % 0x10000);
         }
     }
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].name = texts[i];
+    HeldNames held(entries);
+    std::map<std::string, Address> holderOf;
+    std::map<Address, std::string> nameAt;
+    int refused = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& name = texts[i];
+        const Address address = entries[i].address;
+        int expected = -1;
+        if (const auto now = nameAt.find(address); now != nameAt.end() && now->second == name) {
+            expected = -1;  // the same name again
+        } else if (const auto holder = holderOf.find(name); holder != holderOf.end()) {
+            expected = holder->second;
+        } else {
+            if (now != nameAt.end()) holderOf.erase(now->second);
+            nameAt[address] = name;
+            holderOf[name] = address;
+        }
+        refused += expected >= 0;
+        ASSERT_EQ(held.give(i), expected) << name << " for " << address << " at entry " << i;
+    }
+    EXPECT_GT(refused, 1000);  // the run has clashes to find
 }
 
-TEST(HeldNames, HashEveryCharacter) {
+TEST(HeldNames, HashAndCompareEveryCharacter) {
     // Names that differ in one character only, at every place of every length.
     for (std::size_t length = 1; length <= 64; ++length) {
         const std::string base(length, 'a');
@@ -64,6 +76,8 @@ TEST(HeldNames, HashEveryCharacter) {
             std::string other = base;
             other[at] = 'b';
             EXPECT_NE(HeldNames::hashOf(base), HeldNames::hashOf(other)) << length << " " << at;
+            EXPECT_FALSE(HeldNames::sameName(base, other)) << length << " " << at;
+            EXPECT_TRUE(HeldNames::sameName(other, std::string(other))) << length << " " << at;
         }
     }
 }

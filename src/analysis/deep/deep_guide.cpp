@@ -5,7 +5,7 @@ namespace tapelist {
 Guide guideWithFindings(const Guide& given, const DeepFindings& findings) {
     Guide guide = given;
     const GuideOrigin found = guide.startOfFile("deep analysis");
-    std::vector<GuideRange> ranges;
+    GuideList<GuideRange> ranges;
     ranges.reserve(findings.wordTables.size() + given.ranges.size());
     for (const AddressSpan& table : findings.wordTables) {
         GuideRange range;
