@@ -63,57 +63,6 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
     }
 }
 
-// Pointers to the comments, sorted by address, in the order given at each,
-// and a bit set for every address of the space that has one; for many
-// comments also where each address's start among them.
-void sortedComments(const GuideList<GuideComment>& comments, std::vector<const GuideComment*>& sorted,
-                    std::vector<std::uint64_t>& at, std::vector<std::uint32_t>& start) {
-    if (comments.empty()) return;
-    at.assign(kAddressSpace / 64, 0);
-    // A few comments (those the deep analysis adds, most often) are sorted
-    // in place; many are counted into place, in time linear in the
-    // comments and the address space.
-    if (comments.size() < 4096) {
-        for (const GuideComment& comment : comments)
-            if (comment.address >= 0 && comment.address < kAddressSpace)
-                at[static_cast<std::size_t>(comment.address) / 64] |= std::uint64_t{1} << (comment.address % 64);
-        sorted.reserve(comments.size());
-        for (const GuideComment& comment : comments) sorted.push_back(&comment);
-        std::stable_sort(sorted.begin(), sorted.end(), [](const GuideComment* x, const GuideComment* y) {
-            return clampToSpace(x->address) < clampToSpace(y->address);
-        });
-        return;
-    }
-    // The comments of each address counted, start[a + 1] for a, noting
-    // whether they come in address order already.
-    start.assign(kAddressSpace + 1, 0);
-    Address previous = 0;
-    bool inOrder = true;
-    for (const GuideComment& comment : comments) {
-        const Address a = clampToSpace(comment.address);
-        inOrder = inOrder && previous <= a;
-        previous = a;
-        ++start[static_cast<std::size_t>(a) + 1];
-    }
-    for (std::size_t word = 0; word < at.size(); ++word) {
-        std::uint64_t bits = 0;
-        for (std::size_t bit = 0; bit < 64; ++bit) bits |= std::uint64_t{start[word * 64 + bit + 1] != 0} << bit;
-        at[word] = bits;
-    }
-    for (std::size_t a = 1; a < start.size(); ++a) start[a] += start[a - 1];
-    sorted.resize(comments.size());
-    if (inOrder) {
-        for (std::size_t i = 0; i < comments.size(); ++i) sorted[i] = &comments[i];
-        return;
-    }
-    // Each comment goes to where its address's next one goes, start[a],
-    // which then moves on; afterwards start[a] is where a + 1's begin, and
-    // the table moves up by one address.
-    for (const GuideComment& comment : comments) sorted[start[static_cast<std::size_t>(clampToSpace(comment.address))]++] = &comment;
-    std::copy_backward(start.begin(), start.end() - 1, start.end());
-    start[0] = 0;
-}
-
 }  // namespace
 
 GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
@@ -146,8 +95,8 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         }
     }
 
-    sortedComments(guide.comments, comments_, commented_, commentStart_);
-    sortedComments(guide.lineComments, lineComments_, lineCommented_, lineCommentStart_);
+    if (!guide.comments.empty()) comments_ = CommentIndex(guide.comments);
+    if (!guide.lineComments.empty()) lineComments_ = CommentIndex(guide.lineComments);
 
     if (!guide.numbers.empty()) numbers_.assign(kAddressSpace / 64, 0);
     for (const GuideNumber& number : guide.numbers)
@@ -164,29 +113,72 @@ const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     return &names_[namedBefore_[word] + static_cast<std::size_t>(std::popcount(named_[word] & (bit - 1)))];
 }
 
-std::span<const GuideComment* const> GuideLayout::standingAt(const std::vector<const GuideComment*>& sorted,
-                                                              const std::vector<std::uint32_t>& start, Address a) {
-    if (!start.empty() && a >= 0 && a < kAddressSpace) {
-        const auto at = static_cast<std::size_t>(a);
-        return {sorted.data() + start[at], sorted.data() + start[at + 1]};
+CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comments.data()), count_(comments.size()) {
+    if (comments.empty()) return;
+    bits_.assign(kAddressSpace / 64, 0);
+    // A few comments (those the deep analysis adds, most often) are sorted
+    // and found by a search; many are counted into place, in time linear in
+    // the comments and the address space. Either way a list in address
+    // order is taken as it is.
+    if (comments.size() < 4096) {
+        bool inOrder = true;
+        for (std::size_t i = 0; i < comments.size(); ++i) {
+            const Address a = comments[i].address;
+            if (a >= 0 && a < kAddressSpace) bits_[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
+            inOrder = inOrder && (i == 0 || clampToSpace(comments[i - 1].address) <= clampToSpace(a));
+        }
+        if (inOrder) return;
+        order_.resize(comments.size());
+        for (std::size_t i = 0; i < comments.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+        std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
+            return clampToSpace(comments[x].address) < clampToSpace(comments[y].address);
+        });
+        return;
     }
-    const auto first = std::lower_bound(sorted.begin(), sorted.end(), a,
-                                        [](const GuideComment* c, Address x) { return c->address < x; });
-    auto last = first;
-    while (last != sorted.end() && (*last)->address == a) ++last;
-    return {first, last};
+    // The comments of each address counted, start[a + 1] for a, noting
+    // whether they come in address order already.
+    start_.assign(kAddressSpace + 1, 0);
+    Address previous = 0;
+    bool inOrder = true;
+    for (const GuideComment& comment : comments) {
+        const Address a = clampToSpace(comment.address);
+        inOrder = inOrder && previous <= a;
+        previous = a;
+        ++start_[static_cast<std::size_t>(a) + 1];
+    }
+    for (std::size_t word = 0; word < bits_.size(); ++word) {
+        std::uint64_t bits = 0;
+        for (std::size_t bit = 0; bit < 64; ++bit) bits |= std::uint64_t{start_[word * 64 + bit + 1] != 0} << bit;
+        bits_[word] = bits;
+    }
+    for (std::size_t a = 1; a < start_.size(); ++a) start_[a] += start_[a - 1];
+    if (inOrder) return;
+    // Each comment goes to where its address's next one goes, start[a],
+    // which then moves on; afterwards start[a] is where a + 1's begin, and
+    // the table moves up by one address.
+    order_.resize(comments.size());
+    for (std::size_t i = 0; i < comments.size(); ++i)
+        order_[start_[static_cast<std::size_t>(clampToSpace(comments[i].address))]++] = static_cast<std::uint32_t>(i);
+    std::copy_backward(start_.begin(), start_.end() - 1, start_.end());
+    start_[0] = 0;
 }
 
-std::span<const GuideComment* const> GuideLayout::commentsIn(Address first, Address last) const {
-    if (comments_.empty() || last < first) return {};
-    if (!commentStart_.empty() && first >= 0 && last < kAddressSpace)
-        return {comments_.data() + commentStart_[static_cast<std::size_t>(first)],
-                comments_.data() + commentStart_[static_cast<std::size_t>(last) + 1]};
-    const auto from = std::lower_bound(comments_.begin(), comments_.end(), first,
-                                       [](const GuideComment* c, Address x) { return c->address < x; });
-    auto to = from;
-    while (to != comments_.end() && (*to)->address <= last) ++to;
-    return {from, to};
+CommentRun CommentIndex::searched(Address first, Address last) const {
+    if (count_ == 0 || last < first) return {};
+    // The first place whose address is first or more, then on while within last.
+    std::size_t from = 0;
+    for (std::size_t count = count_; count > 0;) {
+        const std::size_t half = count / 2;
+        if (addressAt(from + half) < first) {
+            from += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    std::size_t to = from;
+    while (to < count_ && addressAt(to) <= last) ++to;
+    return run(from, to);
 }
 
 }  // namespace tapelist

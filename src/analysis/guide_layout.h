@@ -14,6 +14,99 @@
 
 namespace tapelist {
 
+// Some of a guide's comments in address order, at each address in the
+// order given: a stretch of an order of the list (indices into it), or of
+// the list itself where it came in address order. Its items are pointers
+// to the comments.
+class CommentRun {
+public:
+    class Iterator {
+    public:
+        using value_type = const GuideComment*;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const GuideComment* list, const std::uint32_t* order, std::size_t at)
+            : list_(list), order_(order), at_(at) {}
+        const GuideComment* operator*() const { return list_ + (order_ != nullptr ? order_[at_] : at_); }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const GuideComment* list_ = nullptr;
+        const std::uint32_t* order_ = nullptr;
+        std::size_t at_ = 0;
+    };
+
+    CommentRun() = default;
+    // The items first..end-1 of the order, or of the list without one.
+    CommentRun(const GuideComment* list, const std::uint32_t* order, std::size_t first, std::size_t end)
+        : list_(list), order_(order), first_(first), end_(end) {}
+
+    bool empty() const { return first_ == end_; }
+    std::size_t size() const { return end_ - first_; }
+    const GuideComment* operator[](std::size_t i) const { return *Iterator(list_, order_, first_ + i); }
+    const GuideComment* front() const { return (*this)[0]; }
+    Iterator begin() const { return {list_, order_, first_}; }
+    Iterator end() const { return {list_, order_, end_}; }
+
+private:
+    const GuideComment* list_ = nullptr;
+    const std::uint32_t* order_ = nullptr;
+    std::size_t first_ = 0;
+    std::size_t end_ = 0;
+};
+
+// A list of comments laid out by address: a bit for each address of the
+// space that has one, the order of the list by address (none when the
+// list is in address order already) and, for many comments, where each
+// address's start in that order.
+class CommentIndex {
+public:
+    CommentIndex() = default;
+    // The list must outlive the index and stay where it is.
+    explicit CommentIndex(std::span<const GuideComment> comments);
+
+    bool empty() const { return count_ == 0; }
+    // Whether a has no comment: a look at its bit (an address outside the
+    // space may have one).
+    bool withoutAt(Address a) const {
+        return a >= 0 && a < kAddressSpace && (bits_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0;
+    }
+    // The comments at first..last: from the start table when there is one.
+    CommentRun in(Address first, Address last) const {
+        if (!start_.empty() && first >= 0 && first <= last && last < kAddressSpace)
+            return run(start_[static_cast<std::size_t>(first)], start_[static_cast<std::size_t>(last) + 1]);
+        return searched(first, last);
+    }
+    // Every comment.
+    CommentRun all() const { return run(0, count_); }
+
+private:
+    // in() by a search of the order.
+    CommentRun searched(Address first, Address last) const;
+    CommentRun run(std::size_t first, std::size_t end) const {
+        return {list_, order_.empty() ? nullptr : order_.data(), first, end};
+    }
+    // The address of the comment at place i of the order.
+    Address addressAt(std::size_t i) const { return list_[order_.empty() ? i : order_[i]].address; }
+
+    const GuideComment* list_ = nullptr;
+    std::size_t count_ = 0;
+    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint32_t> order_;  // empty when the list is in address order
+    // Per address and one past the last, where its comments start in the
+    // order; empty for few comments, which are found by a search.
+    std::vector<std::uint32_t> start_;
+};
+
 class GuideLayout {
 public:
     // What the marks of an address say: a range decides it, a data range does.
@@ -91,31 +184,31 @@ public:
 
     // The comment lines at a, in the order given. An address of the space
     // without one costs a look at its bit.
-    std::span<const GuideComment* const> commentsAt(Address a) const {
-        if (comments_.empty() || withoutComment(commented_, a)) return {};
-        return standingAt(comments_, commentStart_, a);
+    CommentRun commentsAt(Address a) const {
+        if (comments_.empty() || comments_.withoutAt(a)) return {};
+        return comments_.in(a, a);
     }
     // The comment lines at first..last, in address order and at each
     // address in the order given.
-    std::span<const GuideComment* const> commentsIn(Address first, Address last) const;
+    CommentRun commentsIn(Address first, Address last) const { return comments_.in(first, last); }
     bool hasComments() const { return !comments_.empty(); }
     // Whether an address of first..last may have comment lines: a look at
     // a bit of each (an address outside the space may).
     bool hasCommentsIn(Address first, Address last) const {
         if (comments_.empty()) return false;
         for (Address a = first; a <= last; ++a)
-            if (!withoutComment(commented_, a)) return true;
+            if (!comments_.withoutAt(a)) return true;
         return false;
     }
 
     // The end-of-line comments at a, in the order given.
-    std::span<const GuideComment* const> lineCommentsAt(Address a) const {
-        if (lineComments_.empty() || withoutComment(lineCommented_, a)) return {};
-        return standingAt(lineComments_, lineCommentStart_, a);
+    CommentRun lineCommentsAt(Address a) const {
+        if (lineComments_.empty() || lineComments_.withoutAt(a)) return {};
+        return lineComments_.in(a, a);
     }
     bool hasLineComments() const { return !lineComments_.empty(); }
     // The end-of-line comments in address order.
-    std::span<const GuideComment* const> lineComments() const { return lineComments_; }
+    CommentRun lineComments() const { return lineComments_.all(); }
 
     // Whether "n a" was given: the operand or word at a stays a number.
     bool isNumber(Address a) const {
@@ -131,14 +224,6 @@ public:
     bool hasMeanings() const { return hasMeanings_; }
 
 private:
-    static bool withoutComment(const std::vector<std::uint64_t>& commented, Address a) {
-        return a >= 0 && a < kAddressSpace && (commented[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0;
-    }
-    // The comments of a sorted list that stand at a, found from where each
-    // address's start (start, when there are many) or else by a search.
-    static std::span<const GuideComment* const> standingAt(const std::vector<const GuideComment*>& sorted,
-                                                           const std::vector<std::uint32_t>& start, Address a);
-
     const Guide* guide_ = nullptr;
     // Per address: the index of the deciding range, where marks_ has kDecided.
     std::unique_ptr<std::int32_t[]> owner_;
@@ -146,14 +231,8 @@ private:
     std::vector<Named> names_;           // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<std::uint32_t> namedBefore_;  // per word of named_: the names of the words before it
-    std::vector<const GuideComment*> comments_;  // sorted by address, stable
-    std::vector<const GuideComment*> lineComments_;  // sorted by address, stable
-    std::vector<std::uint64_t> commented_;      // a bit per address with a comment line; empty without
-    std::vector<std::uint64_t> lineCommented_;  // the same for end-of-line comments
-    // For many comments: per address and one past the last, where its
-    // comments start in comments_ (lineComments_); empty for few.
-    std::vector<std::uint32_t> commentStart_;
-    std::vector<std::uint32_t> lineCommentStart_;
+    CommentIndex comments_;
+    CommentIndex lineComments_;
     std::vector<std::uint64_t> numbers_;  // a bit per address given with "n"; empty without
     bool hasMeanings_ = false;
 };

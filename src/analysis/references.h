@@ -76,10 +76,11 @@ public:
 
     // Visits every reference kept, as (target, from, kind), in no order and
     // without putting them in order: for the rules that look at all of them
-    // while the walks still add.
+    // while the walks still add. The visit itself adds nothing.
     template <typename Visit>
     void forEach(Visit&& visit) const {
-        for (std::size_t i = 0; i < targets_.size(); ++i) visit(Address{targets_[i]}, references_[i].from, references_[i].kind);
+        const std::size_t sorted = targets_.size();
+        for (std::size_t i = 0; i < sorted; ++i) visit(Address{targets_[i]}, references_[i].from, references_[i].kind);
         forEachAddedSince(0, visit);
     }
     // The same for those added since the count added() gave, as long as
@@ -87,8 +88,11 @@ public:
     std::size_t added() const { return noted_.size(); }
     template <typename Visit>
     void forEachAddedSince(std::size_t mark, Visit&& visit) const {
-        for (std::size_t i = mark; i < noted_.size(); ++i) {
-            const std::uint64_t key = noted_[i];
+        // The visit adds nothing, so the keys stay where they are.
+        const std::uint64_t* const keys = noted_.data();
+        const std::size_t count = noted_.size();
+        for (std::size_t i = mark; i < count; ++i) {
+            const std::uint64_t key = keys[i];
             visit(static_cast<Address>(key >> 24), static_cast<Address>((key >> 8) & 0xFFFF),
                   static_cast<ReferenceKind>(key & 0xFF));
         }

@@ -154,7 +154,7 @@ int runStages(const Program& program, CommandLine line) {
         return kExitInputError;
     }
 
-    const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file);
+    const std::optional<platform::OpenFailure> openFailure = readInput(line.inputFileName, state.file, state.memory);
     if (line.leading.basic)
         if (const std::optional<BasicTapeKind> kind = basicTapeKind(state.file))
             return listBasic(program, line, state.file, *kind, guide);

@@ -39,6 +39,11 @@ inline constexpr std::size_t kMostLineBytes = 255;
 // `withColumns`, with blank ones when not (label and comment lines).
 std::size_t lineTextRoom(const RunOptions& options, bool withColumns);
 
+// Whether the options show a column: the address, byte or cross-reference.
+inline bool showsColumns(const RunOptions& options) {
+    return options.showAddress == 1 || options.showBytes == 1 || options.showXref == 1;
+}
+
 // composeLine() under options that show a column.
 void composeColumnLine(OutputBuffer& out, const RunOptions& options, std::string_view text, const LineAddress* at);
 
@@ -48,8 +53,7 @@ void composeColumnLine(OutputBuffer& out, const RunOptions& options, std::string
 // Without a column, the commonest case, the line is its text and CR LF.
 inline void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view text,
                         const LineAddress* at = nullptr) {
-    if (options.showAddress == 1 || options.showBytes == 1 || options.showXref == 1)
-        return composeColumnLine(out, options, text, at);
+    if (showsColumns(options)) return composeColumnLine(out, options, text, at);
     char* const line = out.reserve(text.size() + 2);
     copyShort(line, text.data(), text.size());
     std::memcpy(line + text.size(), "\r\n", 2);
@@ -65,21 +69,29 @@ void composeLine(OutputBuffer& out, const RunOptions& options, std::string_view 
 // under options that show a column, or an empty one.
 void composeCommentPieces(OutputBuffer& out, const RunOptions& options, std::string_view comment);
 
+// The most bytes of a comment on one comment line without columns: the line
+// is "; ", the comment and CR LF.
+inline constexpr std::size_t kOneCommentLine = kMostLineBytes - 4;
+
+// The comment line "; TEXT" without columns, for a comment (in
+// Windows-1251) of 1 to kOneCommentLine bytes.
+inline void composeOneCommentLine(OutputBuffer& out, std::string_view comment) {
+    char* const line = out.reserve(comment.size() + 4);
+    std::memcpy(line, "; ", 2);
+    copyShort(line + 2, comment.data(), comment.size());
+    std::memcpy(line + 2 + comment.size(), "\r\n", 2);
+    out.commit(comment.size() + 4);
+}
+
 // "; TEXT" comment lines for a comment in Windows-1251, in the columns the
 // options show, each within kMostLineBytes: a text too long for one line on
 // as many lines as it takes. An empty comment is one ";" line. The
 // commonest case, a comment of one line without a column, is written in
 // place here.
 inline void composeCommentLines(OutputBuffer& out, const RunOptions& options, std::string_view comment) {
-    constexpr std::size_t kOneLine = kMostLineBytes - 4;  // after "; ", before CR LF
-    if (comment.empty() || comment.size() > kOneLine || options.showAddress == 1 || options.showBytes == 1 ||
-        options.showXref == 1)
+    if (comment.empty() || comment.size() > kOneCommentLine || showsColumns(options))
         return composeCommentPieces(out, options, comment);
-    char* const line = out.reserve(comment.size() + 4);
-    std::memcpy(line, "; ", 2);
-    copyShort(line + 2, comment.data(), comment.size());
-    std::memcpy(line + 2 + comment.size(), "\r\n", 2);
-    out.commit(comment.size() + 4);
+    composeOneCommentLine(out, comment);
 }
 
 // Where a comment line of at most `room` characters ends in text from

@@ -140,8 +140,15 @@ void writeTextCommentLines(OutputBuffer& out, const RunOptions& options, std::st
 // operand bytes go before it with its own.
 void writeCommentLines(const ListingContext& context, Address a, Address last) {
     if (!context.guide.hasCommentsIn(a, last)) return;
-    for (const GuideComment* comment : context.guide.commentsIn(a, last))
-        writeTextCommentLines(context.out, context.options, comment->text);
+    const bool columns = showsColumns(context.options);
+    for (const GuideComment* comment : context.guide.commentsIn(a, last)) {
+        const std::string_view text = comment->text;
+        // Most often a line of printable ASCII without columns.
+        if (!columns && !text.empty() && text.size() <= kOneCommentLine && echoesAsItStands(text))
+            composeOneCommentLine(context.out, text);
+        else
+            writeTextCommentLines(context.out, context.options, text);
+    }
 }
 
 // An empty line, the meaning of the name given to a, the comments of a to

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -84,9 +85,24 @@ struct FilePrefix {
     std::optional<OpenFailure> openFailure;
 };
 
-// Reads up to capacity bytes from the start of the file. A failure to read
-// or close a file that did open is a RunFailure; so is a directory.
-FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity);
+// Where readFileInParts puts the bytes after the first part, chosen once the
+// first part is read: up to capacity bytes at to (none when to is null).
+struct NextPart {
+    unsigned char* to = nullptr;
+    std::size_t capacity = 0;
+};
+
+// Reads the start of the file in two parts: up to capacity bytes into
+// buffer, then, when that part is full, into the part that next(buffer)
+// names; length counts the bytes of both. A failure to read or close a
+// file that did open is a RunFailure; so is a directory.
+FilePrefix readFileInParts(const std::string& name, unsigned char* buffer, std::size_t capacity,
+                           const std::function<NextPart(const unsigned char* first)>& next);
+
+// Reads up to capacity bytes from the start of the file, as one part.
+inline FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
+    return readFileInParts(name, buffer, capacity, nullptr);
+}
 
 // The size of a regular file as the system gives it; nothing for a name
 // that is missing or not a regular file.

@@ -111,12 +111,13 @@ std::optional<std::uint64_t> regularFileSize(const std::string& name) {
 }
 
 // A directory opens for reading here; its first read fails with EISDIR.
-FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
-    int fd = ::open(name.c_str(), O_RDONLY);
-    if (fd < 0) return {0, openFailureFor(errno)};
+namespace {
+
+// Reads into to until capacity bytes or the end of the file; how many came.
+std::size_t readInto(int fd, const std::string& name, unsigned char* to, std::size_t capacity) {
     std::size_t filled = 0;
     while (filled < capacity) {
-        ssize_t got = ::read(fd, buffer + filled, capacity - filled);
+        ssize_t got = ::read(fd, to + filled, capacity - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             int error = errno;
@@ -125,6 +126,20 @@ FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::s
         }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+}
+
+}  // namespace
+
+FilePrefix readFileInParts(const std::string& name, unsigned char* buffer, std::size_t capacity,
+                           const std::function<NextPart(const unsigned char* first)>& next) {
+    int fd = ::open(name.c_str(), O_RDONLY);
+    if (fd < 0) return {0, openFailureFor(errno)};
+    std::size_t filled = readInto(fd, name, buffer, capacity);
+    if (filled == capacity && next) {
+        const NextPart part = next(buffer);
+        if (part.to != nullptr) filled += readInto(fd, name, part.to, part.capacity);
     }
     if (::close(fd) != 0) fail("cannot close", name, errno);
     return {filled, std::nullopt};

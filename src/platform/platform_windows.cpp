@@ -199,6 +199,26 @@ FileKind fileKind(const std::string& name) {
     return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? FileKind::other : FileKind::regular;
 }
 
+namespace {
+
+// Reads into to until capacity bytes or the end of the file; how many came.
+std::size_t readInto(HANDLE file, const std::string& name, unsigned char* to, std::size_t capacity) {
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        DWORD got = 0;
+        if (!::ReadFile(file, to + filled, static_cast<DWORD>(capacity - filled), &got, nullptr)) {
+            DWORD error = ::GetLastError();
+            ::CloseHandle(file);
+            fail("cannot read", name, error);
+        }
+        if (got == 0) break;
+        filled += got;
+    }
+    return filled;
+}
+
+}  // namespace
+
 std::optional<std::uint64_t> regularFileSize(const std::string& name) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data) ||
@@ -209,7 +229,8 @@ std::optional<std::uint64_t> regularFileSize(const std::string& name) {
 
 // A directory does not open as a file here; it fails as on POSIX, where
 // its first read does.
-FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::size_t capacity) {
+FilePrefix readFileInParts(const std::string& name, unsigned char* buffer, std::size_t capacity,
+                           const std::function<NextPart(const unsigned char* first)>& next) {
     HANDLE file = openExisting(name, GENERIC_READ);
     if (file == INVALID_HANDLE_VALUE) {
         OpenFailure failure = openFailureFor(name, ::GetLastError());
@@ -217,17 +238,10 @@ FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer, std::s
             throw RunFailure("cannot read '" + name + "': " + failure.reason);
         return {0, failure};
     }
-    std::size_t filled = 0;
-    while (filled < capacity) {
-        DWORD got = 0;
-        if (!::ReadFile(file, buffer + filled, static_cast<DWORD>(capacity - filled), &got,
-                        nullptr)) {
-            DWORD error = ::GetLastError();
-            ::CloseHandle(file);
-            fail("cannot read", name, error);
-        }
-        if (got == 0) break;
-        filled += got;
+    std::size_t filled = readInto(file, name, buffer, capacity);
+    if (filled == capacity && next) {
+        const NextPart part = next(buffer);
+        if (part.to != nullptr) filled += readInto(file, name, part.to, part.capacity);
     }
     if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
     return {filled, std::nullopt};

@@ -26,20 +26,64 @@ bool decodeHeader(const FileBuffer& buffer, TapeHeader& header) {
     return true;
 }
 
-void copyBody(const FileBuffer& buffer, const TapeHeader& header, MemoryImage& image) {
-    // File offsets 22 .. last inclusive go to start onward; every other
-    // byte of the image is 0. Only the bytes outside the body are cleared:
-    // the body is written once.
+namespace {
+
+// Where the program bytes and the one byte after them (file offsets 22 ..
+// end - start + 23) land: count bytes from image address from. Bytes that
+// would land above 0xFFFF are cut; a header with end < start - 23 places
+// nothing.
+struct BodyPlace {
+    std::size_t from = 0;
+    std::size_t count = 0;
+};
+
+BodyPlace bodyPlace(const TapeHeader& header) {
     const std::int64_t last = std::int64_t{header.end} - header.start + 23;
     const std::int64_t fileCount = last - static_cast<std::int64_t>(kHeaderSize) + 1;
     const std::int64_t roomInImage = kAddressSpace - header.start;
-    const std::int64_t roomInBuffer = static_cast<std::int64_t>(buffer.bytes.size() - kHeaderSize);
+    const std::int64_t roomInBuffer = static_cast<std::int64_t>(FileBuffer::kCapacity - kHeaderSize);
     const std::int64_t count = std::max<std::int64_t>(0, std::min({fileCount, roomInImage, roomInBuffer}));
-    const auto from = static_cast<std::size_t>(std::clamp<std::int64_t>(header.start, 0, kAddressSpace));
-    const auto to = from + static_cast<std::size_t>(count);
+    return {static_cast<std::size_t>(std::clamp<std::int64_t>(header.start, 0, kAddressSpace)),
+            static_cast<std::size_t>(count)};
+}
+
+// Every byte of the image outside from .. to - 1 becomes 0.
+void clearAround(MemoryImage& image, std::size_t from, std::size_t to) {
     std::fill(image.bytes.begin(), image.bytes.begin() + static_cast<std::ptrdiff_t>(from), std::uint8_t{0});
     std::fill(image.bytes.begin() + static_cast<std::ptrdiff_t>(to), image.bytes.end(), std::uint8_t{0});
-    if (count > 0) std::memcpy(image.bytes.data() + from, buffer.bytes.data() + kHeaderSize, static_cast<std::size_t>(count));
+}
+
+}  // namespace
+
+std::optional<platform::OpenFailure> readInput(const std::string& fileName, FileBuffer& buffer, MemoryImage& image) {
+    buffer.bodyIn = nullptr;
+    std::optional<BodyPlace> place;
+    platform::FilePrefix got =
+        platform::readFileInParts(fileName, buffer.bytes.data(), kHeaderSize, [&](const unsigned char*) {
+            TapeHeader header;
+            if (!decodeHeader(buffer, header))
+                return platform::NextPart{buffer.bytes.data() + kHeaderSize, buffer.bytes.size() - kHeaderSize};
+            place = bodyPlace(header);
+            return platform::NextPart{image.bytes.data() + place->from, place->count};
+        });
+    buffer.length = got.length;
+    if (place) {
+        // The bytes the file lacks read as 0, as they do from the buffer.
+        clearAround(image, place->from, place->from + (got.length - kHeaderSize));
+        buffer.bodyIn = &image;
+    }
+    return std::move(got.openFailure);
+}
+
+void copyBody(const FileBuffer& buffer, const TapeHeader& header, MemoryImage& image) {
+    if (buffer.bodyIn != nullptr) {
+        if (buffer.bodyIn != &image) image = *buffer.bodyIn;
+        return;
+    }
+    // Only the bytes outside the body are cleared: the body is written once.
+    const BodyPlace place = bodyPlace(header);
+    clearAround(image, place.from, place.from + place.count);
+    if (place.count > 0) std::memcpy(image.bytes.data() + place.from, buffer.bytes.data() + kHeaderSize, place.count);
 }
 
 }  // namespace tapelist

@@ -33,6 +33,9 @@ struct FileBuffer {
     static constexpr std::size_t kCapacity = 100'001;
     std::array<std::uint8_t, kCapacity> bytes{};
     std::size_t length = 0;  // bytes that came from the file
+    // The image that readInput read the program bytes into, when it did:
+    // then bytes holds the header only, and copyBody has nothing to copy.
+    const MemoryImage* bodyIn = nullptr;
 };
 
 struct TapeHeader {
@@ -47,6 +50,12 @@ struct TapeHeader {
 // the result says why it did not open.
 std::optional<platform::OpenFailure> readInput(const std::string& fileName, FileBuffer& buffer);
 
+// The same, except that the program bytes of a machine-code tape go
+// straight to their place in the image, which is cleared around them, as
+// copyBody would leave it: the buffer holds the header only, so its pages
+// are not touched. Any other file fills the buffer as above.
+std::optional<platform::OpenFailure> readInput(const std::string& fileName, FileBuffer& buffer, MemoryImage& image);
+
 // True when the buffer starts with an LVT machine-code header; then the
 // header is decoded into it. Otherwise the header is left unchanged.
 bool decodeHeader(const FileBuffer& buffer, TapeHeader& header);
@@ -54,6 +63,7 @@ bool decodeHeader(const FileBuffer& buffer, TapeHeader& header);
 // Clears the image and copies the program bytes and the one byte after them
 // (file offsets 22 .. end - start + 23) to start onward. Bytes that would
 // land above 0xFFFF are cut; a header with end < start - 23 copies nothing.
+// Where readInput read them into an image already, they come from there.
 void copyBody(const FileBuffer& buffer, const TapeHeader& header, MemoryImage& image);
 
 }  // namespace tapelist

@@ -113,7 +113,7 @@ class GuideLayoutComments : public ::testing::TestWithParam<int> {};
 void expectCommentsLaidOut(const Guide& guide, const std::vector<std::vector<std::string>>& lines,
                            const std::vector<std::vector<std::string>>& ends) {
     const GuideLayout layout(guide);
-    auto texts = [](std::span<const GuideComment* const> comments) {
+    auto texts = [](const CommentRun& comments) {
         std::vector<std::string> all;
         for (const GuideComment* comment : comments) all.emplace_back(comment->text);
         return all;
@@ -136,6 +136,10 @@ void expectCommentsLaidOut(const Guide& guide, const std::vector<std::vector<std
     const bool anyNear4000 = !lines[0x4000].empty() || !lines[0x4001].empty() || !lines[0x4002].empty();
     EXPECT_EQ(layout.hasCommentsIn(0x4000, 0x4002), anyNear4000);
     EXPECT_TRUE(layout.commentsIn(0x4002, 0x4001).empty());
+    // All the end-of-line comments, in address order.
+    std::vector<std::string> allEnds;
+    for (const auto& at : ends) allEnds.insert(allEnds.end(), at.begin(), at.end());
+    EXPECT_EQ(texts(layout.lineComments()), allEnds);
 }
 
 TEST_P(GuideLayoutComments, EveryAddressGivesItsOwnInTheOrderGiven) {

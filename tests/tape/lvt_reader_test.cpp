@@ -158,6 +158,17 @@ struct Placement {
     Bytes bytes;
 };
 
+// Fails the test where the image differs from the placements, with zero
+// everywhere else.
+void expectImage(const MemoryImage& image, const std::vector<Placement>& placements) {
+    auto expected = std::make_unique<MemoryImage>();
+    for (const Placement& p : placements) std::copy(p.bytes.begin(), p.bytes.end(), expected->bytes.begin() + p.at);
+    const auto [got, want] = std::mismatch(image.bytes.begin(), image.bytes.end(), expected->bytes.begin());
+    if (got != image.bytes.end())
+        ADD_FAILURE() << "first difference at " << hex4(static_cast<Address>(got - image.bytes.begin())) << ": "
+                      << int{*got} << ", expected " << int{*want};
+}
+
 struct CopyCase {
     const char* label;
     Address start;
@@ -181,14 +192,42 @@ TEST_P(CopyBody, PlacesTheProgramBytesAndTheOneAfterThem) {
     auto image = std::make_unique<MemoryImage>();
     image->bytes.fill(0xAA);  // whatever was there before goes
     copyBody(*buffer, header, *image);
+    expectImage(*image, c.expected);
+}
 
-    auto expected = std::make_unique<MemoryImage>();
-    for (const Placement& p : c.expected)
-        std::copy(p.bytes.begin(), p.bytes.end(), expected->bytes.begin() + p.at);
-    const auto [got, want] = std::mismatch(image->bytes.begin(), image->bytes.end(), expected->bytes.begin());
-    if (got != image->bytes.end())
-        ADD_FAILURE() << "first difference at " << hex4(static_cast<Address>(got - image->bytes.begin()))
-                      << ": " << int{*got} << ", expected " << int{*want};
+// Reading a machine-code tape with the image given puts the same bytes in
+// the same places, straight from the file: the buffer keeps the header
+// alone, and loading takes the body from the image read, or copies it
+// into another one.
+class ReadIntoImage : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(ReadIntoImage, PlacesTheBytesAsCopyBodyDoes) {
+    const CopyCase& c = GetParam();
+    TapeSpec spec;
+    spec.start = c.start;
+    spec.end = c.end;
+    spec.body = c.body;
+    const Bytes file = makeTape(spec);
+    TempDir dir;
+    writeBytes(dir.file("t.lvt"), file);
+
+    auto buffer = std::make_unique<FileBuffer>();
+    auto image = std::make_unique<MemoryImage>();
+    image->bytes.fill(0xAA);
+    EXPECT_FALSE(readInput(dir.file("t.lvt"), *buffer, *image).has_value());
+    expectImage(*image, c.expected);
+    EXPECT_EQ(buffer->bodyIn, image.get());
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + kHeaderSize, buffer->bytes.begin()));
+    EXPECT_TRUE(std::all_of(buffer->bytes.begin() + kHeaderSize, buffer->bytes.end(), [](auto b) { return b == 0; }));
+
+    TapeHeader header;
+    ASSERT_TRUE(decodeHeader(*buffer, header));
+    copyBody(*buffer, header, *image);
+    expectImage(*image, c.expected);
+    auto other = std::make_unique<MemoryImage>();
+    other->bytes.fill(0xAA);
+    copyBody(*buffer, header, *other);
+    expectImage(*other, c.expected);
 }
 
 Bytes firstOf(const Bytes& bytes, std::size_t count) { return Bytes(bytes.begin(), bytes.begin() + count); }
@@ -196,9 +235,7 @@ Bytes firstOf(const Bytes& bytes, std::size_t count) { return Bytes(bytes.begin(
 const Bytes kFullTape = pattern(0x10000 + 40);
 const Bytes kFew = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
 
-INSTANTIATE_TEST_SUITE_P(
-    Headers, CopyBody,
-    ::testing::Values(
+const CopyCase kCopyCases[] = {
         CopyCase{"headerAloneStartEqualsEnd", 0x4000, 0x4000, {}, {}},
         CopyCase{"programAndFirstTrailingByte", 0x4000, 0x4003, kFew, {{0x4000, firstOf(kFew, 5)}}},
         CopyCase{"startEqualsEnd", 0x4000, 0x4000, kFew, {{0x4000, firstOf(kFew, 2)}}},
@@ -216,8 +253,39 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"endIsStartMinus23", 0x4000, 0x3FE9, kFew, {}},
         CopyCase{"endIsStartMinus24", 0x4000, 0x3FE8, kFew, {}},
         CopyCase{"endFarBelowStart", 0xFFFF, 0x0000, kFew, {}},
-        CopyCase{"fileShorterThanHeaderSays", 0x4000, 0x400F, firstOf(kFew, 4), {{0x4000, firstOf(kFew, 4)}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+        CopyCase{"fileShorterThanHeaderSays", 0x4000, 0x400F, firstOf(kFew, 4), {{0x4000, firstOf(kFew, 4)}}}};
+
+std::string copyCaseName(const ::testing::TestParamInfo<CopyCase>& info) { return info.param.label; }
+
+INSTANTIATE_TEST_SUITE_P(Headers, CopyBody, ::testing::ValuesIn(kCopyCases), copyCaseName);
+INSTANTIATE_TEST_SUITE_P(Headers, ReadIntoImage, ::testing::ValuesIn(kCopyCases), copyCaseName);
+
+// Any file that is not a machine-code tape fills the buffer as readInput
+// without an image does, and leaves the image alone: a BASIC tape, a file
+// longer than the buffer, a header cut short, an empty file, a missing one.
+TEST(ReadIntoImage, OtherFilesFillTheBufferAsBefore) {
+    TempDir dir;
+    const std::pair<const char*, Bytes> files[] = {
+        {"basic.lvt", makeTape(TapeSpec{.type = 0xD3, .body = {0x0A, 0x40, 0x0A, 0x00}})},
+        {"long.bin", pattern(100'050)},
+        {"cut.lvt", signatureAndType(0xD0)},
+        {"empty.lvt", {}},
+    };
+    for (const auto& [name, bytes] : files) writeBytes(dir.file(name), bytes);
+    for (const char* name : {"basic.lvt", "long.bin", "cut.lvt", "empty.lvt", "missing.lvt"}) {
+        SCOPED_TRACE(name);
+        auto before = std::make_unique<FileBuffer>();
+        const bool opened = !readInput(dir.file(name), *before).has_value();
+        auto buffer = std::make_unique<FileBuffer>();
+        auto image = std::make_unique<MemoryImage>();
+        image->bytes.fill(0xAA);
+        EXPECT_EQ(!readInput(dir.file(name), *buffer, *image).has_value(), opened);
+        EXPECT_EQ(buffer->length, before->length);
+        EXPECT_TRUE(buffer->bytes == before->bytes);
+        EXPECT_EQ(buffer->bodyIn, nullptr);
+        EXPECT_TRUE(std::all_of(image->bytes.begin(), image->bytes.end(), [](auto b) { return b == 0xAA; }));
+    }
+}
 
 TEST(NothingToCopy, RunGoesOnWhenEndLiesFarBelowStart) {
     TempDir dir;

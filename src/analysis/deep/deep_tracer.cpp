@@ -77,7 +77,7 @@ public:
     DeepTrace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
               const GuideLayout& layout, DeepFindings& findings, References* references)
         : memory_(memory), header_(header), tape_{header.start, header.end}, attributes_(attributes),
-          layout_(layout), findings_(findings), references_(references) {
+          layout_(layout), hasNumbers_(layout.hasNumbers()), findings_(findings), references_(references) {
         pending_.reserve(1024);
     }
 
@@ -227,7 +227,8 @@ private:
     // Most instructions only mark; an RST and an instruction a rule waits
     // for go on to decodeWatched, out of the way of the hot walk.
     void decode(Address a, const DecodedInstruction& instruction, std::uint8_t looks) {
-        markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_, layout_.isNumber(a));
+        markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_,
+                               hasNumbers_ && layout_.isNumber(a));
         if ((looks & kLooksRst) != 0 || watches_[static_cast<std::size_t>(a)] != 0)
             decodeWatched(a, instruction);
     }
@@ -315,6 +316,7 @@ private:
     const LabelRange tape_;
     AttributeTable& attributes_;
     const GuideLayout& layout_;
+    const bool hasNumbers_;  // whether any operand stays a number: most layouts keep none
     DeepFindings& findings_;
     References* references_;
     std::vector<Address> pending_;
