@@ -1,14 +1,19 @@
 // Characters kept for as long as the guide that holds them: the names and
 // meanings a control file gives, each copied once into a large block, so
-// that an entry holds a view of its text and no string of its own.
+// that an entry holds a view of its text and no string of its own. The
+// text of a control file can be held whole: the texts read from it are
+// then kept where they stand, with no copy.
 #pragma once
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/large_blocks.h"
 
 namespace tapelist {
 
@@ -37,9 +42,13 @@ public:
         if (shared_ != nullptr && --shared_->users == 0) delete shared_;
     }
 
-    // text, copied; the view stays valid while this or a copy of it lives.
+    // text, copied, or as it stands inside the bytes held last; the view
+    // stays valid while this or a copy of it lives.
     std::string_view keep(std::string_view text) {
         if (text.empty()) return {};
+        if (std::less_equal<const char*>()(heldFrom_, text.data()) &&
+            std::less_equal<const char*>()(text.data() + text.size(), heldTo_))
+            return text;
         if (text.size() > left_) {
             if (shared_ == nullptr) shared_ = new Shared;
             const std::size_t size = std::max(kBlock, text.size());
@@ -54,9 +63,21 @@ public:
         return kept;
     }
 
+    // Holds the first `length` of the bytes for as long as the texts kept:
+    // the text they make, which keep() then takes as it stands.
+    std::string_view hold(platform::LargeBuffer bytes, std::size_t length) {
+        if (shared_ == nullptr) shared_ = new Shared;
+        const char* const text = reinterpret_cast<const char*>(bytes.data());
+        shared_->held.push_back(std::move(bytes));
+        heldFrom_ = text;
+        heldTo_ = text + length;
+        return {text, length};
+    }
+
 private:
     struct Shared {
         std::vector<std::unique_ptr<char[]>> blocks;
+        std::vector<platform::LargeBuffer> held;
         std::size_t users = 1;
     };
 
@@ -64,12 +85,17 @@ private:
         std::swap(shared_, other.shared_);
         std::swap(free_, other.free_);
         std::swap(left_, other.left_);
+        std::swap(heldFrom_, other.heldFrom_);
+        std::swap(heldTo_, other.heldTo_);
     }
 
     static constexpr std::size_t kBlock = 64 * 1024;
     Shared* shared_ = nullptr;
     char* free_ = nullptr;  // the unused end of this one's last block
     std::size_t left_ = 0;
+    // The bytes held last, whose texts need no copy (none in a copy).
+    const char* heldFrom_ = nullptr;
+    const char* heldTo_ = nullptr;
 };
 
 }  // namespace tapelist

@@ -23,15 +23,31 @@ std::uint64_t keyOf(std::uint16_t target, const Reference& reference) {
            static_cast<std::uint64_t>(reference.kind);
 }
 
+// Sorts each target's run of keys that is out of order by itself: a target
+// has few references, so this costs no more than one sort of them all.
+void sortEachTarget(std::vector<std::uint64_t>& keys) {
+    std::uint64_t* const k = keys.data();
+    const std::size_t n = keys.size();
+    for (std::size_t first = 0; first < n;) {
+        const std::uint64_t target = k[first] >> 24;
+        std::size_t last = first + 1;
+        bool ordered = true;
+        for (; last < n && k[last] >> 24 == target; ++last) ordered = ordered && k[last - 1] <= k[last];
+        if (!ordered) std::sort(k + first, k + last);
+        first = last;
+    }
+}
+
 // Puts keys already in order of their target in order of the whole key.
 // The walks note most references of a target in the order of from, so
-// moving each key back past the larger ones before it is nearly free; a
-// run that needs many moves is sorted outright instead, so that no order
-// of the walks costs more than a sort.
+// moving each key back past the larger ones before it is nearly free; when
+// that takes more moves than there are keys, the rest of the work is
+// sorting each target's references instead, so that no order of the walks
+// costs more than a sort.
 void orderWithinTargets(std::vector<std::uint64_t>& keys) {
     std::uint64_t* const k = keys.data();
     const std::size_t n = keys.size();
-    std::size_t movesLeft = 4 * n + 256;
+    std::size_t movesLeft = n + 256;
     for (std::size_t i = 1; i < n; ++i) {
         const std::uint64_t key = k[i];
         if (k[i - 1] <= key) continue;
@@ -43,7 +59,7 @@ void orderWithinTargets(std::vector<std::uint64_t>& keys) {
         } while (j > 0 && k[j - 1] > key && --movesLeft > 0);
         k[j] = key;
         if (movesLeft == 0) {
-            std::sort(k, k + n);
+            sortEachTarget(keys);
             return;
         }
     }

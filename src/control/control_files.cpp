@@ -98,10 +98,10 @@ private:
         }
     };
 
-    // A file's text as read once, and its index among the guide's files.
+    // A file's text as read once (held by the guide), and its index among
+    // the guide's files.
     struct ReadFile {
-        platform::LargeBuffer bytes;
-        std::size_t length = 0;
+        std::string_view text;
         std::uint32_t file = 0;
     };
 
@@ -144,7 +144,9 @@ private:
         const auto known = files_.find(path);
         if (known != files_.end()) return known->second;
         platform::FileBytes read = readControlFile(path, message);
-        ReadFile file{std::move(read.bytes), read.length};
+        // The guide holds the text, so that its names and comments are
+        // kept where they stand.
+        ReadFile file{guide.texts.hold(std::move(read.bytes), read.length)};
         file.file = guide.startOfFile(path).file;
         return files_.emplace(path, std::move(file)).first->second;
     }
@@ -156,15 +158,14 @@ private:
 
     template <class Message>
     void parse(const ReadFile& file, Guide& guide, Message message) {
-        if (file.length > kLargestControlFile - parsed_)
+        if (file.text.size() > kLargestControlFile - parsed_)
             throw ControlError(message("the control files of this run come to more than " +
                                        std::to_string(kLargestControlFile / kMiB) +
                                        " MiB, repeated includes counted (is a file included again and again?)"));
         // Each file read counts at least one byte, so that empty files
         // included again and again reach the limit as well.
-        parsed_ += std::max<std::size_t>(file.length, 1);
-        parseControlText(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.length), file.file,
-                         guide, this);
+        parsed_ += std::max<std::size_t>(file.text.size(), 1);
+        parseControlText(file.text, file.file, guide, this);
     }
 
     const std::vector<std::string>& dataFolders_;

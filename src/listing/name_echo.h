@@ -29,23 +29,35 @@ std::string echoedText(std::string_view utf8);
 // echo is never longer than its text); returns the echo's length.
 std::size_t putEchoedText(char* to, std::string_view utf8);
 
-// Whether the eight bytes at bytes are all printable ASCII, 20 to 7E: none
-// has its high bit, and adding 60 sets it in each (20 and up) while adding
-// 01 sets it in none (7F); below 80 no sum carries into the next byte.
-inline bool allPrintable(const char* bytes) {
+// Of the eight bytes at bytes, nonzero unless all are printable ASCII, 20
+// to 7E: none has its high bit, and adding 60 sets it in each (20 and up)
+// while adding 01 sets it in none (7F); below 80 no sum carries into the
+// next byte, and a byte of 80 or more makes the whole nonzero by itself.
+inline std::uint64_t unprintableBits(const char* bytes) {
     constexpr std::uint64_t kHighs = 0x8080808080808080u;
     std::uint64_t v;
     std::memcpy(&v, bytes, 8);
-    return (v & kHighs) == 0 && ((v + 0x6060606060606060u) & kHighs) == kHighs &&
-           ((v + 0x0101010101010101u) & kHighs) == 0;
+    return (v | ~(v + 0x6060606060606060u) | (v + 0x0101010101010101u)) & kHighs;
 }
 
+// Whether the eight bytes at bytes are all printable ASCII.
+inline bool allPrintable(const char* bytes) { return unprintableBits(bytes) == 0; }
+
 // Whether the text echoes as it stands: every byte printable ASCII, 20 to
-// 7E, looked at eight bytes at a time. Then the echo is the text itself.
+// 7E, looked at eight bytes at a time (32 at a time while as many are
+// left). Then the echo is the text itself.
 inline bool echoesAsItStands(std::string_view utf8) {
     std::size_t at = 0;
     while (utf8.size() - at >= 8) {
-        if (!allPrintable(utf8.data() + at)) return false;
+        const char* const bytes = utf8.data() + at;
+        if (utf8.size() - at >= 32) {
+            if ((unprintableBits(bytes) | unprintableBits(bytes + 8) | unprintableBits(bytes + 16) |
+                 unprintableBits(bytes + 24)) != 0)
+                return false;
+            at += 32;
+            continue;
+        }
+        if (!allPrintable(bytes)) return false;
         at += 8;
     }
     for (; at < utf8.size(); ++at)

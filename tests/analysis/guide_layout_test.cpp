@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GuideLayoutPainters, ::testing::ValuesIn(kLayout
 
 
 // The comments of every address: a few are sorted in place, many counted
-// into place, and many that come in address order taken as they are; either
+// into place (more than 262,144 into a whole large block), and many that
+// come in address order taken as they are; either
 // way each address gives its own in the order given, and an address without
 // one gives none, also to hasCommentsIn; a stretch of addresses gives those
 // of its addresses one after the other.
@@ -187,7 +188,7 @@ TEST_P(GuideLayoutComments, InAddressOrderAsGiven) {
     expectCommentsLaidOut(guide, lines, ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, GuideLayoutComments, ::testing::Values(1, 7, 4095, 4096, 9000, 200000),
+INSTANTIATE_TEST_SUITE_P(Counts, GuideLayoutComments, ::testing::Values(1, 7, 4095, 4096, 9000, 200000, 400000),
                          [](const auto& info) { return "Comments" + std::to_string(info.param); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // texts a copy keeps that leave the original's as they were.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,33 @@ TEST(KeptText, ACopiedGuideOutlivesItsOriginal) {
     Guide moved = std::move(copy);
     EXPECT_EQ(moved.names[0].name, "Main");
     EXPECT_EQ(moved.texts.keep("More"), "More");
+}
+
+// A control file's text held whole: the texts inside it are kept where
+// they stand and outlive the holder in its copies; a text outside it, or
+// one that runs past its end, is copied.
+TEST(KeptText, TextsInsideTheHeldBytesAreKeptWhereTheyStand) {
+    const std::string file = "l 4000 Main\n; 4000 the start\n";
+    platform::LargeBuffer bytes(file.size() + 4);
+    std::memcpy(bytes.data(), file.data(), file.size());
+    std::memcpy(bytes.data() + file.size(), "tail", 4);
+    auto original = std::make_unique<Guide>();
+    const std::string_view text = original->texts.hold(std::move(bytes), file.size());
+    ASSERT_EQ(text, file);
+    const std::string_view name = original->texts.keep(text.substr(7, 4));
+    const std::string_view comment = original->texts.keep(text.substr(19, 9));
+    EXPECT_EQ(name.data(), text.data() + 7);
+    EXPECT_EQ(comment.data(), text.data() + 19);
+    const std::string_view pastTheEnd = original->texts.keep({text.data() + text.size() - 1, 5});
+    EXPECT_NE(pastTheEnd.data(), text.data() + text.size() - 1);
+    EXPECT_EQ(pastTheEnd, "\ntail");
+    const std::string outside = "Other";
+    EXPECT_NE(original->texts.keep(outside).data(), outside.data());
+    original->names.push_back({0x4000, name, {}, comment, true});
+    Guide copy = *original;
+    original.reset();
+    EXPECT_EQ(copy.names[0].name, "Main");
+    EXPECT_EQ(copy.names[0].meaning, "the start");
 }
 
 }  // namespace

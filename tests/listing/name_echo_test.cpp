@@ -114,9 +114,14 @@ TEST(NameEcho, TextEchoedWholeAsCharacterByCharacter) {
         texts.push_back(std::string("ab") + c + "cd");
         texts.push_back(std::string("ab") + c);
         texts.push_back(std::string(1, c) + "ab" + u8(u8"г"));
-        // Among runs read eight bytes at a time.
+        // Among runs read eight bytes at a time, and 32 at a time.
         for (const std::size_t place : {0, 7, 8, 9, 15, 16, 23}) {
             std::string run(24, 'w');
+            run[place] = c;
+            texts.push_back(run);
+        }
+        for (const std::size_t place : {0, 8, 17, 31, 32, 39, 40, 63, 70}) {
+            std::string run(71, 'w');
             run[place] = c;
             texts.push_back(run);
         }
