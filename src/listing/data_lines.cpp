@@ -20,10 +20,6 @@ constexpr std::int32_t kTextPerLine = 32;
 // space where one lies in the line.
 constexpr std::int32_t kWordTextPerLine = 64;
 
-bool annotated(const RunOptions& options) {
-    return options.showAddress == 1 || options.showBytes == 1 || options.showXref == 1;
-}
-
 // Whether a line that started before a must end before it.
 inline bool breaksBefore(const ListingContext& context, Address a) {
     const AddressAttributes& attributes = context.attributes.at(a);
@@ -55,8 +51,7 @@ std::string_view bytesAt(const ListingContext& context, Address a, std::int32_t 
 }
 
 std::int32_t writeSingleByte(const ListingContext& context, Address a) {
-    writeBodyLine(context, a, dataByteText(context.dialect, context.memory.byteAt(a)));
-    return 1;
+    return writeDataByte(context, a, writesPlainLines(context));
 }
 
 // The text of a list line: the head, the items, the tail; and, for a
@@ -261,21 +256,11 @@ std::int32_t writeByteRow(const ListingContext& context, Address a, const GuideR
 
 }  // namespace
 
-const std::string_view* referencedName(const ListingContext& context, Address a) {
-    if (!context.guide.hasNames()) return nullptr;
+const std::string_view* noteReferencedName(const ListingContext& context, Address a) {
     const std::string_view* name = context.guide.nameAt(a);
     if (name != nullptr && context.usedNames != nullptr)
         (*context.usedNames)[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
     return name;
-}
-
-void appendLabelReference(LineText& text, const ListingContext& context, Address a) {
-    if (const std::string_view* name = referencedName(context, a)) {
-        text.append(*name);
-        return;
-    }
-    text.append("L");
-    appendHex4(text, static_cast<std::uint16_t>(a));
 }
 
 void writeCommentedBodyLine(const ListingContext& context, Address a, std::string_view text, std::int32_t covered) {
@@ -295,9 +280,7 @@ std::string lineComments(const ListingContext& context, Address first, Address l
 }
 
 std::int32_t writeDataLines(const ListingContext& context, Address a, bool afterData) {
-    if (annotated(context.options) ||
-        (!context.guide.hasRanges() && context.options.textRuns == 0 && context.options.bytesPerLine <= 1))
-        return writeSingleByte(context, a);
+    if (listsDataByteByByte(context)) return writeSingleByte(context, a);
 
     const GuideRange* range = context.guide.rangeAt(a);
     // One byte to a line, as without a guide (the ranges a written control file holds).

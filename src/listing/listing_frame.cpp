@@ -153,14 +153,22 @@ void writeCommentLines(const ListingContext& context, Address a, Address last) {
 
 // An empty line, the meaning of the name given to a, the comments of a to
 // last, under --xref who refers to a, and "L4010:" or the name given to a.
-void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last) {
+// plainLines is writesPlainLines() of the run.
+void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last, bool plainLines) {
     const bool guideLines = context.guide.hasCommentsIn(a, last) ||
                             (context.guide.hasMeanings() && context.guide.listedMeaningAt(a) != nullptr);
-    if (places != nullptr && writesPlainLines(context) && !guideLines && !context.guide.hasNames()) {
-        // The commonest case under --xref: the empty line, who refers to a,
-        // and "L4010:", written in place.
+    if (plainLines && !guideLines && !context.guide.hasNames()) {
+        // The commonest case: the empty line, who refers to a, and "L4010:",
+        // written in place.
         OutputBuffer& out = context.out;
         constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
+        if (places == nullptr) {
+            char* const line = out.reserve(2 + kLabelLine);
+            std::memcpy(line, "\r\nL", 3);
+            std::memcpy(putHex4(line + 3, static_cast<std::uint16_t>(a)), ":\r\n", 3);
+            out.commit(2 + kLabelLine);
+            return;
+        }
         std::memcpy(out.reserve(2), "\r\n", 2);
         out.commit(2);
         writeReferenceComments(context, *places, a);
@@ -187,8 +195,9 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
 bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
-    // The same for every line of the run, asked once.
+    // What is the same for every line of the run, asked once.
     const bool plainLines = writesPlainLines(context);
+    const bool byteByByte = listsDataByteByByte(context);
     bool wroteStart = false;
     Address i = header.start;
     bool afterData = false;  // the walk listed i - 1 as data
@@ -200,16 +209,18 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
         const bool instruction = listsAsInstruction(i, context.memory, header, attributes, context.guide);
-        const Address last = instruction ? i + kOpcodeClasses[context.memory.byteAt(i)].length() - 1 : i;
-        if (attributes.at(i).isLabel == 1)
-            writeLabelLine(context, places, i, last);
-        else if (context.guide.hasCommentsIn(i, last))
-            writeCommentLines(context, i, last);
+        if (attributes.at(i).isLabel == 1 || context.guide.hasComments()) {
+            const Address last = instruction ? i + kOpcodeLengths[context.memory.byteAt(i)] - 1 : i;
+            if (attributes.at(i).isLabel == 1)
+                writeLabelLine(context, places, i, last, plainLines);
+            else if (context.guide.hasCommentsIn(i, last))
+                writeCommentLines(context, i, last);
+        }
         if (instruction) {
             i += writeInstruction(context, i, places, plainLines);
             afterData = false;
         } else {
-            i += writeDataLines(context, i, afterData);
+            i += byteByByte ? writeDataByte(context, i, plainLines) : writeDataLines(context, i, afterData);
             afterData = true;
         }
     } while (i <= header.end);
