@@ -80,25 +80,24 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     }
 
     if (!guide.names.empty()) {
-        // The last name of each address, in one table of the address space.
-        std::vector<const GuideName*> byAddress(kAddressSpace, nullptr);
+        // A bit for each named address, and from the bits the place of each
+        // address's name: the list is made once at its size, and each name
+        // written to its place, a later one over the earlier.
+        named_.assign(kAddressSpace / 64, 0);
         for (const GuideName& named : guide.names)
             if (named.address >= 0 && named.address < kAddressSpace)
-                byAddress[static_cast<std::size_t>(named.address)] = &named;
-        named_.assign(kAddressSpace / 64, 0);
-        for (Address address = 0; address < kAddressSpace; ++address) {
-            const GuideName* named = byAddress[static_cast<std::size_t>(address)];
-            if (named == nullptr) continue;
-            names_.push_back({address, &named->name, &named->meaning, &named->origin, named->meaningListed});
-            hasMeanings_ = hasMeanings_ || named->meaningListed;
-            named_[static_cast<std::size_t>(address) / 64] |= std::uint64_t{1} << (address % 64);
-        }
+                named_[static_cast<std::size_t>(named.address) / 64] |= std::uint64_t{1} << (named.address % 64);
         namedBefore_.resize(named_.size());
         std::uint32_t before = 0;
         for (std::size_t word = 0; word < named_.size(); ++word) {
             namedBefore_[word] = before;
             before += static_cast<std::uint32_t>(std::popcount(named_[word]));
         }
+        names_.resize(before);
+        for (const GuideName& named : guide.names)
+            if (named.address >= 0 && named.address < kAddressSpace)
+                names_[placeOf(named.address)] = {named.address, &named.name, &named.meaning, &named.origin, named.meaningListed};
+        for (const Named& named : names_) hasMeanings_ = hasMeanings_ || named.meaningListed;
     }
 
     if (!guide.comments.empty()) comments_ = CommentIndex(guide.comments);
@@ -112,11 +111,15 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
 
 const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
     if (names_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
+    if ((named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0) return nullptr;
+    return &names_[placeOf(a)];
+}
+
+std::size_t GuideLayout::placeOf(Address a) const {
+    // The names of the words before, and the bits below a's in its word.
     const std::size_t word = static_cast<std::size_t>(a) / 64;
     const std::uint64_t bit = std::uint64_t{1} << (a % 64);
-    if ((named_[word] & bit) == 0) return nullptr;
-    // Its place among the names: those of the words before, and the bits below it.
-    return &names_[namedBefore_[word] + static_cast<std::size_t>(std::popcount(named_[word] & (bit - 1)))];
+    return namedBefore_[word] + static_cast<std::size_t>(std::popcount(named_[word] & (bit - 1)));
 }
 
 CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comments.data()), count_(comments.size()) {

@@ -224,11 +224,14 @@ public:
     bool hasMeanings() const { return hasMeanings_; }
 
 private:
+    // The place of a named address a (0..FFFF) in names_.
+    std::size_t placeOf(Address a) const;
+
     const Guide* guide_ = nullptr;
     // Per address: the index of the deciding range, where marks_ has kDecided.
     std::unique_ptr<std::int32_t[]> owner_;
     std::vector<std::uint8_t> marks_;  // per address: kDecided, kData; 2 bytes of 0 after
-    std::vector<Named> names_;           // sorted by address, one per address
+    GuideList<Named> names_;             // sorted by address, one per address
     std::vector<std::uint64_t> named_;   // a bit per address that has a name
     std::vector<std::uint32_t> namedBefore_;  // per word of named_: the names of the words before it
     CommentIndex comments_;

@@ -317,6 +317,38 @@ void parseLine(std::string_view line, bool ascii, GuideOrigin origin, Guide& gui
 // and for a line with something wrong in it: parseLine reads those and
 // says what is wrong.
 
+// "K AAAA-BBBB" for a range directive K other than graphics (whose row
+// width follows), "b AAAA-BBBB N" with N of one or two digits, and "c AAAA".
+bool readPlainRangeLine(std::string_view line, const GuideOrigin& origin, Guide& guide) {
+    if (line.size() < 6 || line[1] != ' ') return false;
+    const DirectiveWord* const directive = directiveNamed(line.substr(0, 1));
+    if (directive == nullptr || directive->directive != Directive::range || directive->range == RangeKind::graphics)
+        return false;
+    const RangeKind kind = directive->range;
+    const int first = fourHexDigits(line.data() + 2);
+    if (first < 0) return false;
+    if (line.size() == 6) {
+        if (kind != RangeKind::code) return false;
+        guide.ranges.push_back({kind, first, first, kDefaultBytesPerLine, origin});
+        return true;
+    }
+    if (line.size() < 11 || line[6] != '-') return false;
+    const int last = fourHexDigits(line.data() + 7);
+    if (last < first) return false;  // and when not four digits
+    int bytesPerLine = kDefaultBytesPerLine;
+    if (line.size() > 11) {
+        if (kind != RangeKind::bytes || line[11] != ' ' || line.size() > 14) return false;
+        bytesPerLine = 0;
+        for (const char c : line.substr(12)) {
+            if (c < '0' || c > '9') return false;
+            bytesPerLine = bytesPerLine * 10 + (c - '0');
+        }
+        if (line.size() == 12 || bytesPerLine < 1 || bytesPerLine > kMostBytesPerLine) return false;
+    }
+    guide.ranges.push_back({kind, first, last, bytesPerLine, origin});
+    return true;
+}
+
 // "l AAAA NAME", the name running to the end of the line; remark is the
 // # line just before it. The bytes up to readable may be read.
 bool readPlainNameLine(std::string_view line, const char* readable, const RefusedWordShapes& refused,
@@ -341,10 +373,12 @@ bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& 
     if (!ascii || line.size() < 6 || line[1] != ' ' || (line.size() > 6 && !isSpace(line[6]))) return false;
     const int address = fourHexDigits(line.data() + 2);
     if (address < 0) return false;
-    std::string_view text = line.substr(6);
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    guide.comments.push_back({address, guide.texts.keep(text), origin});
+    // The text without the spaces around it; most start and end with a word.
+    const char* from = line.data() + std::min<std::size_t>(line.size(), 7);
+    const char* to = line.data() + line.size();
+    while (from != to && isSpace(*from)) ++from;
+    while (to != from && isSpace(to[-1])) --to;
+    guide.comments.push_back({address, guide.texts.keep({from, static_cast<std::size_t>(to - from)}), origin});
     return true;
 }
 
@@ -415,6 +449,9 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
                 remark = {};
                 continue;
             }
+        } else if (readPlainRangeLine(line, origin, guide)) {
+            remark = {};
+            continue;
         }
         // An l line's name; an include adds names of its own file.
         const bool nameLine = line.size() > 1 && line[0] == 'l' && isSpace(line[1]);

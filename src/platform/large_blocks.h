@@ -1,12 +1,13 @@
 // Memory for the few lists of a run that can grow large: the text of a
-// control file and the entries read from it. A block of kLargeBlock bytes
-// or more comes straight from the system, aligned to kLargeBlock, with the
-// advice to back it with huge pages, so that the system fills it 2 MiB at
-// a time instead of taking a page fault for every 4 KiB. Smaller blocks
-// come from operator new, as they would without this; so does every block
-// on a system without the advice (Windows) and in a build with the address
-// sanitizer, which watches only what operator new hands out. The advice is
-// only advice: where the system refuses it, the block is used as it is.
+// control file and the entries read from it. Where kHugePageLists is on, a
+// block of kMappedFrom bytes or more comes straight from the system in
+// whole blocks of kLargeBlock, aligned to it, with the advice to back them
+// with huge pages, so that the system fills them 2 MiB at a time instead of
+// taking a page fault for every 4 KiB. Other blocks come from operator new,
+// as they would without this; so does every block on a system without the
+// advice (Windows) and in a build with the address sanitizer, which
+// watches only what operator new hands out. The advice is only advice:
+// where the system refuses it, the block is used as it is.
 //
 // The lists that need it choose it (LargeBlockAllocator, LargeList);
 // nothing else changes how it allocates.
@@ -22,6 +23,18 @@ namespace tapelist::platform {
 // The size of a huge page on x86-64 and the smallest block the system
 // gives directly.
 inline constexpr std::size_t kLargeBlock = std::size_t{2} << 20;
+// The smallest block that allocateBlock maps.
+inline constexpr std::size_t kMappedFrom = kLargeBlock / 2;
+
+// Whether allocateBlock maps large blocks with the huge-page advice. Off:
+// on a virtual machine whose balloon gives free 2 MiB blocks back to the
+// host, the huge page a run takes after a pause of a second or two is
+// filled by the host again, 5-8 ms for 2 MiB against about 1 ms for 512
+// small pages, so that single runs with a 4 MiB control file took 1.5-2x
+// as long, while runs back to back (whose freed huge pages the next run
+// takes again) were up to 2x faster. Where a huge page is cheap to fill,
+// turn it on.
+inline constexpr bool kHugePageLists = false;
 
 // Asks the system to back [data, data + bytes) with huge pages; whether it
 // took the advice.
@@ -40,8 +53,9 @@ MappedBlock mapLargeBlock(std::size_t bytes, HugePageAdvice advice = adviseHugeP
 // Gives back a block that mapLargeBlock made for the same number of bytes.
 void unmapLargeBlock(void* data, std::size_t bytes) noexcept;
 
-// A block for `bytes`: mapped when bytes >= kLargeBlock, else from
-// operator new. Give it back with releaseBlock and the same size.
+// A block for `bytes`: mapped when kHugePageLists is on and bytes >=
+// kMappedFrom, else from operator new. Give it back with releaseBlock and
+// the same size.
 void* allocateBlock(std::size_t bytes);
 void releaseBlock(void* data, std::size_t bytes) noexcept;
 

@@ -65,12 +65,14 @@ void unmapLargeBlock(void* data, std::size_t bytes) noexcept {
     ::munmap(data, wholeBlocks(bytes));
 }
 
-void* allocateBlock(std::size_t bytes) {
-    return bytes >= kLargeBlock ? mapLargeBlock(bytes).data : ::operator new(bytes);
-}
+namespace {
+bool isMapped(std::size_t bytes) { return kHugePageLists && bytes >= kMappedFrom; }
+}  // namespace
+
+void* allocateBlock(std::size_t bytes) { return isMapped(bytes) ? mapLargeBlock(bytes).data : ::operator new(bytes); }
 
 void releaseBlock(void* data, std::size_t bytes) noexcept {
-    if (bytes >= kLargeBlock)
+    if (isMapped(bytes))
         unmapLargeBlock(data, bytes);
     else
         ::operator delete(data);

@@ -187,6 +187,7 @@ private:
     std::string name_;       // as given, for the failure lines
     std::string target_;     // the file replaced: the name with links followed
     std::string temporary_;  // the new file's name while it has one
+    std::string stem_;       // where its name starts, worked out once (POSIX)
     std::intptr_t handle_ = 0;  // the open new file: a descriptor or a HANDLE
     bool open_ = false;
     int lock_ = -1;          // a second descriptor that holds the lock until the rename

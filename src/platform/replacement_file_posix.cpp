@@ -180,7 +180,8 @@ ReplacementFile::ReplacementFile(const std::string& name) : name_(name) {
     if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         fail("cannot write", name_, EACCES);
 
-    const std::string stem = temporaryStem(target_);
+    stem_ = temporaryStem(target_);
+    const std::string& stem = stem_;
     removeLeftovers(stem);
     // Failures name the file being replaced; the temporary one is ours.
     int fd = openUnnamed(folderOf(target_));
@@ -264,7 +265,7 @@ void ReplacementFile::nameBeside() {
     if (temporary_.empty()) {
         // The name and the cleanup's knowledge of it come together.
         const InterruptsWait held;
-        if (!nameUnnamed(fd, temporaryStem(target_), temporary_))
+        if (!nameUnnamed(fd, stem_, temporary_))
             failAndAbandon("cannot create", static_cast<unsigned long>(errno));
         cleanupSlot_ = armInterruptCleanup(temporary_);
     }

@@ -123,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "l 4000 Main ; [start]\nl 4001 _u_\nl 4002 Mvi2\nl 4003 L400\nl 4004 L40001\n"},
         ReadCase{"CommentLinesOfOtherShapes", "; 4000\n; 4001 \n; 4002\t\ttab\t\n; 4003-4004 x\n;\t4005 y\n; 4006 \xD0\xB0\n",
                  "; 4000 []\n; 4001 []\n; 4002 [tab]\n; 4003 [-4004 x]\n; 4005 [y]\n; 4006 [\xD0\xB0]\n"},
+        ReadCase{"RangeLinesOfTheCommonShapes",
+                 "c 4000\nc abcd-ef01\nb 4000-4007\nb 4000-4007 64\nb 4000-4007 08\nt 4000-4000\nw 4000-4001\n"
+                 "p 4002-4003\nd 4004-4005\n",
+                 "c 4000-4000 @1\nc ABCD-EF01 @2\nb 4000-4007 8 @3\nb 4000-4007 64 @4\nb 4000-4007 8 @5\n"
+                 "t 4000-4000 @6\nw 4000-4001 @7\np 4002-4003 @8\nd 4004-4005 @9\n"},
+        ReadCase{"RangeLinesOfOtherShapes",
+                 "c 4000 \nc\t4001\nc 4002-4003\t\nb 4000-4007  2\nb 4000-4007 3 \nc 123-4567\nc 04000-4001\n"
+                 "b 4000-4007 0064\ng 4000-4007 1\n",
+                 "c 4000-4000 @1\nc 4001-4001 @2\nc 4002-4003 @3\nb 4000-4007 2 @4\nb 4000-4007 3 @5\n"
+                 "c 123-4567 @6\nc 4000-4001 @7\nb 4000-4007 64 @8\ng 4000-4007 1 @9\n"},
         ReadCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.label); });
 
@@ -206,6 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CommentAddressOfFiveDigits", "; 12345 c\n", "game.ctl:1: address '12345' is above FFFF"},
         ErrorCase{"CommentAddressWithALetterAfter", "; 4000x c\n", "game.ctl:1: '4000x' is not a hexadecimal address"},
         ErrorCase{"CommentWithoutAddress", ";\n", "game.ctl:1: an address is missing"},
+        ErrorCase{"RangeBackwardsByOne", "c 4001-4000\n", "game.ctl:1: the range 4001-4000 ends before it starts"},
+        ErrorCase{"RangeOfThreeDigitCount", "b 4000-4007 065\n",
+                  "game.ctl:1: '065' bytes to a line: give a count from 1 to 64"},
+        ErrorCase{"RangeCountNotDecimal", "b 4000-4007 1a\n",
+                  "game.ctl:1: '1a' bytes to a line: give a count from 1 to 64"},
+        ErrorCase{"RangeCountOnWords", "w 4000-4007 8\n", "game.ctl:1: unexpected '8' at the end of the line"},
+        ErrorCase{"RangeWithoutItsEnd", "c 4000-\n", "game.ctl:1: an address is missing"},
+        ErrorCase{"RangeEndNotHex", "t 4000-40G0\n", "game.ctl:1: '40G0' is not a hexadecimal address"},
+        ErrorCase{"SingleAddressForText", "t 4000\n", "game.ctl:1: a range A-B is needed, not a single address"},
         ErrorCase{"MeaningOfAMnemonic", "l 4000 Mvi ; load\n", "game.ctl:1: 'Mvi' is a mnemonic and cannot name 4000"},
         ErrorCase{"SwitchWithArgument", "deep 1\n", "game.ctl:1: unexpected '1' at the end of the line"},
         ErrorCase{"ControlBytesShownAsQuestionMarks", "q\x01\n",

@@ -74,7 +74,7 @@ TEST(LargeBlocks, MappedBlocksAreAlignedWholeAndZero) {
 TEST(LargeBlocks, SmallAndLargeBlocksHoldTheirBytes) {
     // Below, at and above the size from which blocks are mapped; several
     // at once, so that each is shown to be its own.
-    const std::size_t sizes[] = {1, 64, 4096, kLargeBlock - 1, kLargeBlock, 3 * kLargeBlock + 17};
+    const std::size_t sizes[] = {1, 64, 4096, kMappedFrom - 1, kMappedFrom, kLargeBlock, 3 * kLargeBlock + 17};
     void* blocks[std::size(sizes)];
     for (std::size_t i = 0; i < std::size(sizes); ++i) {
         blocks[i] = allocateBlock(sizes[i]);
@@ -84,7 +84,7 @@ TEST(LargeBlocks, SmallAndLargeBlocksHoldTheirBytes) {
         const auto* const at = static_cast<const unsigned char*>(blocks[i]);
         EXPECT_EQ(at[0], 'a' + i);
         EXPECT_EQ(at[sizes[i] - 1], 'a' + i);
-        if (kMappedHere && sizes[i] >= kLargeBlock) {
+        if (kMappedHere && kHugePageLists && sizes[i] >= kMappedFrom) {
             EXPECT_EQ(addressOf(blocks[i]) % kLargeBlock, 0u);
         }
         releaseBlock(blocks[i], sizes[i]);
@@ -106,7 +106,7 @@ TEST(LargeBlocks, AListGrowsFromSmallToMappedStorageKeepingItsEntries) {
         ASSERT_EQ(list[i].address, i);
         ASSERT_EQ(list[i].tag, i * 0x9E3779B97F4A7C15u);
     }
-    if (kMappedHere) {
+    if (kMappedHere && kHugePageLists) {
         EXPECT_EQ(addressOf(list.data()) % kLargeBlock, 0u);
     }
     // Reserved once, filled without moving; copied into a list of its own.
