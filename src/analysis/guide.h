@@ -50,18 +50,21 @@ struct GuideRange {
 };
 
 // The name and meaning are views of the characters the guide keeps
-// (Guide::texts), or of texts that last as long.
+// (Guide::texts), or of texts that last as long. The members stand in the
+// order that leaves no gap between them (48 bytes): a large control file
+// makes hundreds of thousands.
 struct GuideName {
     Address address = 0;
-    std::string_view name;
+    // Given as "; TEXT" on the l line: the listing writes it too.
+    bool meaningListed = false;
     GuideOrigin origin;
+    std::string_view name;
     // What it means: the TEXT of "l A NAME ; TEXT", or else from a
     // "# NAME: meaning" line just before it (the site shows either). Empty
     // when there is none.
     std::string_view meaning = {};
-    // Given as "; TEXT" on the l line: the listing writes it too.
-    bool meaningListed = false;
 };
+static_assert(sizeof(GuideName) <= 48);
 
 // "n A": the operand of the instruction at A, or the word at A, is written
 // as a number and makes no label.

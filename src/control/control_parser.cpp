@@ -223,7 +223,11 @@ void addName(Guide& guide, Address address, std::string_view name, std::string_v
     if (name.empty()) cursor.fail("a name is missing after the address");
     if (const std::optional<std::string> problem = nameProblem(name))
         cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
-    guide.names.push_back({address, guide.texts.keep(name), origin, guide.texts.keep(meaning), !meaning.empty()});
+    guide.names.push_back({.address = address,
+                           .meaningListed = !meaning.empty(),
+                           .origin = origin,
+                           .name = guide.texts.keep(name),
+                           .meaning = guide.texts.keep(meaning)});
 }
 
 // The meaning a "# NAME: meaning" remark gives the name, "" when the
@@ -364,7 +368,11 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     if (name.size() > kLongestName || nameCharactersFrom(name.data(), readable) < name.size() ||
         (name[0] >= '0' && name[0] <= '9') || refused.mayRefuse(name))
         return false;
-    guide.names.push_back({address, guide.texts.keep(name), origin, guide.texts.keep(meaningFrom(remark, name)), false});
+    guide.names.push_back({.address = address,
+                           .meaningListed = false,
+                           .origin = origin,
+                           .name = guide.texts.keep(name),
+                           .meaning = guide.texts.keep(meaningFrom(remark, name))});
     return true;
 }
 
