@@ -419,7 +419,8 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
     if (most > guide.ranges.capacity()) guide.ranges.reserve(std::max(most, 2 * guide.ranges.capacity()));
     GuideOrigin origin{file, 0};
     std::string_view remark;  // the # line just before this one
-    const RefusedWordShapes& refused = refusedWordShapes();
+    // Made at the first name line: a file without names does not make them.
+    const RefusedWordShapes* refused = nullptr;
     LineSplitter lines(text);
     while (!lines.done() || origin.line == 0) {
         ++origin.line;
@@ -439,7 +440,8 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
         const std::size_t bytesLeft = static_cast<std::size_t>(text.data() + text.size() - line.data());
         if (line[0] == 'l') {
             roomAhead(guide.names, bytesLeft, 6);  // "l 0 a" and its end
-            if (readPlainNameLine(line, text.data() + text.size(), refused, remark, origin, guide)) {
+            if (refused == nullptr) refused = &refusedWordShapes();
+            if (readPlainNameLine(line, text.data() + text.size(), *refused, remark, origin, guide)) {
                 remark = {};
                 continue;
             }
