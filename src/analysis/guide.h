@@ -40,14 +40,28 @@ using GuideList = platform::LargeList<Entry>;
 inline constexpr int kDefaultBytesPerLine = 8;
 inline constexpr int kMostBytesPerLine = 64;
 
+// 20 bytes: a control file of 4 MiB holds up to a million of them. Made
+// as {kind, first, last, bytesPerLine, origin, palette}, the later ones
+// left out as needed; the members lie in another order, the small ones last.
 struct GuideRange {
-    RangeKind kind = RangeKind::code;
+    GuideRange() = default;
+    GuideRange(RangeKind kind, Address first, Address last, int bytesPerLine = kDefaultBytesPerLine,
+               GuideOrigin origin = {}, int palette = -1)
+        : first(first),
+          last(last),
+          origin(origin),
+          kind(kind),
+          bytesPerLine(static_cast<std::uint8_t>(bytesPerLine)),
+          palette(static_cast<std::int16_t>(palette)) {}
+
     Address first = 0;
     Address last = 0;  // included; first == last for a single address
-    int bytesPerLine = kDefaultBytesPerLine;  // bytes and graphics: 1..kMostBytesPerLine
     GuideOrigin origin;
-    int palette = -1;  // graphics: the byte written to port C1, or -1 for the screen's default
+    RangeKind kind = RangeKind::code;
+    std::uint8_t bytesPerLine = kDefaultBytesPerLine;  // bytes and graphics: 1..kMostBytesPerLine
+    std::int16_t palette = -1;  // graphics: the byte written to port C1, or -1 for the screen's default
 };
+static_assert(sizeof(GuideRange) == 20);
 
 // The name and meaning are views of the characters the guide keeps
 // (Guide::texts), or of texts that last as long. The members stand in the
