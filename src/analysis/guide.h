@@ -40,28 +40,45 @@ using GuideList = platform::LargeList<Entry>;
 inline constexpr int kDefaultBytesPerLine = 8;
 inline constexpr int kMostBytesPerLine = 64;
 
+// 20 bytes: a control file of 4 MiB holds up to a million of them. Made
+// as {kind, first, last, bytesPerLine, origin, palette}, the later ones
+// left out as needed; the members lie in another order, the small ones last.
 struct GuideRange {
-    RangeKind kind = RangeKind::code;
+    GuideRange() = default;
+    GuideRange(RangeKind kind, Address first, Address last, int bytesPerLine = kDefaultBytesPerLine,
+               GuideOrigin origin = {}, int palette = -1)
+        : first(first),
+          last(last),
+          origin(origin),
+          kind(kind),
+          bytesPerLine(static_cast<std::uint8_t>(bytesPerLine)),
+          palette(static_cast<std::int16_t>(palette)) {}
+
     Address first = 0;
     Address last = 0;  // included; first == last for a single address
-    int bytesPerLine = kDefaultBytesPerLine;  // bytes and graphics: 1..kMostBytesPerLine
     GuideOrigin origin;
-    int palette = -1;  // graphics: the byte written to port C1, or -1 for the screen's default
+    RangeKind kind = RangeKind::code;
+    std::uint8_t bytesPerLine = kDefaultBytesPerLine;  // bytes and graphics: 1..kMostBytesPerLine
+    std::int16_t palette = -1;  // graphics: the byte written to port C1, or -1 for the screen's default
 };
+static_assert(sizeof(GuideRange) == 20);
 
 // The name and meaning are views of the characters the guide keeps
-// (Guide::texts), or of texts that last as long.
+// (Guide::texts), or of texts that last as long. The members stand in the
+// order that leaves no gap between them (48 bytes): a large control file
+// makes hundreds of thousands.
 struct GuideName {
     Address address = 0;
-    std::string_view name;
+    // Given as "; TEXT" on the l line: the listing writes it too.
+    bool meaningListed = false;
     GuideOrigin origin;
+    std::string_view name;
     // What it means: the TEXT of "l A NAME ; TEXT", or else from a
     // "# NAME: meaning" line just before it (the site shows either). Empty
     // when there is none.
     std::string_view meaning = {};
-    // Given as "; TEXT" on the l line: the listing writes it too.
-    bool meaningListed = false;
 };
+static_assert(sizeof(GuideName) <= 48);
 
 // "n A": the operand of the instruction at A, or the word at A, is written
 // as a number and makes no label.

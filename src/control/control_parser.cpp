@@ -223,7 +223,11 @@ void addName(Guide& guide, Address address, std::string_view name, std::string_v
     if (name.empty()) cursor.fail("a name is missing after the address");
     if (const std::optional<std::string> problem = nameProblem(name))
         cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
-    guide.names.push_back({address, guide.texts.keep(name), origin, guide.texts.keep(meaning), !meaning.empty()});
+    guide.names.push_back({.address = address,
+                           .meaningListed = !meaning.empty(),
+                           .origin = origin,
+                           .name = guide.texts.keep(name),
+                           .meaning = guide.texts.keep(meaning)});
 }
 
 // The meaning a "# NAME: meaning" remark gives the name, "" when the
@@ -364,7 +368,11 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     if (name.size() > kLongestName || nameCharactersFrom(name.data(), readable) < name.size() ||
         (name[0] >= '0' && name[0] <= '9') || refused.mayRefuse(name))
         return false;
-    guide.names.push_back({address, guide.texts.keep(name), origin, guide.texts.keep(meaningFrom(remark, name)), false});
+    guide.names.push_back({.address = address,
+                           .meaningListed = false,
+                           .origin = origin,
+                           .name = guide.texts.keep(name),
+                           .meaning = guide.texts.keep(meaningFrom(remark, name))});
     return true;
 }
 
@@ -419,7 +427,8 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
     if (most > guide.ranges.capacity()) guide.ranges.reserve(std::max(most, 2 * guide.ranges.capacity()));
     GuideOrigin origin{file, 0};
     std::string_view remark;  // the # line just before this one
-    const RefusedWordShapes& refused = refusedWordShapes();
+    // Made at the first name line: a file without names does not make them.
+    const RefusedWordShapes* refused = nullptr;
     LineSplitter lines(text);
     while (!lines.done() || origin.line == 0) {
         ++origin.line;
@@ -439,7 +448,8 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
         const std::size_t bytesLeft = static_cast<std::size_t>(text.data() + text.size() - line.data());
         if (line[0] == 'l') {
             roomAhead(guide.names, bytesLeft, 6);  // "l 0 a" and its end
-            if (readPlainNameLine(line, text.data() + text.size(), refused, remark, origin, guide)) {
+            if (refused == nullptr) refused = &refusedWordShapes();
+            if (readPlainNameLine(line, text.data() + text.size(), *refused, remark, origin, guide)) {
                 remark = {};
                 continue;
             }

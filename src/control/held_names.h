@@ -26,9 +26,7 @@ class HeldNames {
 public:
     // The entries are given from names, whose addresses are in the space.
     explicit HeldNames(std::span<const GuideName> names)
-        : names_(names),
-          slots_(std::bit_ceil(std::max<std::size_t>(kFewestSlots, 4 * std::min<std::size_t>(names.size(), kAddressSpace)))),
-          inForce_(kAddressSpace) {}
+        : names_(names), slots_(slotsFor(names.size())), inForce_(static_cast<std::size_t>(kAddressSpace)) {}
 
     // The entry at index names its address, unless another address holds
     // its name: then that address, and nothing changes; else -1.
@@ -124,9 +122,18 @@ private:
         }
     }
 
-    // The table again, in place, of the names in force only: they are at
-    // most one for each entry and for each address, which the table has
-    // four slots for, so that it is a quarter full at most afterwards.
+    // Two slots for each entry, where the entries are no more than the
+    // addresses: no name then takes a second slot, so the table is never
+    // half full and never made again. Four slots for each address when the
+    // entries are more: the table is made again when half full, a quarter
+    // full at most afterwards.
+    static std::size_t slotsFor(std::size_t entries) {
+        constexpr auto addresses = static_cast<std::size_t>(kAddressSpace);
+        return std::bit_ceil(std::max(kFewestSlots, entries <= addresses ? 2 * entries : 4 * addresses));
+    }
+
+    // The table again, in place, of the names in force only: one at most
+    // for each address, which the table has four slots for.
     void remake() {
         std::size_t live = 0;
         for (const Named& named : inForce_) live += named.entry != 0;

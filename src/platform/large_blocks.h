@@ -36,6 +36,20 @@ inline constexpr std::size_t kMappedFrom = kLargeBlock / 2;
 // turn it on.
 inline constexpr bool kHugePageLists = false;
 
+// Whether mapLargeBlock maps its blocks from the system: not on Windows,
+// nor under the address sanitizer.
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kMapsBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kMapsBlocks = false;
+#else
+inline constexpr bool kMapsBlocks = true;
+#endif
+#else
+inline constexpr bool kMapsBlocks = true;
+#endif
+
 // Asks the system to back [data, data + bytes) with huge pages; whether it
 // took the advice.
 bool adviseHugePages(void* data, std::size_t bytes) noexcept;

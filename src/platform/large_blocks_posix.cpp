@@ -9,18 +9,6 @@
 namespace tapelist::platform {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMapped = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMapped = false;
-#else
-constexpr bool kMapped = true;
-#endif
-#else
-constexpr bool kMapped = true;
-#endif
-
 // bytes (at least one) rounded up to whole blocks; 0 when that does not fit.
 std::size_t wholeBlocks(std::size_t bytes) noexcept {
     if (bytes == 0) bytes = 1;
@@ -39,7 +27,7 @@ bool adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t b
 }
 
 MappedBlock mapLargeBlock(std::size_t bytes, HugePageAdvice advice) {
-    if (!kMapped) return {::operator new(bytes == 0 ? 1 : bytes), false};
+    if (!kMapsBlocks) return {::operator new(bytes == 0 ? 1 : bytes), false};
     const std::size_t size = wholeBlocks(bytes);
     if (size == 0) throw std::bad_alloc();
     // One block more than asked for, so that an aligned start lies inside;
@@ -58,7 +46,7 @@ MappedBlock mapLargeBlock(std::size_t bytes, HugePageAdvice advice) {
 
 void unmapLargeBlock(void* data, std::size_t bytes) noexcept {
     if (data == nullptr) return;
-    if (!kMapped) {
+    if (!kMapsBlocks) {
         ::operator delete(data);
         return;
     }

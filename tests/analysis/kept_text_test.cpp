@@ -28,7 +28,11 @@ TEST(KeptText, ViewsStayValidAsMoreAreKept) {
 
 TEST(KeptText, ACopiedGuideOutlivesItsOriginal) {
     auto original = std::make_unique<Guide>();
-    original->names.push_back({0x4000, original->texts.keep("Main"), {}, original->texts.keep("the start"), true});
+    original->names.push_back({.address = 0x4000,
+                               .meaningListed = true,
+                               .origin = {},
+                               .name = original->texts.keep("Main"),
+                               .meaning = original->texts.keep("the start")});
     Guide copy = *original;
     Guide assigned;
     assigned = *original;
@@ -68,7 +72,7 @@ TEST(KeptText, TextsInsideTheHeldBytesAreKeptWhereTheyStand) {
     EXPECT_EQ(pastTheEnd, "\ntail");
     const std::string outside = "Other";
     EXPECT_NE(original->texts.keep(outside).data(), outside.data());
-    original->names.push_back({0x4000, name, {}, comment, true});
+    original->names.push_back({.address = 0x4000, .meaningListed = true, .origin = {}, .name = name, .meaning = comment});
     Guide copy = *original;
     original.reset();
     EXPECT_EQ(copy.names[0].name, "Main");

@@ -21,7 +21,7 @@ std::string described(const Guide& guide) {
     for (const GuideRange& r : guide.ranges) {
         out << kinds[static_cast<int>(r.kind)] << ' ' << r.first << '-' << r.last;
         if (r.kind == RangeKind::bytes || r.kind == RangeKind::graphics)
-            out << ' ' << std::dec << r.bytesPerLine << std::hex;
+            out << ' ' << std::dec << int{r.bytesPerLine} << std::hex;
         if (r.palette >= 0) out << " P" << r.palette;
         out << " @" << std::dec << r.origin.line << std::hex << '\n';
     }

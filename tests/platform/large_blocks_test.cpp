@@ -26,18 +26,6 @@ void expectWritable(void* data, std::size_t bytes) {
     EXPECT_EQ(bytesAt[bytes - 1], 0xA5);
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(_WIN32)
-constexpr bool kMappedHere = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMappedHere = false;
-#else
-constexpr bool kMappedHere = true;
-#endif
-#else
-constexpr bool kMappedHere = true;
-#endif
-
 // Whether the system takes the advice: transparent huge pages on madvise or always.
 bool hugePagesOffered() {
     std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -52,7 +40,7 @@ TEST(LargeBlocks, MappedBlocksAreAlignedWholeAndZero) {
         for (const HugePageAdvice advice : {&adviseHugePages, &refuse}) {
             const MappedBlock block = mapLargeBlock(bytes, advice);
             ASSERT_NE(block.data, nullptr);
-            if (kMappedHere) {
+            if (kMapsBlocks) {
                 EXPECT_EQ(addressOf(block.data) % kLargeBlock, 0u) << bytes;
                 // A fresh mapping reads as zeros, at the start and the end.
                 const auto* const at = static_cast<const unsigned char*>(block.data);
@@ -60,7 +48,7 @@ TEST(LargeBlocks, MappedBlocksAreAlignedWholeAndZero) {
                 EXPECT_EQ(at[bytes - 1], 0);
             }
             // A refused advice leaves a block that works all the same.
-            if (advice == &refuse || !kMappedHere) {
+            if (advice == &refuse || !kMapsBlocks) {
                 EXPECT_FALSE(block.huge);
             } else if (hugePagesOffered()) {
                 EXPECT_TRUE(block.huge) << bytes;
@@ -84,7 +72,7 @@ TEST(LargeBlocks, SmallAndLargeBlocksHoldTheirBytes) {
         const auto* const at = static_cast<const unsigned char*>(blocks[i]);
         EXPECT_EQ(at[0], 'a' + i);
         EXPECT_EQ(at[sizes[i] - 1], 'a' + i);
-        if (kMappedHere && kHugePageLists && sizes[i] >= kMappedFrom) {
+        if (kMapsBlocks && kHugePageLists && sizes[i] >= kMappedFrom) {
             EXPECT_EQ(addressOf(blocks[i]) % kLargeBlock, 0u);
         }
         releaseBlock(blocks[i], sizes[i]);
@@ -106,7 +94,7 @@ TEST(LargeBlocks, AListGrowsFromSmallToMappedStorageKeepingItsEntries) {
         ASSERT_EQ(list[i].address, i);
         ASSERT_EQ(list[i].tag, i * 0x9E3779B97F4A7C15u);
     }
-    if (kMappedHere && kHugePageLists) {
+    if (kMapsBlocks && kHugePageLists) {
         EXPECT_EQ(addressOf(list.data()) % kLargeBlock, 0u);
     }
     // Reserved once, filled without moving; copied into a list of its own.

@@ -177,15 +177,20 @@ struct CopyCase {
     std::vector<Placement> expected;  // everything else is zero
 };
 
-class CopyBody : public ::testing::TestWithParam<CopyCase> {};
-
-TEST_P(CopyBody, PlacesTheProgramBytesAndTheOneAfterThem) {
-    const CopyCase& c = GetParam();
+// The tape file of a case: its header's addresses and its bytes after it.
+Bytes tapeOf(const CopyCase& c) {
     TapeSpec spec;
     spec.start = c.start;
     spec.end = c.end;
     spec.body = c.body;
-    auto buffer = fileBufferOf(makeTape(spec));
+    return makeTape(spec);
+}
+
+class CopyBody : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyBody, PlacesTheProgramBytesAndTheOneAfterThem) {
+    const CopyCase& c = GetParam();
+    auto buffer = fileBufferOf(tapeOf(c));
     TapeHeader header;
     ASSERT_TRUE(decodeHeader(*buffer, header));
 
@@ -203,11 +208,7 @@ class ReadIntoImage : public ::testing::TestWithParam<CopyCase> {};
 
 TEST_P(ReadIntoImage, PlacesTheBytesAsCopyBodyDoes) {
     const CopyCase& c = GetParam();
-    TapeSpec spec;
-    spec.start = c.start;
-    spec.end = c.end;
-    spec.body = c.body;
-    const Bytes file = makeTape(spec);
+    const Bytes file = tapeOf(c);
     TempDir dir;
     writeBytes(dir.file("t.lvt"), file);
 
