@@ -16,8 +16,6 @@ namespace {
 
 // Includes may nest this deep; a file that includes itself reaches it.
 constexpr int kDeepestInclude = 16;
-// A large control file is read in pieces of this size.
-constexpr std::size_t kPiece = 128 * 1024;
 // The message about a larger file counts whole MiB.
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 static_assert(kLargestControlFile % kMiB == 0);
@@ -207,7 +205,7 @@ private:
         count(size, message);
         std::size_t counted = std::max<std::size_t>(size, 1);
         // One byte more than the file, so that its end is seen in one read.
-        platform::LargeBuffer buffer(std::min(size + 1, kPiece));
+        platform::LargeBuffer buffer(std::min(size + 1, kControlPiece));
         ControlTextParser parser(entry.file, guide, this, size);
         bool held = false;  // the buffer is the guide's
         std::size_t filled = 0;  // bytes in the buffer
@@ -225,7 +223,7 @@ private:
                 counted = total;
             }
             const bool last = got < room;
-            if ((last && first) || buffer.size() > kPiece) {
+            if ((last && first) || buffer.size() > kControlPiece) {
                 guide.texts.hold(std::move(buffer), filled);
                 held = true;
             }
@@ -238,7 +236,7 @@ private:
                 // the file as its size says, at least twice its own.
                 const std::size_t rest = size > total ? size - total : 0;
                 const std::size_t next =
-                    left == filled ? std::min(kLargestControlFile + 1, std::max(2 * left, left + rest + 1)) : std::max(kPiece, 2 * left);
+                    left == filled ? std::min(kLargestControlFile + 1, std::max(2 * left, left + rest + 1)) : std::max(kControlPiece, 2 * left);
                 platform::LargeBuffer larger(next);
                 std::memcpy(larger.data(), to + filled - left, left);
                 buffer = std::move(larger);

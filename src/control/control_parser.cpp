@@ -427,8 +427,10 @@ ControlTextParser::ControlTextParser(std::uint32_t file, Guide& guide, IncludeRe
 std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
     const std::string_view whole = piece;
     if (!started_) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // in UTF-8
+        if (!last && piece.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(piece)) return piece.size();
         started_ = true;
-        if (piece.substr(0, 3) == "\xEF\xBB\xBF") piece.remove_prefix(3);  // a UTF-8 byte order mark
+        if (piece.starts_with(kByteOrderMark)) piece.remove_prefix(kByteOrderMark.size());
         // A range line takes four bytes at least: room for every range of
         // the text at once, so that no range is copied as the list grows
         // (room that stays unused is never touched). Growing at least
