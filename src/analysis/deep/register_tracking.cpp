@@ -53,7 +53,11 @@ void RegisterState::writeByte(int reg, Tracked value) {
     if (value.holding != Holding::unknown && value.holding != Holding::constant && value.born > lastAddress_)
         lastAddress_ = value.born;
     bytes_[static_cast<std::size_t>(reg)] = value;
-    if (reg < kMemory) pairs_[static_cast<std::size_t>(reg / 2)] = {};
+    noteHeld(reg, value);
+    if (reg < kMemory) {
+        pairs_[static_cast<std::size_t>(reg / 2)] = {};
+        noteHeld(8 + reg / 2, {});
+    }
 }
 
 void RegisterState::writePair(int pair, Tracked value) {
@@ -62,6 +66,9 @@ void RegisterState::writePair(int pair, Tracked value) {
     pairs_[static_cast<std::size_t>(pair)] = value;
     bytes_[static_cast<std::size_t>(2 * pair)] = {};
     bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};
+    noteHeld(8 + pair, value);
+    noteHeld(2 * pair, {});
+    noteHeld(2 * pair + 1, {});
 }
 
 void RegisterState::killPair(int pair) { writePair(pair, {}); }
@@ -131,6 +138,8 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
             std::swap(pairs_[kPairDE], pairs_[kPairHL]);
             std::swap(bytes_[2], bytes_[kRegisterH]);
             std::swap(bytes_[3], bytes_[kRegisterL]);
+            for (const int part : {8 + kPairDE, 8 + kPairHL, 2, int{kRegisterH}, 3, int{kRegisterL}})
+                noteHeld(part, part >= 8 ? pairs_[static_cast<std::size_t>(part - 8)] : bytes_[static_cast<std::size_t>(part)]);
             break;
         case RegisterOp::jumpHl: {
             const Tracked hl = pairValue(kPairHL);
