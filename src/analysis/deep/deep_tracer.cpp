@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <iterator>
+#include <new>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -264,7 +266,7 @@ private:
     void decode(Address a, const DecodedInstruction& instruction, std::uint8_t looks) {
         markDecodedInstruction(a, instruction, header_, attributes_, kPlain ? nullptr : references_, pending_,
                                !kPlain && hasNumbers_ && layout_.isNumber(a));
-        if ((looks & kLooksRst) != 0 || (watches_ != nullptr && (*watches_)[static_cast<std::size_t>(a)] != 0))
+        if ((looks & kLooksRst) != 0 || (watches_ != nullptr && watches_[static_cast<std::size_t>(a)] != 0))
             decodeWatched(a, instruction);
     }
     void decodeWatched(Address a, const DecodedInstruction& instruction) {
@@ -278,7 +280,7 @@ private:
             }
         }
         if (watches_ == nullptr) return;
-        const std::uint8_t watched = std::exchange((*watches_)[static_cast<std::size_t>(a)], std::uint8_t{0});
+        const std::uint8_t watched = std::exchange(watches_[static_cast<std::size_t>(a)], std::uint8_t{0});
         if ((watched & kWaiting) != 0) storedInto(a);
         if ((watched & kOpened) != 0) openAfter(a);
     }
@@ -367,11 +369,17 @@ private:
     // nor the pages.
     static constexpr std::uint8_t kWaiting = 1;  // a store into its operand
     static constexpr std::uint8_t kOpened = 2;   // a one-byte opcode stored over it
-    using Watches = std::array<std::uint8_t, kAddressSpace>;
-    std::unique_ptr<Watches> watches_;
+    // calloc: memory fresh from the system comes zeroed, not cleared byte by byte.
+    struct FreeBytes {
+        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<std::uint8_t[], FreeBytes> watches_;
     void watch(Address a, std::uint8_t what) {
-        if (watches_ == nullptr) watches_ = std::make_unique<Watches>();
-        (*watches_)[static_cast<std::size_t>(a)] |= what;
+        if (watches_ == nullptr) {
+            watches_.reset(static_cast<std::uint8_t*>(std::calloc(kAddressSpace, 1)));
+            if (watches_ == nullptr) throw std::bad_alloc();
+        }
+        watches_[static_cast<std::size_t>(a)] |= what;
     }
     std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed
     std::vector<std::uint32_t> entered_;  // the same, followed, sorted

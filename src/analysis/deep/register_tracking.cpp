@@ -60,19 +60,6 @@ void RegisterState::writeByte(int reg, Tracked value) {
     }
 }
 
-void RegisterState::writePair(int pair, Tracked value) {
-    if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
-    if (value.holding != Holding::unknown && value.born > lastAddress_) lastAddress_ = value.born;
-    pairs_[static_cast<std::size_t>(pair)] = value;
-    bytes_[static_cast<std::size_t>(2 * pair)] = {};
-    bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};
-    noteHeld(8 + pair, value);
-    noteHeld(2 * pair, {});
-    noteHeld(2 * pair + 1, {});
-}
-
-void RegisterState::killPair(int pair) { writePair(pair, {}); }
-
 RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, std::int32_t step,
                                        LabelRange range) {
     const RegisterEffect effect = kRegisterEffects[instruction.opcode];
@@ -102,10 +89,7 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
         case RegisterOp::clearA: writeByte(kRegisterA, {Holding::constant, false, 0, step}); break;
         case RegisterOp::changeByte: writeByte(effect.reg, {}); break;
         case RegisterOp::loadPair:
-            if (range.contains(instruction.operand))
-                writePair(effect.pair, {Holding::address, false, static_cast<std::uint16_t>(instruction.operand), step});
-            else
-                killPair(effect.pair);
+            loadPair(effect.pair, instruction.operand, step, range);
             break;
         case RegisterOp::addPair: {  // the table is whichever side holds its start
             const Tracked hl = pairValue(kPairHL);

@@ -137,8 +137,16 @@ public:
         return applyFully(instruction, range);
     }
     // The same without the shortcuts for instructions that cannot matter.
+    // LXI and CALL, most of what gets here, are done in place.
     RegisterOutcome applyFully(const DecodedInstruction& instruction, LabelRange range) {
-        const RegisterOutcome outcome = applyAt(instruction, step_, range);
+        const RegisterOp op = kRegisterEffects[instruction.opcode].op;
+        RegisterOutcome outcome;
+        if (op == RegisterOp::loadPair)
+            loadPair(kRegisterEffects[instruction.opcode].pair, instruction.operand, step_, range);
+        else if (op == RegisterOp::call)
+            forget();
+        else
+            outcome = applyAt(instruction, step_, range);
         ++step_;
         return outcome;
     }
@@ -168,8 +176,24 @@ private:
     Tracked pairValue(int pair) const;
     RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);
-    void writePair(int pair, Tracked value);
-    void killPair(int pair);
+    void writePair(int pair, Tracked value) {
+        if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
+        if (value.holding != Holding::unknown && value.born > lastAddress_) lastAddress_ = value.born;
+        pairs_[static_cast<std::size_t>(pair)] = value;
+        bytes_[static_cast<std::size_t>(2 * pair)] = {};
+        bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};
+        noteHeld(8 + pair, value);
+        noteHeld(2 * pair, {});
+        noteHeld(2 * pair + 1, {});
+    }
+    void killPair(int pair) { writePair(pair, {}); }
+    // LXI: an address of the tape, or nothing followed.
+    void loadPair(int pair, Address operand, std::int32_t step, LabelRange range) {
+        if (range.contains(operand))
+            writePair(pair, {Holding::address, false, static_cast<std::uint16_t>(operand), step});
+        else
+            killPair(pair);
+    }
     void noteHeld(int part, const Tracked& value) {
         const auto bit = static_cast<std::uint16_t>(1U << part);
         held_ = static_cast<std::uint16_t>(value.holding != Holding::unknown ? held_ | bit : held_ & ~bit);
