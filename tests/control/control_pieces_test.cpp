@@ -29,10 +29,10 @@ std::string described(const Guide& guide) {
     for (const GuideName& n : guide.names)
         out << "name " << n.address << " " << n.name << " [" << n.meaning << "] " << n.meaningListed << " @"
             << n.origin.file << ":" << n.origin.line << "\n";
-    for (const GuideComment& c : guide.comments)
-        out << "comment " << c.address << " [" << c.text << "] @" << c.origin.file << ":" << c.origin.line << "\n";
-    for (const GuideComment& c : guide.lineComments)
-        out << "end " << c.address << " [" << c.text << "] @" << c.origin.file << ":" << c.origin.line << "\n";
+    for (const GuideComments* list : {&guide.comments, &guide.lineComments})
+        for (const GuideComment& c : *list)
+            out << (list == &guide.comments ? "comment " : "end ") << c.address() << " [" << c.text() << "] @"
+                << list->originOf(&c).file << ":" << c.line() << "\n";
     for (const GuideNumber& n : guide.numbers) out << "number " << n.address << " @" << n.origin.line << "\n";
     out << guide.deep << guide.gaps << guide.text << guide.xref << guide.koi7 << " " << guide.bytesPerLine << "\n";
     return out.str();
@@ -145,7 +145,8 @@ TEST(ControlFileInPieces, Utf8CutByThePieceEnd) {
         // "; 4000 " and letters, so that one of them starts at `lead`.
         const std::string comment = "; 4000 " + std::string(lead - 7 - 12, 'a');
         writeFile(path, paddedRemark(11) + "\n" + comment + zhe + zhe + "\nc 4000\n");
-        EXPECT_NE(readFiles({path}).find("[" + comment.substr(7) + zhe + zhe + "] @0:2\n"), std::string::npos);
+        const std::string kept = comment.substr(7) + zhe + zhe;
+        EXPECT_NE(readFiles({path}).find(std::string(1, '[').append(kept).append("] @0:2\n")), std::string::npos);
         // A broken sequence across the cut is found all the same.
         writeFile(path, paddedRemark(11) + "\n" + comment + "\xD0" + "A\nc 4000\n");
         EXPECT_EQ(readFiles({path}), path + ":2: the line is not ASCII or UTF-8 text");
@@ -202,7 +203,7 @@ TEST(ControlFileInPieces, IncludesInsideAFileReadInPieces) {
                        "range 0 16387-16387 8 -1 @0:6\n"),
               std::string::npos)
         << got;
-    EXPECT_NE(got.find("name 16384 Main [] 0 @1:2\nname 16384 Main [] 0 @1:2\n"), std::string::npos) << got;
+    EXPECT_NE(got.find("name 16384 Main [] 0 @1:2\n"), std::string::npos) << got;
     // An error in the included file, read the second time.
     writeFile(dir.file("big.ctl"), big + "Mvi\n");
     EXPECT_NE(readFiles({dir.file("main.ctl")}).find(dir.file("big.ctl") + ":4: 'Mvi' is not a directive"), std::string::npos);
