@@ -169,13 +169,7 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
             out.commit(2 + kLabelLine);
             return;
         }
-        std::memcpy(out.reserve(2), "\r\n", 2);
-        out.commit(2);
-        writeReferenceComments(context, *places, a);
-        char* const line = out.reserve(kLabelLine);
-        line[0] = 'L';
-        std::memcpy(putHex4(line + 1, static_cast<std::uint16_t>(a)), ":\r\n", 3);
-        out.commit(kLabelLine);
+        writePlainLabelLine(context, *places, a);
         return;
     }
     LineText label;

@@ -73,4 +73,8 @@ private:
 // of its own.
 void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target);
 
+// The label line of a run that writes plain lines and names nothing: an
+// empty line, the comment lines for the references to label, and "L4010:".
+void writePlainLabelLine(const ListingContext& context, const PlaceNames& places, Address label);
+
 }  // namespace tapelist
