@@ -68,7 +68,7 @@ void orderWithinTargets(std::vector<std::uint64_t>& keys) {
 // A radix sort of the keys by target, a byte at a time from the lower, in
 // counting passes that keep the order of what was noted; scratch holds the
 // keys between them.
-void sortByTarget(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+void sortByTarget(std::vector<std::uint64_t>& keys, std::uint64_t* scratch) {
     const std::size_t n = keys.size();
     std::array<std::uint32_t, 256> low{};
     std::array<std::uint32_t, 256> high{};
@@ -82,8 +82,7 @@ void sortByTarget(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& 
         lowAt += std::exchange(low[b], lowAt);
         highAt += std::exchange(high[b], highAt);
     }
-    scratch.resize(n);
-    std::uint64_t* const byLow = scratch.data();
+    std::uint64_t* const byLow = scratch;
     for (const std::uint64_t key : keys) byLow[low[(key >> 24) & 0xFF]++] = key;
     std::uint64_t* const byTarget = keys.data();
     for (std::size_t i = 0; i < n; ++i) {
@@ -158,7 +157,11 @@ void References::settle() const {
     std::size_t kept = keepInOrder<1>(noted_.data(), n, targets_.data(), references_.data());
     if (kept == kNotInOrder) kept = keepInOrder<-1>(noted_.data(), n, targets_.data(), references_.data());
     if (kept == kNotInOrder) {
-        sortByTarget(noted_, scratch_);
+        if (scratchSize_ < n) {
+            scratch_ = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+            scratchSize_ = n;
+        }
+        sortByTarget(noted_, scratch_.get());
         orderWithinTargets(noted_);
         kept = keepInOrder<1>(noted_.data(), n, targets_.data(), references_.data());
     }
@@ -195,7 +198,7 @@ std::size_t References::size() const {
 }
 
 std::size_t References::bytesHeld() const {
-    return (noted_.capacity() + scratch_.capacity()) * sizeof(std::uint64_t) +
+    return (noted_.capacity() + scratchSize_) * sizeof(std::uint64_t) +
            targets_.capacity() * sizeof(std::uint16_t) + references_.capacity() * sizeof(Reference);
 }
 

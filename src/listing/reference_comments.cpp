@@ -130,7 +130,11 @@ void writeGroup(const ListingContext& context, const PlaceNames& places, std::si
 
 }  // namespace
 
-PlaceNames::PlaceNames(const ListingContext& context) {
+PlaceNames::PlaceNames(const ListingContext& context) : all_(context.references) {
+    const std::span<const std::uint16_t> targets = all_->orderedTargets();
+    targets_ = next_ = targets.data();
+    targetsEnd_ = targets.data() + targets.size();
+    references_ = all_->orderedReferences().data();
     const TapeHeader& header = context.header;
     start_ = header.start;
     plain_ = !context.guide.hasNames();
@@ -203,8 +207,7 @@ char* putOneReferenceLine(char* p, const ListingContext& context, const PlaceNam
 }  // namespace
 
 void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target) {
-    if (context.references == nullptr) return;
-    const std::span<const Reference> references = context.references->to(target);
+    const std::span<const Reference> references = places.referencesTo(target);
     if (references.empty()) return;
     if (references.size() != 1 || !places.linesInPlace()) return writeGroups(context, places, references);
     // One place, the commonest: what writeGroup() writes for it, its
@@ -216,8 +219,7 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
 void writePlainLabelLine(const ListingContext& context, const PlaceNames& places, Address label) {
     OutputBuffer& out = context.out;
     constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
-    const std::span<const Reference> references =
-        context.references != nullptr ? context.references->to(label) : std::span<const Reference>{};
+    const std::span<const Reference> references = places.referencesTo(label);
     char* line = nullptr;
     char* p = nullptr;
     if (references.size() <= 1 && places.linesInPlace()) {
