@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <iterator>
+#include <new>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,6 +32,10 @@ constexpr std::uint8_t kLooksRst = 1;       // RST n: a handler at 8n
 constexpr std::uint8_t kLooksIndirect = 2;  // STAX or LDAX through B or D
 constexpr std::uint8_t kLooksHandOn = 4;    // CALL or JMP (HL handed on), STA (A stored)
 constexpr std::uint8_t kLooksPchl = 8;      // ends the walk
+constexpr std::uint8_t kLooksMakes = 16;    // LXI, XRA A, SUB A, MVI A: a value from nothing held
+constexpr std::uint8_t kLooksStore = 32;    // SHLD: HL stored
+// What the registers are asked at, or make an event: the rest only change them.
+constexpr std::uint8_t kLooksEvent = kLooksIndirect | kLooksHandOn | kLooksPchl | kLooksStore;
 constexpr std::array<std::uint8_t, 256> kDeepLooks = [] {
     std::array<std::uint8_t, 256> looks{};
     for (std::size_t op = 0; op < 256; ++op) {
@@ -38,6 +45,8 @@ constexpr std::array<std::uint8_t, 256> kDeepLooks = [] {
         if ((opcode & 0xE7) == 0x02) looks[op] |= kLooksIndirect;
         if (kind == OperandKind::jump || kind == OperandKind::call || kind == OperandKind::sta) looks[op] |= kLooksHandOn;
         if (opcode == kPchl) looks[op] |= kLooksPchl;
+        if (kRegisterEffects[op].op == RegisterOp::storeHl) looks[op] |= kLooksStore;
+        if (kMakesValue[op]) looks[op] |= kLooksMakes;
     }
     return looks;
 }();
@@ -111,40 +120,67 @@ private:
         notePending(a);
     }
 
+    // A layout without ranges or numbers and no references asked (the
+    // plain --deep run) lets the walks look at nothing but the tables.
+    void runWalks() {
+        if (references_ == nullptr && !hasNumbers_ && !layout_.hasRanges())
+            runWalks<true>();
+        else
+            runWalks<false>();
+    }
+    template <bool kPlain>
     void runWalks() {
         while (!pending_.empty()) {
             const Address a = pending_.back();
             pending_.pop_back();
-            walk(a);
+            walk<kPlain>(a);
         }
     }
 
     // One walk: decodes from a until the flow leaves. Past the first
     // decoded instruction it only replays the registers, for as long as a
-    // value it tracks may still matter.
+    // value it tracks may still matter. With nothing held (most of a walk)
+    // an instruction costs what the tracer's walk pays and one look into
+    // kDeepLooks: only an instruction that makes a value starts the replay.
+    // While a value may be held, an instruction no rule looks at only
+    // moves the registers on.
+    template <bool kPlain>
     void walk(Address a) {
         registers_.forget();
+        bool live = false;  // whether the registers may hold a value: !registers_.empty()
         std::int32_t replayed = 0;
         // A constant in A matters only to a STA the same walk decodes.
         auto replaying = [&] { return !registers_.holdsNoAddress() && ++replayed <= kTrackedSteps; };
-        walkFrom(a, memory_, header_, attributes_, layout_, replaying,
-                 [&](Address at, const DecodedInstruction& instruction, bool decoded) {
-                     const std::uint8_t looks = kDeepLooks[instruction.opcode];
-                     if (!decoded) decode(at, instruction, looks);
-                     // With no value held, the registers can only take one.
-                     if ((looks & (kLooksIndirect | kLooksHandOn)) != 0 && !registers_.empty()) {
-                         if ((looks & kLooksIndirect) != 0 && references_ != nullptr && !decoded)
-                             noteIndirectReference(at, instruction);
-                         if ((looks & kLooksHandOn) != 0) noteHandedValues(instruction);
-                     }
-                     const RegisterOutcome outcome = registers_.apply(instruction, tape_);
-                     if (outcome.event != RegisterEvent::none) {
-                         if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps)
-                             noteTableJumps(at, outcome.table);
-                         addLead(outcome);
-                     }
-                     return (looks & kLooksPchl) == 0;  // a PCHL ends the walk
-                 });
+        walkFrom<!kPlain>(a, memory_, header_, attributes_, layout_, replaying,
+                          [&](Address at, const DecodedInstruction& instruction, bool decoded) {
+                              const std::uint8_t looks = kDeepLooks[instruction.opcode];
+                              if (!decoded) decode<kPlain>(at, instruction, looks);
+                              if (live) {
+                                  if ((looks & kLooksEvent) != 0) {
+                                      replay(at, instruction, looks, decoded);
+                                  } else {
+                                      registers_.apply(instruction, tape_);
+                                  }
+                                  live = !registers_.empty();
+                              } else if ((looks & kLooksMakes) != 0) {
+                                  registers_.applyFully(instruction, tape_);
+                                  live = !registers_.empty();
+                              }
+                              return (looks & kLooksPchl) == 0;  // a PCHL ends the walk
+                          });
+    }
+
+    // The registers' part of an instruction a rule looks at, while a value
+    // may be held.
+    void replay(Address at, const DecodedInstruction& instruction, std::uint8_t looks, bool decoded) {
+        if ((looks & kLooksIndirect) != 0 && references_ != nullptr && !decoded) noteIndirectReference(at, instruction);
+        if ((looks & kLooksHandOn) != 0) noteHandedValues(instruction);
+        const RegisterOutcome outcome = registers_.apply(instruction, tape_);
+        if (outcome.event != RegisterEvent::none) {
+            if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps)
+                noteTableJumps(at, outcome.table);
+            addLead(outcome);
+        }
     }
 
     // What the registers hand on before the instruction runs: HL into the
@@ -202,7 +238,7 @@ private:
         if (attributes_.at(target).isDecoded == 1) {
             openAfter(target);
         } else {
-            watches_[static_cast<std::size_t>(target)] |= kOpened;
+            watch(target, kOpened);
         }
     }
     void openAfter(Address a) {
@@ -226,10 +262,11 @@ private:
 
     // Most instructions only mark; an RST and an instruction a rule waits
     // for go on to decodeWatched, out of the way of the hot walk.
+    template <bool kPlain>
     void decode(Address a, const DecodedInstruction& instruction, std::uint8_t looks) {
-        markDecodedInstruction(a, instruction, header_, attributes_, references_, pending_,
-                               hasNumbers_ && layout_.isNumber(a));
-        if ((looks & kLooksRst) != 0 || watches_[static_cast<std::size_t>(a)] != 0)
+        markDecodedInstruction(a, instruction, header_, attributes_, kPlain ? nullptr : references_, pending_,
+                               !kPlain && hasNumbers_ && layout_.isNumber(a));
+        if ((looks & kLooksRst) != 0 || (watches_ != nullptr && watches_[static_cast<std::size_t>(a)] != 0))
             decodeWatched(a, instruction);
     }
     void decodeWatched(Address a, const DecodedInstruction& instruction) {
@@ -242,6 +279,7 @@ private:
                 leadToCode(handler, true);
             }
         }
+        if (watches_ == nullptr) return;
         const std::uint8_t watched = std::exchange(watches_[static_cast<std::size_t>(a)], std::uint8_t{0});
         if ((watched & kWaiting) != 0) storedInto(a);
         if ((watched & kOpened) != 0) openAfter(a);
@@ -276,7 +314,7 @@ private:
                         leadThroughOperand(instruction, lead.table);
                     } else {
                         stores_.emplace(instruction, lead.table);
-                        watches_[static_cast<std::size_t>(instruction)] |= kWaiting;
+                        watch(instruction, kWaiting);
                     }
                     break;
                 }
@@ -326,10 +364,23 @@ private:
     std::unordered_set<Lead, LeadHash> seen_;
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
     // What waits for the instruction at each address to be decoded: a byte
-    // each, so that the walk's one test per instruction is a load.
+    // each, so that the walk's one test per instruction is a load. Made by
+    // the first watch: most tapes have none, and pay neither the clearing
+    // nor the pages.
     static constexpr std::uint8_t kWaiting = 1;  // a store into its operand
     static constexpr std::uint8_t kOpened = 2;   // a one-byte opcode stored over it
-    std::array<std::uint8_t, kAddressSpace> watches_{};
+    // calloc: memory fresh from the system comes zeroed, not cleared byte by byte.
+    struct FreeBytes {
+        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+    };
+    std::unique_ptr<std::uint8_t[], FreeBytes> watches_;
+    void watch(Address a, std::uint8_t what) {
+        if (watches_ == nullptr) {
+            watches_.reset(static_cast<std::uint8_t*>(std::calloc(kAddressSpace, 1)));
+            if (watches_ == nullptr) throw std::bad_alloc();
+        }
+        watches_[static_cast<std::size_t>(a)] |= what;
+    }
     std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed
     std::vector<std::uint32_t> entered_;  // the same, followed, sorted
 };

@@ -53,18 +53,12 @@ void RegisterState::writeByte(int reg, Tracked value) {
     if (value.holding != Holding::unknown && value.holding != Holding::constant && value.born > lastAddress_)
         lastAddress_ = value.born;
     bytes_[static_cast<std::size_t>(reg)] = value;
-    if (reg < kMemory) pairs_[static_cast<std::size_t>(reg / 2)] = {};
+    noteHeld(reg, value);
+    if (reg < kMemory) {
+        pairs_[static_cast<std::size_t>(reg / 2)] = {};
+        noteHeld(8 + reg / 2, {});
+    }
 }
-
-void RegisterState::writePair(int pair, Tracked value) {
-    if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
-    if (value.holding != Holding::unknown && value.born > lastAddress_) lastAddress_ = value.born;
-    pairs_[static_cast<std::size_t>(pair)] = value;
-    bytes_[static_cast<std::size_t>(2 * pair)] = {};
-    bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};
-}
-
-void RegisterState::killPair(int pair) { writePair(pair, {}); }
 
 RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, std::int32_t step,
                                        LabelRange range) {
@@ -95,10 +89,7 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
         case RegisterOp::clearA: writeByte(kRegisterA, {Holding::constant, false, 0, step}); break;
         case RegisterOp::changeByte: writeByte(effect.reg, {}); break;
         case RegisterOp::loadPair:
-            if (range.contains(instruction.operand))
-                writePair(effect.pair, {Holding::address, false, static_cast<std::uint16_t>(instruction.operand), step});
-            else
-                killPair(effect.pair);
+            loadPair(effect.pair, instruction.operand, step, range);
             break;
         case RegisterOp::addPair: {  // the table is whichever side holds its start
             const Tracked hl = pairValue(kPairHL);
@@ -131,6 +122,8 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
             std::swap(pairs_[kPairDE], pairs_[kPairHL]);
             std::swap(bytes_[2], bytes_[kRegisterH]);
             std::swap(bytes_[3], bytes_[kRegisterL]);
+            for (const int part : {8 + kPairDE, 8 + kPairHL, 2, int{kRegisterH}, 3, int{kRegisterL}})
+                noteHeld(part, part >= 8 ? pairs_[static_cast<std::size_t>(part - 8)] : bytes_[static_cast<std::size_t>(part)]);
             break;
         case RegisterOp::jumpHl: {
             const Tracked hl = pairValue(kPairHL);

@@ -77,6 +77,41 @@ inline constexpr std::array<bool, 256> kMakesValue = [] {
 // a dispatch loads its table a few instructions before it jumps.
 inline constexpr std::int32_t kTrackedSteps = 16;
 
+// The parts of the state an opcode reads or writes, a bit each: the byte
+// registers by number (bits 0-7) and the pairs BC, DE, HL (bits 8-10).
+// kAlways marks the opcodes that change the state whatever it holds: what
+// makes a value (kMakesValue), and CALL and RST, which forget. An opcode
+// whose parts all hold nothing only moves the step on.
+inline constexpr std::uint16_t kAlways = 0x8000;
+inline constexpr std::array<std::uint16_t, 256> kRegisterParts = [] {
+    constexpr auto pairParts = [](int pair) {
+        return static_cast<std::uint16_t>(1U << (8 + pair) | 1U << (2 * pair) | 1U << (2 * pair + 1));
+    };
+    constexpr auto byteParts = [](int reg) {
+        return static_cast<std::uint16_t>(reg < kMemory ? 1U << reg | 1U << (8 + reg / 2) : 1U << reg);
+    };
+    std::array<std::uint16_t, 256> parts{};
+    for (std::size_t op = 0; op < 256; ++op) {
+        using enum RegisterOp;
+        const RegisterEffect& effect = kRegisterEffects[op];
+        std::uint16_t& p = parts[op];
+        switch (effect.op) {
+            case none: break;
+            case move: p = byteParts(effect.reg) | (effect.source == kMemory ? pairParts(kPairHL) : byteParts(effect.source) & 0xFF); break;
+            case loadByte: case changeByte: p = byteParts(effect.reg); break;
+            case addPair:
+                p = pairParts(kPairHL);
+                if (effect.pair != kPairSP && effect.pair != kPairHL) p |= pairParts(effect.pair);
+                break;
+            case stepPair: case storeHl: case loseHl: case popPair: case jumpHl: p = pairParts(effect.pair); break;
+            case exchange: p = pairParts(kPairDE) | pairParts(kPairHL); break;
+            case clearA: case loadPair: case call: break;
+        }
+        if (kMakesValue[op] || effect.op == call) p = kAlways;
+    }
+    return parts;
+}();
+
 // The registers along the walks, one instruction (one step) at a time.
 // Values carry the step that made them and age out, so forgetting
 // everything is moving the step on rather than clearing the registers.
@@ -95,15 +130,23 @@ public:
     RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
         // With nothing held, only LXI and what sets A make a value; the rest cannot matter.
         if (empty() && !kMakesValue[instruction.opcode]) return {};
-        if (kLeavesRegisters[instruction.opcode] || writesOnlyUnknowns(kRegisterEffects[instruction.opcode])) {
+        if ((held_ & kRegisterParts[instruction.opcode]) == 0) {
             ++step_;
             return {};
         }
         return applyFully(instruction, range);
     }
     // The same without the shortcuts for instructions that cannot matter.
+    // LXI and CALL, most of what gets here, are done in place.
     RegisterOutcome applyFully(const DecodedInstruction& instruction, LabelRange range) {
-        const RegisterOutcome outcome = applyAt(instruction, step_, range);
+        const RegisterOp op = kRegisterEffects[instruction.opcode].op;
+        RegisterOutcome outcome;
+        if (op == RegisterOp::loadPair)
+            loadPair(kRegisterEffects[instruction.opcode].pair, instruction.operand, step_, range);
+        else if (op == RegisterOp::call)
+            forget();
+        else
+            outcome = applyAt(instruction, step_, range);
         ++step_;
         return outcome;
     }
@@ -126,24 +169,35 @@ private:
     // BC, DE, HL.
     std::array<Tracked, 3> pairs_{};
 
+    // The parts (as kRegisterParts numbers them) that hold something, fresh
+    // or not, and kAlways.
+    std::uint16_t held_ = kAlways;
+
     Tracked pairValue(int pair) const;
-    // Whether the instruction only writes "unknown" over a register (and
-    // its pair) that holds nothing: an arithmetic result or a MOV from a
-    // register that holds nothing. What holds nothing is all zeros, so the
-    // full step would change nothing but the step.
-    bool writesOnlyUnknowns(const RegisterEffect& effect) const {
-        if (effect.op == RegisterOp::move) {
-            if (effect.source == kMemory || bytes_[effect.source].holding != Holding::unknown) return false;
-        } else if (effect.op != RegisterOp::changeByte) {
-            return false;
-        }
-        return bytes_[effect.reg].holding == Holding::unknown &&
-               (effect.reg >= kMemory || pairs_[static_cast<std::size_t>(effect.reg / 2)].holding == Holding::unknown);
-    }
     RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);
-    void writePair(int pair, Tracked value);
-    void killPair(int pair);
+    void writePair(int pair, Tracked value) {
+        if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
+        if (value.holding != Holding::unknown && value.born > lastAddress_) lastAddress_ = value.born;
+        pairs_[static_cast<std::size_t>(pair)] = value;
+        bytes_[static_cast<std::size_t>(2 * pair)] = {};
+        bytes_[static_cast<std::size_t>(2 * pair + 1)] = {};
+        noteHeld(8 + pair, value);
+        noteHeld(2 * pair, {});
+        noteHeld(2 * pair + 1, {});
+    }
+    void killPair(int pair) { writePair(pair, {}); }
+    // LXI: an address of the tape, or nothing followed.
+    void loadPair(int pair, Address operand, std::int32_t step, LabelRange range) {
+        if (range.contains(operand))
+            writePair(pair, {Holding::address, false, static_cast<std::uint16_t>(operand), step});
+        else
+            killPair(pair);
+    }
+    void noteHeld(int part, const Tracked& value) {
+        const auto bit = static_cast<std::uint16_t>(1U << part);
+        held_ = static_cast<std::uint16_t>(value.holding != Holding::unknown ? held_ | bit : held_ & ~bit);
+    }
 };
 
 }  // namespace tapelist
