@@ -442,8 +442,9 @@ void roomAhead(List& list, std::size_t bytesLeft, std::size_t shortest, std::siz
 // the table of who holds them.
 void roomForNames(Guide& guide, std::size_t bytesLeft) {
     constexpr std::size_t kShortest = 6;  // "l 0 a" and its end
-    if (guide.names.size() < guide.names.capacity()) return;
-    roomAhead(guide.names, bytesLeft, kShortest, static_cast<std::size_t>(kAddressSpace));
+    constexpr auto kMost = static_cast<std::size_t>(kAddressSpace);
+    if (guide.names.size() < guide.names.capacity() || guide.names.size() >= kMost) return;
+    roomAhead(guide.names, bytesLeft, kShortest, kMost);
     guide.heldNames.reserve(guide.names, guide.names.capacity());
 }
 
