@@ -115,6 +115,21 @@ inline char* putDecimal(char* p, std::uint16_t value) {
     return p + 1;
 }
 
+// The same for a number below 10^8 (a line number of a control file, say),
+// its digits counted first and then written a pair at a time from the last.
+inline char* putLargeDecimal(char* p, std::uint32_t value) {
+    if (value < 10000) return putDecimal(p, static_cast<std::uint16_t>(value));
+    const int digits = value < 100000 ? 5 : value < 1000000 ? 6 : value < 10000000 ? 7 : 8;
+    char* at = p + digits;
+    for (int left = digits; left > 1; left -= 2) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (digits % 2 != 0) *p = static_cast<char>('0' + value);
+    return p + digits;
+}
+
 // Appends what put writes, at most `most` characters, in place when the
 // text has room for them, else cut to the room as append() does.
 template <class Put>
