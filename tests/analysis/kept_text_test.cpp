@@ -102,7 +102,7 @@ TEST(KeptText, TextsOfAPieceAreCopiedWhateverTheirLengthAndPlace) {
             }
     for (const auto& [view, text] : views) ASSERT_EQ(view, text);
 
-    const std::string file = "; 4000 c\n";
+    const std::string file = "; 4000 c\n# and a line after it\n";
     platform::LargeBuffer bytes(file.size());
     std::memcpy(bytes.data(), file.data(), file.size());
     const std::string_view held = kept.hold(std::move(bytes), file.size());
