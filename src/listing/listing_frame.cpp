@@ -135,19 +135,47 @@ void writeTextCommentLines(OutputBuffer& out, const RunOptions& options, std::st
         writeEchoedCommentLines(out, options, utf8);
 }
 
+// The comment line "; TEXT" of a text of 1 to kOneCommentLine bytes, all
+// printable ASCII, copied into the output block as it is checked, eight
+// bytes at a time; false, with nothing written, for any other text.
+bool putPlainCommentLine(OutputBuffer& out, std::string_view text) {
+    const std::size_t n = text.size();
+    if (n - 1 >= kOneCommentLine) return false;  // also for the empty text
+    char* const line = out.reserve(n + 4);
+    const char* const from = text.data();
+    std::memcpy(line, "; ", 2);
+    char* const to = line + 2;
+    if (n >= 8) {
+        std::uint64_t unprintable = 0;
+        for (std::size_t at = 0; at + 8 <= n; at += 8) {
+            unprintable |= unprintableBits(from + at);
+            std::memcpy(to + at, from + at, 8);
+        }
+        // The last eight bytes again, which takes in a part of fewer than eight.
+        unprintable |= unprintableBits(from + n - 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+        if (unprintable != 0) return false;
+    } else {
+        for (std::size_t at = 0; at < n; ++at) {
+            const char c = from[at];
+            if (c < 0x20 || c >= 0x7F) return false;
+            to[at] = c;
+        }
+    }
+    std::memcpy(to + n, "\r\n", 2);
+    out.commit(n + 4);
+    return true;
+}
+
 // The comment lines of a to last, the bytes of one line, in address order
 // and at each address in the order given: those of an instruction's
 // operand bytes go before it with its own.
 void writeCommentLines(const ListingContext& context, Address a, Address last) {
-    if (!context.guide.hasCommentsIn(a, last)) return;
     const bool columns = showsColumns(context.options);
     for (const GuideComment* comment : context.guide.commentsIn(a, last)) {
         const std::string_view text = comment->text();
         // Most often a line of printable ASCII without columns.
-        if (!columns && !text.empty() && text.size() <= kOneCommentLine && echoesAsItStands(text))
-            composeOneCommentLine(context.out, text);
-        else
-            writeTextCommentLines(context.out, context.options, text);
+        if (columns || !putPlainCommentLine(context.out, text)) writeTextCommentLines(context.out, context.options, text);
     }
 }
 
@@ -179,14 +207,20 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     if (context.guide.hasMeanings())
         if (const std::string_view* meaning = context.guide.listedMeaningAt(a))
             writeTextCommentLines(context.out, context.options, *meaning);
-    writeCommentLines(context, a, last);
+    if (context.guide.hasCommentsIn(a, last)) writeCommentLines(context, a, last);
     if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());
 }
 
+// How the walk of the body looks for the guide's comment lines: not at all
+// (none), near the next address with one (a few, as the gap rule adds), or
+// at every address (many).
+enum class CommentLook { none, next, everyAddress };
+
 // Returns whether the walk wrote the START: label. places names the
 // referring places under --xref, and is null without it.
-bool writeBody(const ListingContext& context, const PlaceNames* places) {
+template <CommentLook kLook>
+[[gnu::noinline]] bool writeBodyLines(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
     // What is the same for every line of the run, asked once.
@@ -194,11 +228,14 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const bool byteByByte = listsDataByteByByte(context);
     // No label has guide lines or a name: each is written as writeLabelLine()
     // writes it then, without asking the guide about each.
-    const bool bareLabels = plainLines && !context.guide.hasComments() && !context.guide.hasMeanings() &&
+    const bool bareLabels = kLook == CommentLook::none && plainLines && !context.guide.hasMeanings() &&
                             !context.guide.hasNames();
     bool wroteStart = false;
     Address i = header.start;
     bool afterData = false;  // the walk listed i - 1 as data
+    // Under CommentLook::next, at most the first address from i on with
+    // comment lines: an instruction is at most three bytes.
+    Address nextComment = kLook == CommentLook::next ? context.guide.nextCommentFrom(i) : kAddressSpace;
     do {
         if (i == header.run) {
             context.out.append("\r\nSTART:\r\n");
@@ -209,12 +246,16 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         const bool instruction = listsAsInstruction(i, context.memory, header, attributes, context.guide);
         if (bareLabels) {
             if (attributes.at(i).isLabel == 1) writeBareLabelLine(context, places, i);
-        } else if (attributes.at(i).isLabel == 1 || context.guide.hasComments()) {
+        } else if (attributes.at(i).isLabel == 1 || kLook == CommentLook::everyAddress ||
+                   (kLook == CommentLook::next && nextComment <= i + 2)) {
             const Address last = instruction ? i + kOpcodeLengths[context.memory.byteAt(i)] - 1 : i;
             if (attributes.at(i).isLabel == 1)
                 writeLabelLine(context, places, i, last, plainLines);
-            else if (context.guide.hasCommentsIn(i, last))
+            else if (kLook == CommentLook::everyAddress ? context.guide.hasCommentsIn(i, last) : nextComment <= last)
                 writeCommentLines(context, i, last);
+            // The comments of i..last are written: the next lies past last.
+            if (kLook == CommentLook::next && nextComment <= last)
+                nextComment = context.guide.nextCommentFrom(last + 1);
         }
         if (instruction) {
             i += writeInstruction(context, i, places, plainLines);
@@ -225,6 +266,16 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         }
     } while (i <= header.end);
     return wroteStart;
+}
+
+bool writeBody(const ListingContext& context, const PlaceNames* places) {
+    const GuideLayout& guide = context.guide;
+    if (!guide.hasComments()) return writeBodyLines<CommentLook::none>(context, places);
+    // Comments at one address in 16 or more: a look at each address costs
+    // less than finding the next.
+    const auto addresses = static_cast<std::size_t>(context.header.end - context.header.start + 1);
+    if (guide.commentCount() * 16 >= addresses) return writeBodyLines<CommentLook::everyAddress>(context, places);
+    return writeBodyLines<CommentLook::next>(context, places);
 }
 
 }  // namespace
