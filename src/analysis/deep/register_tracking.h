@@ -146,7 +146,7 @@ public:
         else if (op == RegisterOp::call)
             forget();
         else
-            outcome = applyAt(instruction, step_, range);
+            outcome = applyAt(instruction.opcode, instruction.operand, step_, range);
         ++step_;
         return outcome;
     }
@@ -174,7 +174,8 @@ private:
     std::uint16_t held_ = kAlways;
 
     Tracked pairValue(int pair) const;
-    RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
+    // The opcode and operand apart, so that the walk keeps them in registers.
+    RegisterOutcome applyAt(std::uint8_t opcode, Address operand, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);
     void writePair(int pair, Tracked value) {
         if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
