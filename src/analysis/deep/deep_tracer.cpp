@@ -192,10 +192,11 @@ private:
                               [&](Address at, const DecodedInstruction& instruction, bool decoded) {
                                   const std::uint8_t looks = kDeepLooks[instruction.opcode];
                                   if (!decoded) decode(at, instruction, looks);
+                                  // Something is held: the stretch ends when nothing is.
                                   if ((looks & kLooksEvent) != 0)
                                       replay(at, instruction.opcode, instruction.operand, decoded);
                                   else
-                                      registers_.apply(instruction, tape_);
+                                      registers_.applyHeld(instruction, tape_);
                                   if ((looks & kLooksPchl) != 0) return false;  // a PCHL ends the walk
                                   if (registers_.empty()) {
                                       resume = after(at, instruction);
@@ -217,7 +218,7 @@ private:
         const std::uint8_t looks = kDeepLooks[opcode];
         if ((looks & kLooksIndirect) != 0 && references_ != nullptr && !decoded) noteIndirectReference(at, instruction);
         if ((looks & kLooksHandOn) != 0) noteHandedValues(instruction);
-        const RegisterOutcome outcome = registers_.apply(instruction, tape_);
+        const RegisterOutcome outcome = registers_.applyHeld(instruction, tape_);
         if (outcome.event != RegisterEvent::none) {
             if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps)
                 noteTableJumps(at, outcome.table);

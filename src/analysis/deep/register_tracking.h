@@ -130,6 +130,11 @@ public:
     RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
         // With nothing held, only LXI and what sets A make a value; the rest cannot matter.
         if (empty() && !kMakesValue[instruction.opcode]) return {};
+        return applyHeld(instruction, range);
+    }
+    // The same while something may be held (!empty()), as the replay
+    // knows: the look at empty() left out.
+    RegisterOutcome applyHeld(const DecodedInstruction& instruction, LabelRange range) {
         if ((held_ & kRegisterParts[instruction.opcode]) == 0) {
             ++step_;
             return {};
