@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/held_names.h"
 #include "analysis/kept_text.h"
 #include "platform/large_blocks.h"
 #include "tape/memory_image.h"
@@ -87,6 +89,14 @@ struct GuideNumber {
     GuideOrigin origin;
 };
 
+// An entry whose name another address held when it was given: it changed
+// nothing, and the guide's names are not to be used.
+struct TakenName {
+    GuideOrigin origin;
+    std::string_view name;
+    Address holder = 0;
+};
+
 struct GuideComment {
     Address address = 0;
     // Without the "; ", in UTF-8 or ASCII as given: a view of characters
@@ -102,7 +112,9 @@ struct Guide {
     // The lists a large control file makes long keep their entries in large
     // blocks (see platform/large_blocks.h).
     GuideList<GuideRange> ranges;
-    GuideList<GuideName> names;  // a later name for the same address replaces the earlier
+    // One entry for each named address, the name in force: a later entry
+    // for an address replaces the earlier in its place (see giveName).
+    GuideList<GuideName> names;
     KeptText texts;              // the characters of the names, meanings and comments
     GuideList<GuideComment> comments;
     GuideList<GuideNumber> numbers;
@@ -113,6 +125,20 @@ struct Guide {
     bool xref = false;  // the "xref" directive: who refers to each label, before it
     bool koi7 = false;  // the "koi7" directive: text lines end with the screen's reading
     int bytesPerLine = 0;  // "bytes N": data no range decides, N to a line; 0 when not given
+
+    // Which address holds each name of names: made as the names are given.
+    HeldNames heldNames;
+    // The first entry given whose name was held by another address.
+    std::optional<TakenName> takenName;
+
+    // Gives a name entry, in the order of the control files: it takes the
+    // place of the earlier entry of its address, unless another address
+    // holds its name (then it changes nothing, and the first such entry
+    // is noted in takenName).
+    void giveName(const GuideName& entry) {
+        const int holder = heldNames.give(names, entry);
+        if (holder >= 0 && !takenName) takenName = TakenName{entry.origin, entry.name, holder};
+    }
 
     // The origin of the first line of a file read into the guide.
     GuideOrigin startOfFile(std::string name) {

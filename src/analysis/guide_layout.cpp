@@ -80,24 +80,25 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     }
 
     if (!guide.names.empty()) {
-        // A bit for each named address, and from the bits the place of each
-        // address's name: the list is made once at its size, and each name
-        // written to its place, a later one over the earlier.
+        // A bit for each named address and the index of its entry, a later
+        // entry over the earlier; only the named addresses' indices are
+        // written and read. Then the entries in address order, from the bits.
         named_.assign(kAddressSpace / 64, 0);
-        for (const GuideName& named : guide.names)
-            if (named.address >= 0 && named.address < kAddressSpace)
-                named_[static_cast<std::size_t>(named.address) / 64] |= std::uint64_t{1} << (named.address % 64);
-        namedBefore_.resize(named_.size());
-        std::uint32_t before = 0;
-        for (std::size_t word = 0; word < named_.size(); ++word) {
-            namedBefore_[word] = before;
-            before += static_cast<std::uint32_t>(std::popcount(named_[word]));
+        entryOf_ = std::make_unique_for_overwrite<std::uint32_t[]>(kAddressSpace);
+        for (std::size_t i = 0; i < guide.names.size(); ++i) {
+            const Address a = guide.names[i].address;
+            if (a < 0 || a >= kAddressSpace) continue;
+            named_[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
+            entryOf_[static_cast<std::size_t>(a)] = static_cast<std::uint32_t>(i);
         }
-        names_.resize(before);
-        for (const GuideName& named : guide.names)
-            if (named.address >= 0 && named.address < kAddressSpace)
-                names_[placeOf(named.address)] = {named.address, &named.name, &named.meaning, &named.origin, named.meaningListed};
-        for (const Named& named : names_) hasMeanings_ = hasMeanings_ || named.meaningListed;
+        names_.reserve(std::min(guide.names.size(), static_cast<std::size_t>(kAddressSpace)));
+        for (std::size_t word = 0; word < named_.size(); ++word)
+            for (std::uint64_t bits = named_[word]; bits != 0; bits &= bits - 1) {
+                const std::size_t a = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                const GuideName& named = guide.names[entryOf_[a]];
+                names_.push_back(&named);
+                hasMeanings_ = hasMeanings_ || named.meaningListed;
+            }
     }
 
     if (!guide.comments.empty()) comments_ = CommentIndex(guide.comments);
@@ -107,19 +108,6 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     for (const GuideNumber& number : guide.numbers)
         if (number.address >= 0 && number.address < kAddressSpace)
             numbers_[static_cast<std::size_t>(number.address) / 64] |= std::uint64_t{1} << (number.address % 64);
-}
-
-const GuideLayout::Named* GuideLayout::namedAt(Address a) const {
-    if (names_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
-    if ((named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0) return nullptr;
-    return &names_[placeOf(a)];
-}
-
-std::size_t GuideLayout::placeOf(Address a) const {
-    // The names of the words before, and the bits below a's in its word.
-    const std::size_t word = static_cast<std::size_t>(a) / 64;
-    const std::uint64_t bit = std::uint64_t{1} << (a % 64);
-    return namedBefore_[word] + static_cast<std::size_t>(std::popcount(named_[word] & (bit - 1)));
 }
 
 CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comments.data()), count_(comments.size()) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -160,27 +161,26 @@ public:
 
     // The name given to a, or null.
     const std::string_view* nameAt(Address a) const {
-        const Named* named = namedAt(a);
-        return named != nullptr ? named->name : nullptr;
+        const GuideName* named = namedAt(a);
+        return named != nullptr ? &named->name : nullptr;
     }
     // The meaning the listing writes for the name given to a ("l A NAME ;
     // TEXT"), or null.
     const std::string_view* listedMeaningAt(Address a) const {
-        const Named* named = namedAt(a);
-        return named != nullptr && named->meaningListed ? named->meaning : nullptr;
+        const GuideName* named = namedAt(a);
+        return named != nullptr && named->meaningListed ? &named->meaning : nullptr;
     }
-    // Every named address with its name, in address order; the meaning and
-    // origin are those of the name in force.
-    struct Named {
-        Address address;
-        const std::string_view* name;
-        const std::string_view* meaning;  // empty when none was given
-        const GuideOrigin* origin;
-        bool meaningListed;          // given on the l line: the listing writes it
-    };
-    std::span<const Named> names() const { return names_; }
-    // The name and meaning given to a, or null.
-    const Named* namedAt(Address a) const;
+    // The entries of the names in force, in address order.
+    auto names() const {
+        return std::views::transform(std::span<const GuideName* const>(names_),
+                                     [](const GuideName* named) -> const GuideName& { return *named; });
+    }
+    // The entry of the name in force at a, or null.
+    const GuideName* namedAt(Address a) const {
+        if (names_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
+        if ((named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0) return nullptr;
+        return &guide_->names[entryOf_[static_cast<std::size_t>(a)]];
+    }
 
     // The comment lines at a, in the order given. An address of the space
     // without one costs a look at its bit.
@@ -224,16 +224,15 @@ public:
     bool hasMeanings() const { return hasMeanings_; }
 
 private:
-    // The place of a named address a (0..FFFF) in names_.
-    std::size_t placeOf(Address a) const;
-
     const Guide* guide_ = nullptr;
     // Per address: the index of the deciding range, where marks_ has kDecided.
     std::unique_ptr<std::int32_t[]> owner_;
     std::vector<std::uint8_t> marks_;  // per address: kDecided, kData; 2 bytes of 0 after
-    GuideList<Named> names_;             // sorted by address, one per address
-    std::vector<std::uint64_t> named_;   // a bit per address that has a name
-    std::vector<std::uint32_t> namedBefore_;  // per word of named_: the names of the words before it
+    std::vector<const GuideName*> names_;  // in address order, one for each named address
+    std::vector<std::uint64_t> named_;     // a bit for each address that has a name
+    // For each address with a bit in named_: the index of its entry in the
+    // guide's names (a later entry for the address over the earlier).
+    std::unique_ptr<std::uint32_t[]> entryOf_;
     CommentIndex comments_;
     CommentIndex lineComments_;
     std::vector<std::uint64_t> numbers_;  // a bit per address given with "n"; empty without

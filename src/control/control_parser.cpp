@@ -8,7 +8,6 @@
 
 #include "control/address_text.h"
 #include "control/directives.h"
-#include "control/held_names.h"
 #include "control/line_splitter.h"
 #include "control/name_rules.h"
 #include "platform/cp1251.h"
@@ -218,18 +217,6 @@ int paletteByte(LineCursor& cursor) {
     return value;
 }
 
-void addName(Guide& guide, Address address, std::string_view name, std::string_view meaning,
-             const GuideOrigin& origin, LineCursor& cursor) {
-    if (name.empty()) cursor.fail("a name is missing after the address");
-    if (const std::optional<std::string> problem = nameProblem(name))
-        cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
-    guide.names.push_back({.address = address,
-                           .meaningListed = !meaning.empty(),
-                           .origin = origin,
-                           .name = guide.texts.keep(name),
-                           .meaning = guide.texts.keep(meaning)});
-}
-
 // The meaning a "# NAME: meaning" remark gives the name, "" when the
 // remark is about something else.
 std::string_view meaningFrom(std::string_view remark, std::string_view name) {
@@ -243,8 +230,24 @@ std::string_view meaningFrom(std::string_view remark, std::string_view name) {
     return remark;
 }
 
-// ascii: the line holds no byte above 7F, so it is UTF-8 as it stands.
-void parseLine(std::string_view line, bool ascii, GuideOrigin origin, Guide& guide, IncludeReader* includes) {
+// meaning: the TEXT of "l A NAME ; TEXT"; else the remark (the # line just
+// before) may give one.
+void addName(Guide& guide, Address address, std::string_view name, std::string_view meaning,
+             std::string_view remark, const GuideOrigin& origin, LineCursor& cursor) {
+    if (name.empty()) cursor.fail("a name is missing after the address");
+    if (const std::optional<std::string> problem = nameProblem(name))
+        cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
+    guide.giveName({.address = address,
+                    .meaningListed = !meaning.empty(),
+                    .origin = origin,
+                    .name = guide.texts.keep(name),
+                    .meaning = guide.texts.keep(meaning.empty() ? meaningFrom(remark, name) : meaning)});
+}
+
+// ascii: the line holds no byte above 7F, so it is UTF-8 as it stands;
+// remark: the # line just before it.
+void parseLine(std::string_view line, bool ascii, std::string_view remark, GuideOrigin origin, Guide& guide,
+               IncludeReader* includes) {
     LineCursor cursor(line, guide, origin);
     if (!ascii && !isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
     const std::string_view word = cursor.word();
@@ -273,7 +276,7 @@ void parseLine(std::string_view line, bool ascii, GuideOrigin origin, Guide& gui
             const std::string_view name = cursor.word(';');
             const std::string_view meaning = cursor.takes(';') ? cursor.rest() : std::string_view();
             cursor.expectEnd();
-            addName(guide, address, name, meaning, origin, cursor);
+            addName(guide, address, name, meaning, remark, origin, cursor);
             break;
         }
         case Directive::number: {
@@ -368,11 +371,11 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     if (name.size() > kLongestName || nameCharactersFrom(name.data(), readable) < name.size() ||
         (name[0] >= '0' && name[0] <= '9') || refused.mayRefuse(name))
         return false;
-    guide.names.push_back({.address = address,
-                           .meaningListed = false,
-                           .origin = origin,
-                           .name = guide.texts.keep(name),
-                           .meaning = guide.texts.keep(meaningFrom(remark, name))});
+    guide.giveName({.address = address,
+                    .meaningListed = false,
+                    .origin = origin,
+                    .name = guide.texts.keep(name),
+                    .meaning = guide.texts.keep(meaningFrom(remark, name))});
     return true;
 }
 
@@ -394,11 +397,22 @@ bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& 
 // their kind takes at least `shortest` bytes), made when the list is full:
 // a large file of names or comments is not copied as its list grows, and
 // the pages of the room it does not use are never touched.
+// most: the list never holds more.
 template <class Entry>
-void roomAhead(GuideList<Entry>& list, std::size_t bytesLeft, std::size_t shortest) {
+void roomAhead(GuideList<Entry>& list, std::size_t bytesLeft, std::size_t shortest,
+               std::size_t most = static_cast<std::size_t>(-1)) {
     constexpr std::size_t kLargeText = 64 * 1024;
-    if (list.size() < list.capacity() || bytesLeft < kLargeText) return;
-    list.reserve(std::max(2 * list.capacity(), list.size() + bytesLeft / shortest + 1));
+    if (list.size() < list.capacity() || list.size() >= most || bytesLeft < kLargeText) return;
+    list.reserve(std::min(most, std::max(2 * list.capacity(), list.size() + bytesLeft / shortest + 1)));
+}
+
+// The same for the names, which are one for each address at most, and for
+// the table of who holds them.
+void roomForNames(Guide& guide, std::size_t bytesLeft) {
+    constexpr std::size_t kShortest = 6;  // "l 0 a" and its end
+    if (guide.names.size() < guide.names.capacity()) return;
+    roomAhead(guide.names, bytesLeft, kShortest, static_cast<std::size_t>(kAddressSpace));
+    guide.heldNames.reserve(guide.names, guide.names.capacity());
 }
 
 }  // namespace
@@ -447,7 +461,7 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
         }
         const std::size_t bytesLeft = static_cast<std::size_t>(text.data() + text.size() - line.data());
         if (line[0] == 'l') {
-            roomAhead(guide.names, bytesLeft, 6);  // "l 0 a" and its end
+            roomForNames(guide, bytesLeft);
             if (refused == nullptr) refused = &refusedWordShapes();
             if (readPlainNameLine(line, text.data() + text.size(), *refused, remark, origin, guide)) {
                 remark = {};
@@ -463,28 +477,17 @@ void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, I
             remark = {};
             continue;
         }
-        // An l line's name; an include adds names of its own file.
-        const bool nameLine = line.size() > 1 && line[0] == 'l' && isSpace(line[1]);
-        const std::size_t names = nameLine ? guide.names.size() : 0;
-        parseLine(line, next.ascii, origin, guide, includes);
-        if (nameLine && guide.names.size() == names + 1)
-            if (!guide.names.back().meaningListed)
-                guide.names.back().meaning = guide.texts.keep(meaningFrom(remark, guide.names.back().name));
+        parseLine(line, next.ascii, remark, origin, guide, includes);
         remark = {};
     }
 }
 
 void checkGuideNames(const Guide& guide) {
     // A later name for the same address replaces the earlier one; a name
-    // stays unique among the names in force: time linear in the names. One
-    // name or none can clash with nothing, and most runs have none.
-    if (guide.names.size() < 2) return;
-    HeldNames held(std::span<const GuideName>(guide.names.data(), guide.names.size()));
-    for (std::size_t index = 0; index < guide.names.size(); ++index)
-        if (const int holder = held.give(index); holder >= 0) {
-            const GuideName& entry = guide.names[index];
-            throw ControlError(placedMessage(guide, entry.origin, join({"'", entry.name, "' already names ", hex4(holder)})));
-        }
+    // stays unique among the names in force. The names were checked as
+    // they were given; the first one taken is the error.
+    if (const std::optional<TakenName>& taken = guide.takenName)
+        throw ControlError(placedMessage(guide, taken->origin, join({"'", taken->name, "' already names ", hex4(taken->holder)})));
 }
 
 

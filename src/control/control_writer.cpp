@@ -137,11 +137,11 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
 
     // The names, numbers and comments in force that no given file holds.
     const std::string name(wordOf(Directive::name));
-    for (const GuideLayout::Named& named : guide.names()) {
-        if (isGiven(*named.origin)) continue;
+    for (const GuideName& named : guide.names()) {
+        if (isGiven(named.origin)) continue;
         std::string line = name + " " + hex4(named.address) + " ";
-        line.append(*named.name);
-        if (named.meaningListed) line.append(" ; ").append(*named.meaning);
+        line.append(named.name);
+        if (named.meaningListed) line.append(" ; ").append(named.meaning);
         appendLine(text, line);
     }
     for (Address a = header.start; a <= header.end; ++a)

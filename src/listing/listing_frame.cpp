@@ -62,7 +62,7 @@ bool isUsed(const std::vector<std::uint64_t>& used, Address a) {
 // the body to tell whether the listing uses it.
 bool equatesWaitForUse(const ListingContext& context) {
     if (!context.guide.hasMeanings()) return false;
-    for (const GuideLayout::Named& named : context.guide.names())
+    for (const GuideName& named : context.guide.names())
         if (named.meaningListed && !insideTape(context, named.address)) return true;
     return false;
 }
@@ -72,18 +72,18 @@ bool equatesWaitForUse(const ListingContext& context) {
 // when no name has one) says the listing uses it.
 void writeEquates(const ListingContext& context, const std::vector<std::uint64_t>* used) {
     bool any = false;
-    for (const GuideLayout::Named& named : context.guide.names()) {
+    for (const GuideName& named : context.guide.names()) {
         if (insideTape(context, named.address)) continue;
         if (named.meaningListed && used != nullptr && !isUsed(*used, named.address)) continue;
         LineText line;
-        line.append(*named.name);
+        line.append(named.name);
         line.append(" = $");
         appendHex4(line, static_cast<std::uint16_t>(named.address));
         if (!named.meaningListed) {
             line.append("\r\n");
             appendLine(context.out, line);
         } else {
-            composeLine(context.out, {}, line.view(), nullptr, echoedText(*named.meaning));
+            composeLine(context.out, {}, line.view(), nullptr, echoedText(named.meaning));
         }
         any = true;
     }

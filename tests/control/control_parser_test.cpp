@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CrLfAfterCrAlone", "\r\r\n\n\rc 4000\r\n\r", "c 4000-4000 @5\n"},
         ReadCase{"ByteOrderMarkNoFinalLineEnd", "\xEF\xBB\xBF" "c 4000", "c 4000-4000 @1\n"},
         ReadCase{"LaterNameOfAnAddressFreesTheEarlier", "l 4000 Old\nl 4000 New\nl 5000 Old\n",
-                 "l 4000 Old\nl 4000 New\nl 5000 Old\n"},
+                 "l 4000 New\nl 5000 Old\n"},
         ReadCase{"DataPointers", "d 4000-4007\n", "d 4000-4007 @1\n"},
         ReadCase{"Number", "n 4003\nn $4010\n", "n 4003 @1\nn 4010 @2\n"},
         ReadCase{"EndOfLineComment", "e  4000   the count, in bytes  \ne 4001\ne 4002 Рахунок; 2\n",

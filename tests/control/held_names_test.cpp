@@ -1,5 +1,5 @@
 // The table of names in force: against plain maps over long runs of
-// entries, with names of every length up to 64 and many that hash alike
+// entries (who holds each name, and the list of the names in force), with names of every length up to 64 and many that hash alike
 // in their first word; and the name check that reads it, over a control
 // file that renames the same addresses again and again.
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "control/control_parser.h"
-#include "control/held_names.h"
+#include "analysis/held_names.h"
 
 namespace tapelist {
 namespace {
@@ -45,7 +45,8 @@ TEST(HeldNames, AgreeWithMapsOverLongRunsOfEntries) {
         }
     }
     for (std::size_t i = 0; i < entries.size(); ++i) entries[i].name = texts[i];
-    HeldNames held(entries);
+    HeldNames held;
+    std::vector<GuideName> inForce;
     std::map<std::string, Address> holderOf;
     std::map<Address, std::string> nameAt;
     int refused = 0;
@@ -63,9 +64,12 @@ TEST(HeldNames, AgreeWithMapsOverLongRunsOfEntries) {
             holderOf[name] = address;
         }
         refused += expected >= 0;
-        ASSERT_EQ(held.give(i), expected) << name << " for " << address << " at entry " << i;
+        ASSERT_EQ(held.give(inForce, entries[i]), expected) << name << " for " << address << " at entry " << i;
     }
     EXPECT_GT(refused, 1000);  // the run has clashes to find
+    // One entry for each named address, with its name in force.
+    ASSERT_EQ(inForce.size(), nameAt.size());
+    for (const GuideName& entry : inForce) EXPECT_EQ(entry.name, nameAt.at(entry.address)) << entry.address;
 }
 
 TEST(HeldNames, HashAndCompareEveryCharacter) {

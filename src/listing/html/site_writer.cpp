@@ -57,8 +57,8 @@ bool isOutsideName(const Site& site, Address a) {
 std::string_view meaningOf(const Site& site, Address a) {
     const auto comments = site.listing.guide.commentsAt(a);
     if (!comments.empty()) return comments.front()->text;
-    const GuideLayout::Named* named = site.listing.guide.hasNames() ? site.listing.guide.namedAt(a) : nullptr;
-    return named != nullptr ? std::string_view(*named->meaning) : std::string_view{};
+    const GuideName* named = site.listing.guide.hasNames() ? site.listing.guide.namedAt(a) : nullptr;
+    return named != nullptr ? std::string_view(named->meaning) : std::string_view{};
 }
 
 void putLabel(OutputBuffer& out, const Site& site, Address a) {
@@ -534,16 +534,16 @@ void putStrings(OutputBuffer& out, const Site& site) {
 
 void putOutsideNames(OutputBuffer& out, const Site& site) {
     putTableHead(out, "names", "Names outside the tape", {"name", "address", "meaning"});
-    for (const GuideLayout::Named& named : site.listing.guide.names()) {
+    for (const GuideName& named : site.listing.guide.names()) {
         if (!isOutsideName(site, named.address)) continue;
         out.append("<tr id=\"n");
         putHex4(out, named.address);
         out.append("\"><td class=\"mono\">");
-        putText(out, *named.name);
+        putText(out, named.name);
         out.append("</td><td class=\"mono\">");
         putHex4(out, named.address);
         out.append("</td>");
-        putMeaningCell(out, *named.meaning);
+        putMeaningCell(out, named.meaning);
         out.append("</tr>\n");
     }
     out.append("</table>\n");
