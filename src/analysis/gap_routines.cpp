@@ -15,6 +15,13 @@ constexpr std::uint8_t kPchl = 0xE9;
 
 bool isRst(std::uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
 
+// Whether an LXI, LDA, STA, LHLD or SHLD the trace decoded names the byte:
+// the marks of the operands' targets, the same bytes as the references of
+// those instructions.
+bool namedByOperand(const AddressAttributes& marks) {
+    return (marks.lxiTarget | marks.ldaTarget | marks.staTarget | marks.lhldTarget | marks.shldTarget) != 0;
+}
+
 bool holdsText(const MemoryImage& memory, AddressSpan span) {
     std::int32_t run = 0;
     for (Address a = span.first; a <= span.last; ++a) {
@@ -86,7 +93,7 @@ bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const Attribu
         if (!inside && tape.contains(target) && attributes.at(target).isDecoded == 0) return false;
     }
     for (Address a = span.first; a <= span.last; ++a)
-        if (named.test(static_cast<std::size_t>(a))) return false;
+        if (namedByOperand(attributes.at(a)) || named.test(static_cast<std::size_t>(a))) return false;
     return true;
 }
 

@@ -34,8 +34,9 @@ void markNamedAsData(const References& references, std::size_t mark, ByteSet& na
 // the instructions from span.first end exactly at span.last, the last is a
 // JMP or RET and none is a PCHL; every jump or call goes to an instruction
 // of the span, to known code or out of the tape; no byte is named by an
-// LXI, a read, a write or a word of a table (is in named); no byte lies in
-// a data range;
+// LXI, a read, a write or a word of a table (is in named, or marked in the
+// attribute table as the target of an LXI, LDA, STA, LHLD or SHLD
+// operand); no byte lies in a data range;
 // and, when the text switch is on, no run of kShortestTextRun printable
 // bytes lies in it.
 bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const AttributeTable& attributes,

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,12 +100,99 @@ struct TakenName {
     Address holder = 0;
 };
 
-struct GuideComment {
-    Address address = 0;
-    // Without the "; ", in UTF-8 or ASCII as given: a view of characters
-    // the guide keeps (Guide::texts), or of a text that lasts as long.
-    std::string_view text;
-    GuideOrigin origin;
+// A comment line ("; A TEXT") or end-of-line comment ("e A TEXT") in 16
+// bytes, as a control file of 4 MiB makes up to a million: where its text
+// starts, and its length, line and address packed in one word. The file of
+// its origin is kept by the list that holds it (GuideComments), as long
+// stretches of a list come from one file.
+class GuideComment {
+public:
+    // The longest text and the last line an entry holds: far beyond those of
+    // any control file the run reads (4 MiB in all).
+    static constexpr std::size_t kLongestText = (std::size_t{1} << 24) - 1;
+    static constexpr int kLastLine = (1 << 24) - 1;
+
+    // text: without the "; ", in UTF-8 or ASCII as given, a view of
+    // characters the guide keeps (Guide::texts) or of a text that lasts as
+    // long. Throws std::length_error for an address outside 0000..FFFF, a
+    // text or line past the limits above.
+    GuideComment(Address address, std::string_view text, int line)
+        : text_(text.data()),
+          fields_(static_cast<std::uint64_t>(address) | static_cast<std::uint64_t>(text.size()) << 16 |
+                  static_cast<std::uint64_t>(line) << 40) {
+        // One compare of each as unsigned catches the negative ones too.
+        if (static_cast<std::uint32_t>(address) >= static_cast<std::uint32_t>(kAddressSpace) ||
+            text.size() > kLongestText || static_cast<std::uint32_t>(line) > static_cast<std::uint32_t>(kLastLine))
+            [[unlikely]] refuse();
+    }
+
+    Address address() const { return static_cast<Address>(fields_ & 0xFFFF); }
+    std::string_view text() const { return {text_, static_cast<std::size_t>(fields_ >> 16 & kLongestText)}; }
+    // The line of its file it was given on (0 for one made without a file).
+    int line() const { return static_cast<int>(fields_ >> 40); }
+    void moveTo(Address address) { *this = GuideComment(address, text(), line()); }
+
+private:
+    [[noreturn, gnu::cold, gnu::noinline]] static void refuse() {
+        throw std::length_error("a comment outside the address space or too long to hold");
+    }
+
+    const char* text_;
+    std::uint64_t fields_;  // the address in bits 0-15, the text's length in 16-39, the line in 40-63
+};
+static_assert(sizeof(GuideComment) == 16);
+
+// Comments in the order given, with the file of each one's origin: a
+// stretch of the list that comes from one file shares one entry for it.
+class GuideComments {
+public:
+    void push_back(Address address, std::string_view text, const GuideOrigin& origin) {
+        if (origin.file != lastFile_ || files_.empty()) [[unlikely]] startStretch(origin.file);
+        entries_.emplace_back(address, text, origin.line);
+    }
+
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    std::size_t capacity() const { return entries_.capacity(); }
+    void reserve(std::size_t count) { entries_.reserve(count); }
+    const GuideComment& operator[](std::size_t i) const { return entries_[i]; }
+    GuideComment& operator[](std::size_t i) { return entries_[i]; }
+    const GuideComment* begin() const { return entries_.data(); }
+    const GuideComment* end() const { return entries_.data() + entries_.size(); }
+    GuideComment* begin() { return entries_.data(); }
+    GuideComment* end() { return entries_.data() + entries_.size(); }
+    operator std::span<const GuideComment>() const { return {entries_.data(), entries_.size()}; }
+
+    // Whether the comment is one of this list's.
+    bool holds(const GuideComment* comment) const {
+        return std::less_equal<const GuideComment*>()(begin(), comment) && std::less<const GuideComment*>()(comment, end());
+    }
+    // Where a comment of this list was given.
+    GuideOrigin originOf(const GuideComment* comment) const {
+        const auto index = static_cast<std::size_t>(comment - begin());
+        // The last stretch that starts at or before index; most lists have one.
+        std::size_t low = 0;
+        for (std::size_t high = files_.size(); high - low > 1;) {
+            const std::size_t middle = low + (high - low) / 2;
+            (files_[middle].first <= index ? low : high) = middle;
+        }
+        return {files_[low].file, comment->line()};
+    }
+    GuideOrigin originAt(std::size_t index) const { return originOf(begin() + index); }
+
+private:
+    struct FileStretch {
+        std::size_t first;  // the index of its first comment
+        std::uint32_t file;
+    };
+    [[gnu::noinline]] void startStretch(std::uint32_t file) {
+        files_.push_back({entries_.size(), file});
+        lastFile_ = file;
+    }
+
+    GuideList<GuideComment> entries_;
+    std::vector<FileStretch> files_;
+    std::uint32_t lastFile_ = 0;  // the file of the last stretch
 };
 
 struct Guide {
@@ -116,9 +206,9 @@ struct Guide {
     // for an address replaces the earlier in its place (see giveName).
     GuideList<GuideName> names;
     KeptText texts;              // the characters of the names, meanings and comments
-    GuideList<GuideComment> comments;
+    GuideComments comments;
     GuideList<GuideNumber> numbers;
-    GuideList<GuideComment> lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A
+    GuideComments lineComments;  // "e A TEXT": "; TEXT" at the end of the line of A
     bool deep = false;  // the "deep" directive: AnalysisOptions::deep
     bool gaps = false;  // the "gaps" directive: AnalysisOptions::gaps
     bool text = false;  // the "text" directive: text runs in every data byte

@@ -120,15 +120,15 @@ CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comme
     if (comments.size() < 4096) {
         bool inOrder = true;
         for (std::size_t i = 0; i < comments.size(); ++i) {
-            const Address a = comments[i].address;
+            const Address a = comments[i].address();
             if (a >= 0 && a < kAddressSpace) bits_[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
-            inOrder = inOrder && (i == 0 || clampToSpace(comments[i - 1].address) <= clampToSpace(a));
+            inOrder = inOrder && (i == 0 || clampToSpace(comments[i - 1].address()) <= clampToSpace(a));
         }
         if (inOrder) return;
         order_.resize(comments.size());
         for (std::size_t i = 0; i < comments.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
         std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
-            return clampToSpace(comments[x].address) < clampToSpace(comments[y].address);
+            return clampToSpace(comments[x].address()) < clampToSpace(comments[y].address());
         });
         return;
     }
@@ -138,7 +138,7 @@ CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comme
     Address previous = 0;
     bool inOrder = true;
     for (const GuideComment& comment : comments) {
-        const Address a = clampToSpace(comment.address);
+        const Address a = clampToSpace(comment.address());
         inOrder = inOrder && previous <= a;
         previous = a;
         ++start_[static_cast<std::size_t>(a) + 1];
@@ -160,7 +160,7 @@ CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comme
         order_.reserve(std::max(comments.size(), platform::kLargeBlock / sizeof(std::uint32_t)));
     order_.resize(comments.size());
     for (std::size_t i = 0; i < comments.size(); ++i)
-        order_[start_[static_cast<std::size_t>(clampToSpace(comments[i].address))]++] = static_cast<std::uint32_t>(i);
+        order_[start_[static_cast<std::size_t>(clampToSpace(comments[i].address()))]++] = static_cast<std::uint32_t>(i);
     std::copy_backward(start_.begin(), start_.end() - 1, start_.end());
     start_[0] = 0;
 }

@@ -97,7 +97,7 @@ private:
         return {list_, order_.empty() ? nullptr : order_.data(), first, end};
     }
     // The address of the comment at place i of the order.
-    Address addressAt(std::size_t i) const { return list_[order_.empty() ? i : order_[i]].address; }
+    Address addressAt(std::size_t i) const { return list_[order_.empty() ? i : order_[i]].address(); }
 
     const GuideComment* list_ = nullptr;
     std::size_t count_ = 0;
@@ -200,6 +200,10 @@ public:
             if (!comments_.withoutAt(a)) return true;
         return false;
     }
+
+    // Where a comment line, or an end-of-line comment, of the guide was given.
+    GuideOrigin commentOrigin(const GuideComment* comment) const { return guide_->comments.originOf(comment); }
+    GuideOrigin lineCommentOrigin(const GuideComment* comment) const { return guide_->lineComments.originOf(comment); }
 
     // The end-of-line comments at a, in the order given.
     CommentRun lineCommentsAt(Address a) const {

@@ -57,9 +57,12 @@ bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, A
     DeepFindings unused;
     DeepFindings& found = findings != nullptr ? *findings : unused;
     found.clear();
-    // The gap rule needs to know what names each byte, asked or not.
-    References ownReferences;
-    References* noted = references != nullptr ? references : options.gaps ? &ownReferences : nullptr;
+    // The gap rule needs to know what names each byte as data, asked or not:
+    // the attribute table marks the operands' targets, and without
+    // references the walks note the few other names in a list of their own.
+    References* const noted = references;
+    References ownNames;
+    References* const dataNames = noted != nullptr ? noted : options.gaps ? &ownNames : nullptr;
     if (noted != nullptr) noted->clear();
     attributes.clear();
     header = TapeHeader{};
@@ -73,16 +76,16 @@ bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, A
     std::function<void(Address)> follow;
     std::optional<DeepTracer> tracer;
     if (options.deep) {
-        tracer.emplace(memory, header, attributes, guide, found, noted);
+        tracer.emplace(memory, header, attributes, guide, found, noted, dataNames);
         tracer->traceFrom(header.run);
         follow = [&](Address a) { tracer->traceFrom(a); };
-        applyGuide(guide, memory, header, attributes, follow, noted);
+        applyGuide(guide, memory, header, attributes, follow, dataNames);
     } else {
-        trace(memory, header, attributes, guide, noted);
+        trace(memory, header, attributes, guide, noted, dataNames);
         follow = [&](Address a) { traceFrom(a, memory, header, attributes, guide, noted); };
-        applyGuide(guide, memory, header, attributes, noted);
+        applyGuide(guide, memory, header, attributes, follow, dataNames);
     }
-    if (options.gaps) listGapRoutines(memory, header, attributes, guide, *noted, options, follow, found);
+    if (options.gaps) listGapRoutines(memory, header, attributes, guide, *dataNames, options, follow, found);
     if (noted != nullptr) notePatches(memory, attributes, *noted);
     return true;
 }

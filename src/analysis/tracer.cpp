@@ -48,7 +48,7 @@ void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const Ta
 // whatever order they run in, so a stack of pending addresses replaces the
 // rescan for the first pending one.
 void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-           const GuideLayout& layout, References* references) {
+           const GuideLayout& layout, References* references, References* dataNames) {
     const LabelRange range{header.start, header.end};
     std::vector<Address> pending;
     pending.reserve(1024);
@@ -56,7 +56,7 @@ void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& 
     notePending(header.run, header, attributes, pending);
     const Address seed = memory.word(header.run);
     attributes.markCallTarget(seed, range);
-    if (references != nullptr) references->add(seed, header.run, ReferenceKind::word);
+    if (References* words = references != nullptr ? references : dataNames) words->add(seed, header.run, ReferenceKind::word);
     notePending(seed, header, attributes, pending);
     runWalks(pending, memory, header, attributes, layout, references);
 }

@@ -13,9 +13,11 @@ namespace tapelist {
 // with the tape: each address is decoded at most once. An instruction with
 // a byte in one of the layout's data ranges is never decoded: the walk that
 // reaches it stops there. What each decoded instruction refers to goes to
-// references when given.
+// references when given. Without them, the run address's stored word (a
+// name of data the attribute table does not mark) goes to dataNames when
+// given, as in the deep tracer.
 void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-           const GuideLayout& layout = {}, References* references = nullptr);
+           const GuideLayout& layout = {}, References* references = nullptr, References* dataNames = nullptr);
 
 // Marks a as code and follows every walk that starts there, as trace does
 // from the run address (without the run address's stored word).

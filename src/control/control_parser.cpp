@@ -289,7 +289,7 @@ void parseLine(std::string_view line, bool ascii, std::string_view remark, Guide
         case Directive::lineComment: {
             const Address address = cursor.address();
             (directive->directive == Directive::comment ? guide.comments : guide.lineComments)
-                .push_back({address, guide.texts.keep(cursor.rest()), origin});
+                .push_back(address, guide.texts.keep(cursor.rest()), origin);
             break;
         }
         case Directive::include: {
@@ -389,7 +389,7 @@ bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& 
     const char* to = line.data() + line.size();
     while (from != to && isSpace(*from)) ++from;
     while (to != from && isSpace(to[-1])) --to;
-    guide.comments.push_back({address, guide.texts.keep({from, static_cast<std::size_t>(to - from)}), origin});
+    guide.comments.push_back(address, guide.texts.keep({from, static_cast<std::size_t>(to - from)}), origin);
     return true;
 }
 
@@ -398,9 +398,8 @@ bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& 
 // a large file of names or comments is not copied as its list grows, and
 // the pages of the room it does not use are never touched.
 // most: the list never holds more.
-template <class Entry>
-void roomAhead(GuideList<Entry>& list, std::size_t bytesLeft, std::size_t shortest,
-               std::size_t most = static_cast<std::size_t>(-1)) {
+template <class List>
+void roomAhead(List& list, std::size_t bytesLeft, std::size_t shortest, std::size_t most = static_cast<std::size_t>(-1)) {
     constexpr std::size_t kLargeText = 64 * 1024;
     if (list.size() < list.capacity() || list.size() >= most || bytesLeft < kLargeText) return;
     list.reserve(std::min(most, std::max(2 * list.capacity(), list.size() + bytesLeft / shortest + 1)));
@@ -498,14 +497,12 @@ void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
         if (!inside(range.first) || !inside(range.last))
             throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
                                                                      " is not inside the tape ", tape})));
-    for (const GuideComment& comment : guide.comments)
-        if (!inside(comment.address))
-            throw ControlError(placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
-                                                                       " is not inside the tape ", tape})));
-    for (const GuideComment& comment : guide.lineComments)
-        if (!inside(comment.address))
-            throw ControlError(placedMessage(guide, comment.origin, join({"the comment's address ", hex4(comment.address),
-                                                                       " is not inside the tape ", tape})));
+    for (const GuideComments* comments : {&guide.comments, &guide.lineComments})
+        for (const GuideComment& comment : *comments)
+            if (!inside(comment.address()))
+                throw ControlError(placedMessage(guide, comments->originOf(&comment),
+                                                 join({"the comment's address ", hex4(comment.address()),
+                                                       " is not inside the tape ", tape})));
     for (const GuideNumber& number : guide.numbers)
         if (!inside(number.address))
             throw ControlError(placedMessage(guide, number.origin, join({"the number's address ", hex4(number.address),

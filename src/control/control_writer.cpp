@@ -151,11 +151,11 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     const Address lastVisited = std::max(header.start, header.end);
     for (Address a = header.start; a <= lastVisited; ++a)
         for (const GuideComment* comment : guide.commentsAt(a))
-            if (!isGiven(comment->origin))
-                appendLine(text, commentLine(Directive::comment, a, comment->text));
+            if (!isGiven(guide.commentOrigin(comment)))
+                appendLine(text, commentLine(Directive::comment, a, comment->text()));
     for (const GuideComment* comment : guide.lineComments())
-        if (!isGiven(comment->origin))
-            appendLine(text, commentLine(Directive::lineComment, comment->address, comment->text));
+        if (!isGiven(guide.lineCommentOrigin(comment)))
+            appendLine(text, commentLine(Directive::lineComment, comment->address(), comment->text()));
     for (const GuideNumber& number : guide.numbers())
         if (!isGiven(number.origin)) appendLine(text, std::string(wordOf(Directive::number)) + " " + hex4(number.address));
 

@@ -65,8 +65,10 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
     constexpr std::string_view kInside = " is inside the instruction at ";
     constexpr std::string_view kIt = "; it ";
     constexpr std::size_t kNumbers = 16 + 4 + 4;  // the line number, ':' and the two addresses
-    auto warn = [&](const GuideComment* comment, Address inner, Address a, std::string_view where) {
-        const std::uint32_t file = comment->origin.file;
+    auto warn = [&](const GuideComments& list, const GuideComment* comment, Address inner, Address a,
+                    std::string_view where) {
+        const GuideOrigin origin = list.originOf(comment);
+        const std::uint32_t file = origin.file;
         std::string_view head = prefix;
         if (file < files) {
             std::string& made = heads[file];
@@ -78,7 +80,7 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
         char* at = pieces.reserve(head.size() + kAddress.size() + kInside.size() + kIt.size() + where.size() + kNumbers + 1);
         at = put(at, head);
         *at++ = ':';
-        at = std::to_chars(at, at + 16, comment->origin.line).ptr;
+        at = std::to_chars(at, at + 16, origin.line).ptr;
         at = put(at, kAddress);
         at = putHex4(at, static_cast<std::uint16_t>(inner));
         at = put(at, kInside);
@@ -92,9 +94,9 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
     constexpr std::string_view kEnds = "ends that instruction's line";
     forEachListedInstruction(memory, header, attributes, layout, [&](Address a, std::int32_t length) {
         for (Address inner = a + 1; inner < a + length; ++inner) {
-            for (const GuideComment* comment : layout.commentsAt(inner)) warn(comment, inner, a, kBefore);
+            for (const GuideComment* comment : layout.commentsAt(inner)) warn(guide.comments, comment, inner, a, kBefore);
             if (layout.hasLineComments())
-                for (const GuideComment* comment : layout.lineCommentsAt(inner)) warn(comment, inner, a, kEnds);
+                for (const GuideComment* comment : layout.lineCommentsAt(inner)) warn(guide.lineComments, comment, inner, a, kEnds);
         }
     });
     pieces.flush();

@@ -274,7 +274,7 @@ std::string lineComments(const ListingContext& context, Address first, Address l
     for (Address a = first; a <= last; ++a)
         for (const GuideComment* comment : context.guide.lineCommentsAt(a)) {
             if (!joined.empty()) joined += " ; ";
-            joined += echoedText(comment->text);
+            joined += echoedText(comment->text());
         }
     return joined;
 }

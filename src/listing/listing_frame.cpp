@@ -142,7 +142,7 @@ void writeCommentLines(const ListingContext& context, Address a, Address last) {
     if (!context.guide.hasCommentsIn(a, last)) return;
     const bool columns = showsColumns(context.options);
     for (const GuideComment* comment : context.guide.commentsIn(a, last)) {
-        const std::string_view text = comment->text;
+        const std::string_view text = comment->text();
         // Most often a line of printable ASCII without columns.
         if (!columns && !text.empty() && text.size() <= kOneCommentLine && echoesAsItStands(text))
             composeOneCommentLine(context.out, text);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/gap_routines.h"
@@ -21,7 +22,7 @@ namespace tapelist::testing {
 namespace {
 
 enum : std::uint8_t {
-    NOP = 0x00, LXI_H = 0x21, STA = 0x32, LDA = 0x3A, MVI_A = 0x3E, MOV_A_M = 0x7E, MOV_B_C = 0x41,
+    NOP = 0x00, LXI_D = 0x11, STAX_D = 0x12, LXI_H = 0x21, STA = 0x32, LDA = 0x3A, MVI_A = 0x3E, MOV_A_M = 0x7E, MOV_B_C = 0x41,
     MOV_C_D = 0x4A, MOV_D_E = 0x53, MOV_E_H = 0x5C, JNZ = 0xC2, JMP = 0xC3, CALL = 0xCD, RET = 0xC9,
     PCHL = 0xE9, RST1 = 0xCF,
 };
@@ -83,6 +84,13 @@ const std::vector<GapCase>& gapCases() {
          "", false, {}, {"gap"}},
         {"ByteNamedByLda", [] { return withGap([](ProgramBuilder& p) { p.op(MVI_A, 1).op(RET); }, LDA, 1); },
          "", false, {}, {"gap"}},
+        {"ByteWrittenByStaxThroughAPair", [] {  // the LXI's operand stays a number: only STAX names the byte
+             auto p = at4000();
+             p.label("start").opTo(LXI_D, "gap", 1).op(STAX_D).opTo(CALL, "after").opTo(JMP, "start");
+             p.label("gap").op(MVI_A, 1).op(RET);
+             p.label("after").op(RET);
+             return p; },
+         "n 4000\n", false, {}, {"gap"}, true},  // only the deep analysis follows the pair
         {"ByteNamedByStaInAnotherGapRoutine", [] {  // both pass the first look; the first listed names the second
              auto p = at4000();
              p.label("start").opTo(CALL, "after").opTo(CALL, "last").opTo(JMP, "start");
@@ -129,9 +137,13 @@ TEST_P(GapRule, ListsTheRoutineAndLeavesTheData) {
     spec.body = program.finish();
     const auto tape = makeTape(spec);
     auto pipeline = makePipeline();
-    for (const bool deep : {false, true}) {
+    // With references (--xref) the rule reads them; without, the few names
+    // the walks note for it and the attribute table.
+    for (const auto& [deep, references] : {std::pair{false, true}, {false, false}, {true, true}, {true, false}}) {
         if (c.deepOnly && !deep) continue;
         SCOPED_TRACE(deep ? "with --deep" : "without --deep");
+        SCOPED_TRACE(references ? "with references" : "without references");
+        pipeline->referencesRead = references;
         AnalysisOptions options;
         options.deep = deep;
         pipeline->load(tape, c.control, options);

@@ -74,8 +74,8 @@ TEST(GuideLayout, KeepsTheLastNameOfAnAddressAndCommentsInTheirOrder) {
     EXPECT_EQ(layout.names().size(), 1u);
     const auto comments = layout.commentsAt(0x4000);
     ASSERT_EQ(comments.size(), 2u);
-    EXPECT_EQ(comments[0]->text, "one");
-    EXPECT_EQ(comments[1]->text, "two");
+    EXPECT_EQ(comments[0]->text(), "one");
+    EXPECT_EQ(comments[1]->text(), "two");
     EXPECT_EQ(layout.commentsAt(0x4001).size(), 1u);
     EXPECT_TRUE(layout.commentsAt(0x4002).empty());
 }

@@ -116,7 +116,7 @@ void expectCommentsLaidOut(const Guide& guide, const std::vector<std::vector<std
     const GuideLayout layout(guide);
     auto texts = [](const CommentRun& comments) {
         std::vector<std::string> all;
-        for (const GuideComment* comment : comments) all.emplace_back(comment->text);
+        for (const GuideComment* comment : comments) all.emplace_back(comment->text());
         return all;
     };
     for (Address a = 0; a < kAddressSpace; ++a) {
@@ -156,10 +156,10 @@ TEST_P(GuideLayoutComments, EveryAddressGivesItsOwnInTheOrderGiven) {
                                        : static_cast<Address>(next() >> 16);
         const std::string text = std::to_string(i);
         if (i % 3 == 2) {
-            guide.lineComments.push_back({a, guide.texts.keep(text), {}});
+            guide.lineComments.push_back(a, guide.texts.keep(text), {});
             ends[static_cast<std::size_t>(a)].push_back(text);
         } else {
-            guide.comments.push_back({a, guide.texts.keep(text), {}});
+            guide.comments.push_back(a, guide.texts.keep(text), {});
             lines[static_cast<std::size_t>(a)].push_back(text);
         }
     }
@@ -178,10 +178,10 @@ TEST_P(GuideLayoutComments, InAddressOrderAsGiven) {
         // address or skip some.
         const Address a = count == 1 ? 0x4000 : static_cast<Address>(std::int64_t{i} * (kAddressSpace - 1) / (count - 1));
         const std::string text = std::to_string(i);
-        guide.comments.push_back({a, guide.texts.keep(text), {}});
+        guide.comments.push_back(a, guide.texts.keep(text), {});
         lines[static_cast<std::size_t>(a)].push_back(text);
         if (i % 5 == 0) {
-            guide.lineComments.push_back({a, guide.texts.keep(text), {}});
+            guide.lineComments.push_back(a, guide.texts.keep(text), {});
             ends[static_cast<std::size_t>(a)].push_back(text);
         }
     }

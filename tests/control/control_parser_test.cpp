@@ -27,8 +27,8 @@ std::string described(const Guide& guide) {
     }
     for (const GuideName& n : guide.names)
         out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : (n.meaningListed ? " ; [" : " {") + std::string(n.meaning) + (n.meaningListed ? "]" : "}")) << '\n';
-    for (const GuideComment& c : guide.comments) out << "; " << c.address << " [" << c.text << "]\n";
-    for (const GuideComment& c : guide.lineComments) out << "e " << c.address << " [" << c.text << "]\n";
+    for (const GuideComment& c : guide.comments) out << "; " << c.address() << " [" << c.text() << "]\n";
+    for (const GuideComment& c : guide.lineComments) out << "e " << c.address() << " [" << c.text() << "]\n";
     for (const GuideNumber& n : guide.numbers) out << "n " << n.address << " @" << std::dec << n.origin.line << std::hex << '\n';
     if (guide.deep) out << "deep\n";
     if (guide.gaps) out << "gaps\n";
@@ -240,8 +240,8 @@ TEST(ControlFileReads, NamesAndCommentsKeepTheirLineNumbers) {
     EXPECT_EQ(guide.names[0].origin.line, 1);
     EXPECT_EQ(guide.names[1].origin.line, 4);
     EXPECT_EQ(guide.names[2].origin.line, 7);
-    EXPECT_EQ(guide.comments[0].origin.line, 2);
-    EXPECT_EQ(guide.comments[1].origin.line, 6);
+    EXPECT_EQ(guide.comments.originAt(0).line, 2);
+    EXPECT_EQ(guide.comments.originAt(1).line, 6);
 }
 
 // Every candidate word of FASM's own tables, as written and in capitals,

@@ -99,8 +99,8 @@ void moveIntoTape(Guide& guide, const TapeHeader& header) {
         r.last = inside(r.last);
         if (r.last < r.first) std::swap(r.first, r.last);
     }
-    for (GuideComment& c : guide.comments) c.address = inside(c.address);
-    for (GuideComment& c : guide.lineComments) c.address = inside(c.address);
+    for (GuideComment& c : guide.comments) c.moveTo(inside(c.address()));
+    for (GuideComment& c : guide.lineComments) c.moveTo(inside(c.address()));
     for (GuideNumber& n : guide.numbers) n.address = inside(n.address);
 }
 

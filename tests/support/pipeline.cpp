@@ -25,7 +25,7 @@ void Pipeline::load(const std::vector<std::uint8_t>& tape, const std::string& co
     fillFileBuffer(tape, file);
     run = std::make_unique<ListingRun>(RunTables{file, header, memory, attributes, references}, guide,
                                        ControlSwitches{.deep = analysis.deep, .text = analysis.textRuns, .gaps = analysis.gaps});
-    accepted = run->load();
+    accepted = run->load(referencesRead);
 }
 
 void fillFileBuffer(const std::vector<std::uint8_t>& bytes, FileBuffer& file) {

@@ -28,6 +28,9 @@ struct Pipeline {
     bool accepted = false;  // the header check passed
     Guide guide;            // what the control text said
     std::unique_ptr<ListingRun> run;  // the run of the last load
+    // Whether the loads gather who refers to what, as for --xref and the
+    // site; false loads as a run without them does.
+    bool referencesRead = true;
 
     // What the deep analysis found, when it ran.
     const DeepFindings& findings() const { return run->findings(); }

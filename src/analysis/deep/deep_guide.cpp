@@ -18,7 +18,7 @@ Guide guideWithFindings(const Guide& given, const DeepFindings& findings) {
     ranges.insert(ranges.end(), given.ranges.begin(), given.ranges.end());
     guide.ranges = std::move(ranges);
     for (const AddressSpan& routine : findings.gapRoutines)
-        guide.comments.push_back({routine.first, kGapRoutineComment, found});
+        guide.comments.push_back(routine.first, kGapRoutineComment, found);
     return guide;
 }
 

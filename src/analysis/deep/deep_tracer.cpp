@@ -82,9 +82,10 @@ struct LeadHash {
 class DeepTrace {
 public:
     DeepTrace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-              const GuideLayout& layout, DeepFindings& findings, References* references)
+              const GuideLayout& layout, DeepFindings& findings, References* references, References* dataNames)
         : memory_(memory), header_(header), tape_{header.start, header.end}, attributes_(attributes),
-          layout_(layout), hasNumbers_(layout.hasNumbers()), findings_(findings), references_(references) {
+          layout_(layout), hasNumbers_(layout.hasNumbers()), findings_(findings), references_(references),
+          dataNames_(references != nullptr ? references : dataNames) {
         pending_.reserve(1024);
     }
 
@@ -216,7 +217,7 @@ private:
     [[gnu::noinline]] void replay(Address at, std::uint8_t opcode, std::int32_t operand, bool decoded) {
         const DecodedInstruction instruction{opcode, kOpcodeClasses[opcode], operand};
         const std::uint8_t looks = kDeepLooks[opcode];
-        if ((looks & kLooksIndirect) != 0 && references_ != nullptr && !decoded) noteIndirectReference(at, instruction);
+        if ((looks & kLooksIndirect) != 0 && dataNames_ != nullptr && !decoded) noteIndirectReference(at, instruction);
         if ((looks & kLooksHandOn) != 0) noteHandedValues(instruction);
         const RegisterOutcome outcome = registers_.applyHeld(instruction, tape_);
         if (outcome.event != RegisterEvent::none) {
@@ -295,7 +296,7 @@ private:
     void noteIndirectReference(Address a, const DecodedInstruction& instruction) {
         const std::uint8_t op = instruction.opcode;
         if (const std::optional<Address> held = registers_.addressIn((op >> 4) & 1))
-            references_->add(*held, a, (op & 0x08) != 0 ? ReferenceKind::read : ReferenceKind::write);
+            dataNames_->add(*held, a, (op & 0x08) != 0 ? ReferenceKind::read : ReferenceKind::write);
     }
     // The entries of a table of JMP instructions that the PCHL at a reaches.
     void noteTableJumps(Address a, Address table) {
@@ -381,7 +382,7 @@ private:
             findings_.wordTables.push_back(table->span);
             Address word = table->span.first;
             for (Address target : table->targets) {
-                if (references_ != nullptr) references_->add(target, word, ReferenceKind::word);
+                if (dataNames_ != nullptr) dataNames_->add(target, word, ReferenceKind::word);
                 word += 2;
                 leadToCode(target, false);
             }
@@ -396,6 +397,9 @@ private:
     const bool hasNumbers_;  // whether any operand stays a number: most layouts keep none
     DeepFindings& findings_;
     References* references_;
+    // Where the data names the attribute table does not keep go: references_
+    // when given (with everything else), else the caller's dataNames.
+    References* dataNames_;
     std::vector<Address> pending_;
     RegisterState registers_;  // of the current walk
     std::vector<Lead> leads_;      // found since they were last followed
@@ -420,8 +424,9 @@ private:
 };
 
 DeepTracer::DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-                       const GuideLayout& layout, DeepFindings& findings, References* references)
-    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings, references)) {}
+                       const GuideLayout& layout, DeepFindings& findings, References* references,
+                       References* dataNames)
+    : trace_(std::make_unique<DeepTrace>(memory, header, attributes, layout, findings, references, dataNames)) {}
 
 DeepTracer::~DeepTracer() = default;
 

@@ -29,11 +29,16 @@ class DeepTrace;
 // goes on over at most a few instructions to see the registers they use.
 // An instruction with a byte in a data range of the layout is never
 // decoded. The findings are kept up to date; everything given must outlive
-// the tracer. Who refers to what goes to references when given.
+// the tracer. Who refers to what goes to references when given. Without
+// them, the bytes named as data that the attribute table does not mark (the
+// words of a table of code addresses, the bytes STAX and LDAX reach through
+// a pair LXI loaded) go to dataNames when given: the gap rule reads them,
+// and a run without references pays for these few only.
 class DeepTracer {
 public:
     DeepTracer(const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
-               const GuideLayout& layout, DeepFindings& findings, References* references = nullptr);
+               const GuideLayout& layout, DeepFindings& findings, References* references = nullptr,
+               References* dataNames = nullptr);
     ~DeepTracer();
     DeepTracer(const DeepTracer&) = delete;
     DeepTracer& operator=(const DeepTracer&) = delete;

@@ -56,7 +56,7 @@ bool isOutsideName(const Site& site, Address a) {
 // the meaning given with its name.
 std::string_view meaningOf(const Site& site, Address a) {
     const auto comments = site.listing.guide.commentsAt(a);
-    if (!comments.empty()) return comments.front()->text;
+    if (!comments.empty()) return comments.front()->text();
     const GuideName* named = site.listing.guide.hasNames() ? site.listing.guide.namedAt(a) : nullptr;
     return named != nullptr ? std::string_view(named->meaning) : std::string_view{};
 }
@@ -130,7 +130,7 @@ void putLineText(OutputBuffer& out, const Site& site, const LineText& text, cons
 void putCommentRows(OutputBuffer& out, const Site& site, Address a) {
     for (const GuideComment* comment : site.listing.guide.commentsAt(a)) {
         out.append("<tr class=\"cm\"><td></td><td></td><td>; ");
-        putText(out, comment->text);
+        putText(out, comment->text());
         out.append("</td></tr>\n");
     }
 }
@@ -197,7 +197,7 @@ void putLineRow(OutputBuffer& out, const Site& site, const SiteLine& line, const
         for (Address a = line.first; a < line.first + line.length; ++a)
             for (const GuideComment* comment : context.guide.lineCommentsAt(a)) {
                 out.append("<span class=\"eol\">  ; ");
-                putText(out, comment->text);
+                putText(out, comment->text());
                 out.append("</span>");
             }
     out.append("</td></tr>\n");
