@@ -53,7 +53,7 @@ public:
         const std::optional<std::string> path = locate(name, {});
         if (!path)
             throw ControlError(platform::shownName(name) + ": " + notFound(name).value_or("there is no such control file"));
-        read(*path, guide, [&](std::string_view problem) { return platform::shownName(name) + ": " + std::string(problem); });
+        readFirst(*path, guide, [&](std::string_view problem) { return platform::shownName(name) + ": " + std::string(problem); });
     }
 
     void include(std::string_view fileName, const GuideOrigin& from, Guide& guide) override {
@@ -80,10 +80,15 @@ public:
             throw ControlError(placedMessage(guide, from, standing ? quoted(name) + ": " + *standing
                                                                    : "there is no control file " + quoted(name)));
         }
-        const ReadFile& file = load(*path, guide, message);
-        included_.emplace(std::pair(from.file, name), &file);
         ++depth_;
-        parse(file, guide, message);
+        const auto before = files_.find(*path);
+        if (before != files_.end()) {
+            included_.emplace(std::pair(from.file, name), &before->second);
+            parse(before->second, guide, message);
+        } else {
+            const ReadFile* const file = &readFirst(*path, guide, message);
+            included_.emplace(std::pair(from.file, name), file);
+        }
         --depth_;
     }
 
@@ -98,11 +103,13 @@ private:
         }
     };
 
-    // A file's text as read once (held by the guide), and its index among
-    // the guide's files.
+    // A file read before: its path, its index among the guide's files and,
+    // when it came in one piece, its text (held by the guide). A larger
+    // file is read from the disk again when it is parsed again.
     struct ReadFile {
-        std::string_view text;
+        std::string path;
         std::uint32_t file = 0;
+        std::optional<std::string_view> text;
     };
 
     static std::string directPath(const std::string& name, const std::string& folder) {
@@ -139,33 +146,111 @@ private:
         return std::nullopt;
     }
 
+    // Reads the file at path for the first time, into a new entry among
+    // the guide's files, and parses it.
     template <class Message>
-    const ReadFile& load(const std::string& path, Guide& guide, Message message) {
-        const auto known = files_.find(path);
-        if (known != files_.end()) return known->second;
-        platform::FileBytes read = readControlFile(path, message);
-        // The guide holds the text, so that its names and comments are
-        // kept where they stand.
-        ReadFile file{guide.texts.hold(std::move(read.bytes), read.length)};
+    const ReadFile& readFirst(const std::string& path, Guide& guide, Message message) {
+        ReadFile& file = files_.emplace(path, ReadFile{path, 0, std::nullopt}).first->second;
         file.file = guide.startOfFile(path).file;
-        return files_.emplace(path, std::move(file)).first->second;
+        stream(file, guide, message);
+        return file;
     }
 
-    template <class Message>
-    void read(const std::string& path, Guide& guide, Message message) {
-        parse(load(path, guide, message), guide, message);
-    }
-
+    // Parses a file read before again.
     template <class Message>
     void parse(const ReadFile& file, Guide& guide, Message message) {
-        if (file.text.size() > kLargestControlFile - parsed_)
+        if (!file.text) {
+            stream(file, guide, message);
+            return;
+        }
+        count(file.text->size(), message);
+        parseControlText(*file.text, file.file, guide, this);
+    }
+
+    // Counts size more bytes parsed in the run; throws when that is more than
+    // the run may parse.
+    template <class Message>
+    void count(std::size_t size, Message message) {
+        if (size > kLargestControlFile - parsed_)
             throw ControlError(message("the control files of this run come to more than " +
                                        std::to_string(kLargestControlFile / kMiB) +
                                        " MiB, repeated includes counted (is a file included again and again?)"));
         // Each file read counts at least one byte, so that empty files
         // included again and again reach the limit as well.
-        parsed_ += std::max<std::size_t>(file.text.size(), 1);
-        parseControlText(file.text, file.file, guide, this);
+        parsed_ += std::max<std::size_t>(size, 1);
+    }
+
+    // Reads the file from the disk in pieces through one buffer and parses
+    // each as it comes, so that a large file touches no more memory than a
+    // piece. A file that fits in one piece is held whole by the guide, as
+    // are the pieces of a line longer than one: the texts kept from them
+    // stay where they stand.
+    template <class Message>
+    void stream(const ReadFile& entry, Guide& guide, Message message) {
+        const std::string& path = entry.path;
+        auto io = [&](auto step) {
+            try {
+                return step();
+            } catch (const platform::RunFailure& failure) {
+                throw ControlError(message(failure.what()));
+            }
+        };
+        std::optional<platform::InputFile> input;
+        io([&] { input.emplace(path); });
+        if (input->openFailure())
+            throw ControlError(message("cannot open the control file: " + input->openFailure()->reason));
+        const std::size_t size = static_cast<std::size_t>(
+            std::min<std::uint64_t>(platform::regularFileSize(path).value_or(0), kLargestControlFile + 1));
+        if (size > kLargestControlFile) throw ControlError(message(largerMessage()));
+        count(size, message);
+        std::size_t counted = std::max<std::size_t>(size, 1);
+        // One byte more than the file, so that its end is seen in one read.
+        platform::LargeBuffer buffer(std::min(size + 1, kControlPiece));
+        ControlTextParser parser(entry.file, guide, this, size);
+        bool held = false;  // the buffer is the guide's
+        std::size_t filled = 0;  // bytes in the buffer
+        std::size_t total = 0;   // bytes read
+        for (bool first = true;; first = false) {
+            unsigned char* const to = buffer.data();
+            const std::size_t room = buffer.size() - filled;
+            const std::size_t got = io([&] { return input->read(to + filled, room); });
+            total += got;
+            filled += got;
+            // A file that grew while it was read.
+            if (total > kLargestControlFile) throw ControlError(message(largerMessage()));
+            if (total > counted) {
+                count(total - counted, message);
+                counted = total;
+            }
+            const bool last = got < room;
+            if ((last && first) || buffer.size() > kControlPiece) {
+                guide.texts.hold(std::move(buffer), filled);
+                held = true;
+            }
+            const std::string_view text(reinterpret_cast<const char*>(to), filled);
+            if (last && first) files_.find(path)->second.text = text;
+            const std::size_t left = parser.parse(text, last);
+            if (last) break;
+            if (held || left == filled) {
+                // A line as long as the buffer takes room for the rest of
+                // the file as its size says, at least twice its own.
+                const std::size_t rest = size > total ? size - total : 0;
+                const std::size_t next =
+                    left == filled ? std::min(kLargestControlFile + 1, std::max(2 * left, left + rest + 1)) : std::max(kControlPiece, 2 * left);
+                platform::LargeBuffer larger(next);
+                std::memcpy(larger.data(), to + filled - left, left);
+                buffer = std::move(larger);
+                held = false;
+            } else {
+                std::memmove(to, to + filled - left, left);
+            }
+            filled = left;
+        }
+        io([&] { input->close(); });
+    }
+
+    static std::string largerMessage() {
+        return "the control file is larger than " + std::to_string(kLargestControlFile / kMiB) + " MiB";
     }
 
     const std::vector<std::string>& dataFolders_;

@@ -20,6 +20,9 @@ std::vector<std::string> dataFolders(const std::string& programFolder);
 
 // A control file larger than this is refused.
 inline constexpr std::size_t kLargestControlFile = 4 * 1024 * 1024;
+// A larger control file is read in pieces of this size, one after another
+// through one buffer.
+inline constexpr std::size_t kControlPiece = 128 * 1024;
 
 // Reads the files into the guide and checks its names. A name is opened as
 // given; when there is no such file and the name is relative without "..",

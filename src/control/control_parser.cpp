@@ -431,54 +431,91 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
 }
 
 void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, IncludeReader* includes) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte order mark
-    // A range line takes four bytes at least: room for every range of the
-    // text at once, so that no range is copied as the list grows (room
-    // that stays unused is never touched). Growing at least twofold keeps
-    // many small includes linear.
-    const std::size_t most = guide.ranges.size() + text.size() / 4;
-    if (most > guide.ranges.capacity()) guide.ranges.reserve(std::max(most, 2 * guide.ranges.capacity()));
-    GuideOrigin origin{file, 0};
-    std::string_view remark;  // the # line just before this one
-    // Made at the first name line: a file without names does not make them.
-    const RefusedWordShapes* refused = nullptr;
-    LineSplitter lines(text);
-    while (!lines.done() || origin.line == 0) {
-        ++origin.line;
-        const LineSplitter::Line next = lines.next();
-        std::string_view line = next.text;
-        std::size_t first = 0;
-        while (first < line.size() && isSpace(line[first])) ++first;
-        line.remove_prefix(first);
-        if (line.empty()) {
-            remark = {};
-            continue;
-        }
-        if (line[0] == '#') {
-            remark = line;
-            continue;
-        }
-        const std::size_t bytesLeft = static_cast<std::size_t>(text.data() + text.size() - line.data());
-        if (line[0] == 'l') {
-            roomForNames(guide, bytesLeft);
-            if (refused == nullptr) refused = &refusedWordShapes();
-            if (readPlainNameLine(line, text.data() + text.size(), *refused, remark, origin, guide)) {
-                remark = {};
-                continue;
-            }
-        } else if (line[0] == ';') {
-            roomAhead(guide.comments, bytesLeft, 4);  // "; 0" and its end
-            if (readPlainCommentLine(line, next.ascii, origin, guide)) {
-                remark = {};
-                continue;
-            }
-        } else if (readPlainRangeLine(line, origin, guide)) {
-            remark = {};
-            continue;
-        }
-        parseLine(line, next.ascii, remark, origin, guide, includes);
-        remark = {};
+    ControlTextParser(file, guide, includes, text.size()).parse(text, true);
+}
+
+ControlTextParser::ControlTextParser(std::uint32_t file, Guide& guide, IncludeReader* includes, std::size_t sizeHint)
+    : guide_(guide), includes_(includes), origin_{file, 0}, sizeHint_(sizeHint) {}
+
+std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
+    const std::string_view whole = piece;
+    if (!started_) {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // in UTF-8
+        if (!last && piece.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(piece)) return piece.size();
+        started_ = true;
+        if (piece.starts_with(kByteOrderMark)) piece.remove_prefix(kByteOrderMark.size());
+        // A range line takes four bytes at least: room for every range of
+        // the text at once, so that no range is copied as the list grows
+        // (room that stays unused is never touched). Growing at least
+        // twofold keeps many small includes linear.
+        const std::size_t most = guide_.ranges.size() + sizeHint_ / 4;
+        if (most > guide_.ranges.capacity()) guide_.ranges.reserve(std::max(most, 2 * guide_.ranges.capacity()));
     }
+    const char* const readable = piece.data() + piece.size();
+    const std::size_t textBytes = std::max(sizeHint_, before_ + whole.size());
+    LineSplitter lines(piece);
+    while (!lines.done()) {
+        const LineSplitter::Line next = lines.next();
+        if (!last && lines.done()) {
+            // The line may go on in the next piece: it is read there. The
+            // remark stays, its piece does not.
+            if (!remark_.empty() && remark_.data() != remarkCopy_.data()) {
+                remarkCopy_.assign(remark_);
+                remark_ = remarkCopy_;
+            }
+            const std::size_t read = static_cast<std::size_t>(next.text.data() - whole.data());
+            before_ += read;
+            return whole.size() - read;
+        }
+        ++origin_.line;
+        // Blank lines and # lines, most of some large files, at once.
+        const char* from = next.text.data();
+        const char* const to = from + next.text.size();
+        while (from != to && isSpace(*from)) ++from;
+        if (from == to) {
+            remark_ = {};
+            continue;
+        }
+        const std::string_view line(from, static_cast<std::size_t>(to - from));
+        if (*from == '#') {
+            remark_ = line;
+            continue;
+        }
+        parseOne(line, next.ascii, readable, textBytes - before_ - static_cast<std::size_t>(from - whole.data()));
+    }
+    before_ += whole.size();
+    if (!last && !remark_.empty() && remark_.data() != remarkCopy_.data()) {
+        remarkCopy_.assign(remark_);
+        remark_ = remarkCopy_;
+    }
+    return 0;
+}
+
+// One directive line of the text, without its end and the spaces before
+// it; readable: the bytes up to there may be read; bytesLeft: about how
+// many bytes the text has from the line on.
+void ControlTextParser::parseOne(std::string_view line, bool ascii, const char* readable, std::size_t bytesLeft) {
+    Guide& guide = guide_;
+    const GuideOrigin origin = origin_;
+    if (line[0] == 'l') {
+        roomForNames(guide, bytesLeft);
+        if (refused_ == nullptr) refused_ = &refusedWordShapes();
+        if (readPlainNameLine(line, readable, *refused_, remark_, origin, guide)) {
+            remark_ = {};
+            return;
+        }
+    } else if (line[0] == ';') {
+        roomAhead(guide.comments, bytesLeft, 4);  // "; 0" and its end
+        if (readPlainCommentLine(line, ascii, origin, guide)) {
+            remark_ = {};
+            return;
+        }
+    } else if (readPlainRangeLine(line, origin, guide)) {
+        remark_ = {};
+        return;
+    }
+    parseLine(line, ascii, remark_, origin, guide, includes_);
+    remark_ = {};
 }
 
 void checkGuideNames(const Guide& guide) {

@@ -50,6 +50,39 @@ void parseControlText(std::string_view text, const std::string& fileName, Guide&
 // The same for a file already among the guide's files, by its index.
 void parseControlText(std::string_view text, std::uint32_t file, Guide& guide, IncludeReader* includes);
 
+class RefusedWordShapes;
+
+// Reads a control text that comes in pieces, line by line, into the guide,
+// as parseControlText reads it whole: a line may run on from one piece
+// into the next. Throws ControlError at the first line that breaks a rule.
+class ControlTextParser {
+public:
+    // sizeHint: about how many bytes the text has in all, so that room is
+    // made ahead for the entries of a large file.
+    ControlTextParser(std::uint32_t file, Guide& guide, IncludeReader* includes, std::size_t sizeHint);
+
+    // Reads the lines of the next piece; last: the text ends with it. Returns
+    // how many bytes at the piece's end were left unread: the start of a
+    // line that may go on, to be given again at the start of the next piece.
+    // The lines left out are those ended by the piece's end or by its last
+    // byte (a CR that an LF may follow).
+    std::size_t parse(std::string_view piece, bool last);
+
+private:
+    void parseOne(std::string_view line, bool ascii, const char* readable, std::size_t bytesLeft);
+
+    Guide& guide_;
+    IncludeReader* includes_;
+    GuideOrigin origin_;
+    std::size_t sizeHint_;
+    std::size_t before_ = 0;  // the bytes of the text before this piece
+    bool started_ = false;
+    std::string_view remark_;  // the # line just before this one
+    std::string remarkCopy_;   // the remark's characters, when its piece has gone
+    // Made at the first name line: a file without names does not make them.
+    const RefusedWordShapes* refused_ = nullptr;
+};
+
 // Once every file is read: each name in force names one address only (a
 // later name for an address replaces its earlier one). Throws the
 // ControlError of the first name that is already taken.

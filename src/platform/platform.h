@@ -104,6 +104,31 @@ inline FilePrefix readFilePrefix(const std::string& name, unsigned char* buffer,
     return readFileInParts(name, buffer, capacity, nullptr);
 }
 
+// A file read from its start in pieces of the reader's choosing, so that
+// a large file passes through one buffer that is used again.
+class InputFile {
+public:
+    // Opens the file for reading; openFailure() says why it did not open.
+    // A directory is a RunFailure, at the open or at the first read.
+    explicit InputFile(const std::string& name);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    const std::optional<OpenFailure>& openFailure() const { return openFailure_; }
+    // Reads the next bytes into to until capacity bytes or the end of the
+    // file; how many came (fewer than capacity only at the end). A failure
+    // to read is a RunFailure.
+    std::size_t read(unsigned char* to, std::size_t capacity);
+    // Closes the file; a failure to close it is a RunFailure.
+    void close();
+
+private:
+    std::string name_;
+    std::optional<OpenFailure> openFailure_;
+    std::intptr_t handle_ = -1;  // the descriptor, or the HANDLE on Windows; -1 when closed
+};
+
 // The size of a regular file as the system gives it; nothing for a name
 // that is missing or not a regular file.
 std::optional<std::uint64_t> regularFileSize(const std::string& name);

@@ -145,4 +145,37 @@ FilePrefix readFileInParts(const std::string& name, unsigned char* buffer, std::
     return {filled, std::nullopt};
 }
 
+InputFile::InputFile(const std::string& name) : name_(name) {
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    if (fd < 0)
+        openFailure_ = openFailureFor(errno);
+    else
+        handle_ = fd;
+}
+
+InputFile::~InputFile() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+std::size_t InputFile::read(unsigned char* to, std::size_t capacity) {
+    const int fd = static_cast<int>(handle_);
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        const ssize_t got = ::read(fd, to + filled, capacity - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read", name_, errno);
+        }
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+}
+
+void InputFile::close() {
+    const int fd = static_cast<int>(handle_);
+    handle_ = -1;
+    if (::close(fd) != 0) fail("cannot close", name_, errno);
+}
+
 }  // namespace tapelist::platform

@@ -3,6 +3,7 @@
 // ANSI code page, as the command line delivers them.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <io.h>
@@ -245,6 +246,40 @@ FilePrefix readFileInParts(const std::string& name, unsigned char* buffer, std::
     }
     if (!::CloseHandle(file)) fail("cannot close", name, ::GetLastError());
     return {filled, std::nullopt};
+}
+
+InputFile::InputFile(const std::string& name) : name_(name) {
+    const HANDLE file = openExisting(name, GENERIC_READ);
+    if (file == INVALID_HANDLE_VALUE) {
+        OpenFailure failure = openFailureFor(name, ::GetLastError());
+        if (failure.problem == OpenProblem::Directory) throw RunFailure("cannot read '" + name + "': " + failure.reason);
+        openFailure_ = std::move(failure);
+        return;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+}
+
+InputFile::~InputFile() {
+    if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::size_t InputFile::read(unsigned char* to, std::size_t capacity) {
+    const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        DWORD got = 0;
+        const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(capacity - filled, 1u << 30));
+        if (!::ReadFile(file, to + filled, asked, &got, nullptr)) fail("cannot read", name_, ::GetLastError());
+        if (got == 0) break;
+        filled += got;
+    }
+    return filled;
+}
+
+void InputFile::close() {
+    const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    handle_ = -1;
+    if (!::CloseHandle(file)) fail("cannot close", name_, ::GetLastError());
 }
 
 // The new file is a named file beside the old one: flushed to the disk,
