@@ -68,7 +68,7 @@ void orderWithinTargets(std::vector<std::uint64_t>& keys) {
 // A radix sort of the keys by target, a byte at a time from the lower, in
 // counting passes that keep the order of what was noted; scratch holds the
 // keys between them.
-void sortByTarget(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch) {
+void sortByTarget(std::vector<std::uint64_t>& keys, std::uint64_t* scratch) {
     const std::size_t n = keys.size();
     std::array<std::uint32_t, 256> low{};
     std::array<std::uint32_t, 256> high{};
@@ -82,8 +82,7 @@ void sortByTarget(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& 
         lowAt += std::exchange(low[b], lowAt);
         highAt += std::exchange(high[b], highAt);
     }
-    scratch.resize(n);
-    std::uint64_t* const byLow = scratch.data();
+    std::uint64_t* const byLow = scratch;
     for (const std::uint64_t key : keys) byLow[low[(key >> 24) & 0xFF]++] = key;
     std::uint64_t* const byTarget = keys.data();
     for (std::size_t i = 0; i < n; ++i) {
@@ -92,51 +91,79 @@ void sortByTarget(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& 
     }
 }
 
+// What keepInOrder() returns on meeting a key below the one before in
+// target and from.
+constexpr std::size_t kNotInOrder = ~std::size_t{0};
+
+// Keeps the keys, if they are in order of target and from read forwards
+// (step 1) or from the last (step -1), as the references, with the doubles
+// dropped; kNotInOrder, with what was kept of no use, when they are not.
+// Only the kinds of one place may be out of order (as noted): a kind below
+// the last one kept goes in among that place's, of which there are at most
+// as many as kinds. Returns the number kept.
+template <int step>
+std::size_t keepInOrder(const std::uint64_t* keys, std::size_t n, std::uint16_t* targets, Reference* references) {
+    if (n == 0) return 0;
+    const std::uint64_t* key = step > 0 ? keys : keys + n - 1;
+    const std::uint64_t* const end = step > 0 ? keys + n : keys - 1;
+    std::uint64_t last = *key;  // the highest key kept
+    targets[0] = static_cast<std::uint16_t>(last >> 24);
+    references[0] = {static_cast<Address>((last >> 8) & 0xFFFF), static_cast<ReferenceKind>(last & 0xFF)};
+    std::size_t kept = 1;
+    for (key += step; key != end; key += step) {
+        const std::uint64_t k = *key;
+        if (k > last) {
+            // Field by field: the compiler builds a whole Reference slowly.
+            targets[kept] = static_cast<std::uint16_t>(k >> 24);
+            references[kept].from = static_cast<Address>((k >> 8) & 0xFFFF);
+            references[kept].kind = static_cast<ReferenceKind>(k & 0xFF);
+            ++kept;
+            last = k;
+            continue;
+        }
+        if (k == last) continue;  // a double
+        if (k >> 8 != last >> 8) return kNotInOrder;
+        // The same target and place as the last kept, a lower kind.
+        const auto kind = static_cast<ReferenceKind>(k & 0xFF);
+        const Address from = references[kept - 1].from;
+        const std::uint16_t target = targets[kept - 1];
+        auto samePlace = [&](std::size_t at) { return targets[at] == target && references[at].from == from; };
+        std::size_t at = kept - 1;
+        while (at > 0 && samePlace(at - 1) && references[at - 1].kind > kind) --at;
+        if (at > 0 && samePlace(at - 1) && references[at - 1].kind == kind) continue;  // a double
+        std::copy_backward(references + at, references + kept, references + kept + 1);
+        references[at] = {from, kind};
+        targets[kept] = target;
+        ++kept;
+    }
+    return kept;
+}
+
 }  // namespace
 
-// The keys put in order of target, by the radix sort unless the walks
-// noted them in that order or against it; then the references are kept
-// with the doubles dropped, each target's put in order of from and kind
-// first when the walks noted them out of that order. Linear in the
-// references, with no table the size of the address space.
+// The references kept as noted when the walks noted them in order of
+// target and from or against it (a walk down a chain of calls notes each
+// target below the one before); else the keys put in order of target by
+// the radix sort, each target's in order of from and kind, and kept. The
+// doubles are dropped. Linear in the references, with no table the size of
+// the address space.
 void References::settle() const {
     if (noted_.empty()) return;
     // Whatever was sorted before goes back in with the new ones.
     for (std::size_t i = 0; i < targets_.size(); ++i) noted_.push_back(keyOf(targets_[i], references_[i]));
     const std::size_t n = noted_.size();
-    // A walk down a chain of calls notes against the order of the targets.
-    auto below = [](std::uint64_t a, std::uint64_t b) { return a >> 24 < b >> 24; };
-    auto above = [](std::uint64_t a, std::uint64_t b) { return a >> 24 > b >> 24; };
-    if (!std::is_sorted(noted_.begin(), noted_.end(), below)) {
-        if (std::is_sorted(noted_.begin(), noted_.end(), above))
-            std::reverse(noted_.begin(), noted_.end());
-        else
-            sortByTarget(noted_, scratch_);
-    }
-    const std::uint64_t* const byTarget = noted_.data();
     targets_.resize(n);
     references_.resize(n);
-    // Kept in order with the doubles dropped; false, with nothing kept, on
-    // meeting references of a target out of the order of from and kind.
-    std::size_t kept = 0;
-    auto keep = [&] {
-        kept = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t key = byTarget[i];
-            if (i > 0 && key <= byTarget[i - 1]) {
-                if (key == byTarget[i - 1]) continue;  // a double
-                return false;
-            }
-            const auto target = static_cast<std::uint16_t>(key >> 24);
-            targets_[kept] = target;
-            references_[kept] = {static_cast<Address>((key >> 8) & 0xFFFF), static_cast<ReferenceKind>(key & 0xFF)};
-            ++kept;
+    std::size_t kept = keepInOrder<1>(noted_.data(), n, targets_.data(), references_.data());
+    if (kept == kNotInOrder) kept = keepInOrder<-1>(noted_.data(), n, targets_.data(), references_.data());
+    if (kept == kNotInOrder) {
+        if (scratchSize_ < n) {
+            scratch_ = std::make_unique_for_overwrite<std::uint64_t[]>(n);
+            scratchSize_ = n;
         }
-        return true;
-    };
-    if (!keep()) {
+        sortByTarget(noted_, scratch_.get());
         orderWithinTargets(noted_);
-        keep();
+        kept = keepInOrder<1>(noted_.data(), n, targets_.data(), references_.data());
     }
     noted_.clear();
     targets_.resize(kept);
@@ -171,7 +198,7 @@ std::size_t References::size() const {
 }
 
 std::size_t References::bytesHeld() const {
-    return (noted_.capacity() + scratch_.capacity()) * sizeof(std::uint64_t) +
+    return (noted_.capacity() + scratchSize_) * sizeof(std::uint64_t) +
            targets_.capacity() * sizeof(std::uint16_t) + references_.capacity() * sizeof(Reference);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -67,6 +68,17 @@ public:
         hint_ = last;
         return {references_.data() + first, last - first};
     }
+    // Every target, once for each of its references, in order, and the
+    // references in the same order: for a reader that goes through them
+    // once in the order of the addresses.
+    std::span<const std::uint16_t> orderedTargets() const {
+        settle();
+        return targets_;
+    }
+    std::span<const Reference> orderedReferences() const {
+        settle();
+        return references_;
+    }
     // Every address that something refers to, in order.
     std::vector<Address> targets() const;
     // The number of references kept.
@@ -105,7 +117,10 @@ private:
     std::size_t find(std::uint16_t key) const;
 
     mutable std::vector<std::uint64_t> noted_;    // target << 24 | from << 8 | kind, as added
-    mutable std::vector<std::uint64_t> scratch_;  // the same, on their way to their order
+    // The same, on their way to their order: left uninitialised, as every
+    // key in it is written before it is read.
+    mutable std::unique_ptr<std::uint64_t[]> scratch_;
+    mutable std::size_t scratchSize_ = 0;
     mutable std::vector<std::uint16_t> targets_;  // sorted, one per reference
     mutable std::vector<Reference> references_;   // in the order of targets_, then of from and kind
     // Where the targets of each 256-address page start in targets_, and the end.

@@ -151,33 +151,27 @@ void writeCommentLines(const ListingContext& context, Address a, Address last) {
     }
 }
 
+// The label line of a label that the guide says nothing about, under
+// writesPlainLines() and without names: the empty line, who refers to a
+// (under --xref) and "L4010:", written in place.
+void writeBareLabelLine(const ListingContext& context, const PlaceNames* places, Address a) {
+    if (places != nullptr) return writePlainLabelLine(context, *places, a);
+    OutputBuffer& out = context.out;
+    constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
+    char* const line = out.reserve(2 + kLabelLine);
+    std::memcpy(line, "\r\nL", 3);
+    std::memcpy(putHex4(line + 3, static_cast<std::uint16_t>(a)), ":\r\n", 3);
+    out.commit(2 + kLabelLine);
+}
+
 // An empty line, the meaning of the name given to a, the comments of a to
 // last, under --xref who refers to a, and "L4010:" or the name given to a.
 // plainLines is writesPlainLines() of the run.
 void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last, bool plainLines) {
     const bool guideLines = context.guide.hasCommentsIn(a, last) ||
                             (context.guide.hasMeanings() && context.guide.listedMeaningAt(a) != nullptr);
-    if (plainLines && !guideLines && !context.guide.hasNames()) {
-        // The commonest case: the empty line, who refers to a, and "L4010:",
-        // written in place.
-        OutputBuffer& out = context.out;
-        constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
-        if (places == nullptr) {
-            char* const line = out.reserve(2 + kLabelLine);
-            std::memcpy(line, "\r\nL", 3);
-            std::memcpy(putHex4(line + 3, static_cast<std::uint16_t>(a)), ":\r\n", 3);
-            out.commit(2 + kLabelLine);
-            return;
-        }
-        std::memcpy(out.reserve(2), "\r\n", 2);
-        out.commit(2);
-        writeReferenceComments(context, *places, a);
-        char* const line = out.reserve(kLabelLine);
-        line[0] = 'L';
-        std::memcpy(putHex4(line + 1, static_cast<std::uint16_t>(a)), ":\r\n", 3);
-        out.commit(kLabelLine);
-        return;
-    }
+    // The commonest case.
+    if (plainLines && !guideLines && !context.guide.hasNames()) return writeBareLabelLine(context, places, a);
     LineText label;
     appendLabelReference(label, context, a);
     label.append(":");
@@ -198,6 +192,10 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
     // What is the same for every line of the run, asked once.
     const bool plainLines = writesPlainLines(context);
     const bool byteByByte = listsDataByteByByte(context);
+    // No label has guide lines or a name: each is written as writeLabelLine()
+    // writes it then, without asking the guide about each.
+    const bool bareLabels = plainLines && !context.guide.hasComments() && !context.guide.hasMeanings() &&
+                            !context.guide.hasNames();
     bool wroteStart = false;
     Address i = header.start;
     bool afterData = false;  // the walk listed i - 1 as data
@@ -209,7 +207,9 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
         const bool instruction = listsAsInstruction(i, context.memory, header, attributes, context.guide);
-        if (attributes.at(i).isLabel == 1 || context.guide.hasComments()) {
+        if (bareLabels) {
+            if (attributes.at(i).isLabel == 1) writeBareLabelLine(context, places, i);
+        } else if (attributes.at(i).isLabel == 1 || context.guide.hasComments()) {
             const Address last = instruction ? i + kOpcodeLengths[context.memory.byteAt(i)] - 1 : i;
             if (attributes.at(i).isLabel == 1)
                 writeLabelLine(context, places, i, last, plainLines);

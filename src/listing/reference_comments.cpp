@@ -130,7 +130,11 @@ void writeGroup(const ListingContext& context, const PlaceNames& places, std::si
 
 }  // namespace
 
-PlaceNames::PlaceNames(const ListingContext& context) {
+PlaceNames::PlaceNames(const ListingContext& context) : all_(context.references) {
+    const std::span<const std::uint16_t> targets = all_->orderedTargets();
+    targets_ = next_ = targets.data();
+    targetsEnd_ = targets.data() + targets.size();
+    references_ = all_->orderedReferences().data();
     const TapeHeader& header = context.header;
     start_ = header.start;
     plain_ = !context.guide.hasNames();
@@ -189,21 +193,50 @@ namespace {
         writeGroup(context, places, static_cast<std::size_t>(std::countr_zero(groups)), references, line);
 }
 
+// Writes at p, with room for kMostLine + 2, the line that writeGroup()
+// writes for a single reference: its group's head, the place and CR LF.
+// Returns the end.
+char* putOneReferenceLine(char* p, const ListingContext& context, const PlaceNames& places, const Reference& reference) {
+    const std::size_t g = kGroupOfKind[static_cast<std::size_t>(reference.kind)];
+    std::memcpy(p, kHeadBlocks[g].data(), kHeadBlock);
+    char* const end = places.put(p + kKindWords[g].head.size(), context, reference.from);
+    std::memcpy(end, "\r\n", 2);
+    return end + 2;
+}
+
 }  // namespace
 
 void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target) {
-    if (context.references == nullptr) return;
-    const std::span<const Reference> references = context.references->to(target);
+    const std::span<const Reference> references = places.referencesTo(target);
     if (references.empty()) return;
     if (references.size() != 1 || !places.linesInPlace()) return writeGroups(context, places, references);
     // One place, the commonest: what writeGroup() writes for it, its
     // group's head and the place on one line, in place.
-    const std::size_t g = kGroupOfKind[static_cast<std::size_t>(references[0].kind)];
     char* const line = context.out.reserve(kMostLine + 2);
-    std::memcpy(line, kHeadBlocks[g].data(), kHeadBlock);
-    char* const end = places.put(line + kKindWords[g].head.size(), context, references[0].from);
-    std::memcpy(end, "\r\n", 2);
-    context.out.commit(static_cast<std::size_t>(end + 2 - line));
+    context.out.commit(static_cast<std::size_t>(putOneReferenceLine(line, context, places, references[0]) - line));
+}
+
+void writePlainLabelLine(const ListingContext& context, const PlaceNames& places, Address label) {
+    OutputBuffer& out = context.out;
+    constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
+    const std::span<const Reference> references = places.referencesTo(label);
+    char* line = nullptr;
+    char* p = nullptr;
+    if (references.size() <= 1 && places.linesInPlace()) {
+        // The commonest: the empty line, no reference or one, and the
+        // label, at once.
+        line = out.reserve(2 + kMostLine + 2 + kLabelLine);
+        std::memcpy(line, "\r\n", 2);
+        p = references.empty() ? line + 2 : putOneReferenceLine(line + 2, context, places, references[0]);
+    } else {
+        std::memcpy(out.reserve(2), "\r\n", 2);
+        out.commit(2);
+        writeGroups(context, places, references);
+        line = p = out.reserve(kLabelLine);
+    }
+    p[0] = 'L';
+    std::memcpy(putHex4(p + 1, static_cast<std::uint16_t>(label)), ":\r\n", 3);
+    out.commit(static_cast<std::size_t>(p + kLabelLine - line));
 }
 
 }  // namespace tapelist

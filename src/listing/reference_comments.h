@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "listing/line_text.h"
@@ -20,6 +21,7 @@ public:
     // The most characters put() writes: a name and "+65535".
     static constexpr std::size_t kLongestPlace = 72;
 
+    // context.references is set.
     explicit PlaceNames(const ListingContext& context);
     // Writes at p "Main+5", "L4100", "START+2"; "$F809" for a place outside
     // the tape. Returns the end of what it wrote.
@@ -36,6 +38,20 @@ public:
             }
         }
         return putNamed(p, context, place);
+    }
+
+    // The references to a (context.references->to(a)), found by going on
+    // from the last answer when asked in the order of the addresses, as
+    // the body walk does.
+    std::span<const Reference> referencesTo(Address a) const {
+        const std::uint16_t* t = next_;
+        const auto key = static_cast<std::uint16_t>(a);
+        if (static_cast<std::uint32_t>(a) >= kAddressSpace || (t != targets_ && t[-1] >= key)) return all_->to(a);
+        while (t != targetsEnd_ && *t < key) ++t;
+        const std::uint16_t* const first = t;
+        while (t != targetsEnd_ && *t == key) ++t;
+        next_ = t;
+        return {references_ + (first - targets_), static_cast<std::size_t>(t - first)};
     }
 
 private:
@@ -62,6 +78,13 @@ private:
     std::uint32_t size_ = 0;  // the addresses of the tape
     bool linesInPlace_ = false;
     bool plain_ = false;      // the guide names nothing: every label is "L" and its address
+    // The references of the run in order, with their targets, and the
+    // first target above the last that referencesTo() answered for.
+    const References* all_ = nullptr;
+    const std::uint16_t* targets_ = nullptr;
+    const std::uint16_t* targetsEnd_ = nullptr;
+    const Reference* references_ = nullptr;
+    mutable const std::uint16_t* next_ = nullptr;
     // A bit for each offset from the start whose address names places, 64 a word.
     std::vector<std::uint64_t> anchors_;
     // For each word of anchors_, the last such offset in the words before it, 0 when none.
@@ -72,5 +95,9 @@ private:
 // refers to it. A line that would pass 100 characters goes on in a line
 // of its own.
 void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target);
+
+// The label line of a run that writes plain lines and names nothing: an
+// empty line, the comment lines for the references to label, and "L4010:".
+void writePlainLabelLine(const ListingContext& context, const PlaceNames& places, Address label);
 
 }  // namespace tapelist
