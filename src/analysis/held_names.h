@@ -38,7 +38,7 @@ public:
     // is returned and nothing changes; else -1. An entry has an address of
     // the space and a name that is not empty.
     template <class Names>
-    int give(Names& names, const typename Names::value_type& entry) {
+    [[gnu::always_inline]] int give(Names& names, const typename Names::value_type& entry) {
         if (inForce_.empty()) inForce_.resize(static_cast<std::size_t>(kAddressSpace));
         const std::uint32_t hash = hashOf(entry.name);
         const auto address = static_cast<std::size_t>(entry.address);
