@@ -104,6 +104,14 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
             numbers_[static_cast<std::size_t>(number.address) / 64] |= std::uint64_t{1} << (number.address % 64);
 }
 
+Address CommentIndex::nextFromWordAfter(Address a) const {
+    if (count_ == 0 || a >= kAddressSpace) return kAddressSpace;
+    if (a < 0) return nextFrom(0);
+    for (std::size_t word = static_cast<std::size_t>(a) / 64 + 1; word < bits_.size(); ++word)
+        if (bits_[word] != 0) return static_cast<Address>(word * 64) + std::countr_zero(bits_[word]);
+    return kAddressSpace;
+}
+
 CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comments.data()), count_(comments.size()) {
     if (comments.empty()) return;
     bits_.assign(kAddressSpace / 64, 0);

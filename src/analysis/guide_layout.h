@@ -4,6 +4,7 @@
 // the end of its line and whether its operand or word stays a number.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <bit>
@@ -81,6 +82,15 @@ public:
     bool withoutAt(Address a) const {
         return a >= 0 && a < kAddressSpace && (bits_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0;
     }
+    // The first address of the space from a on that has comments;
+    // kAddressSpace when none has. Most often in a's own word of bits.
+    Address nextFrom(Address a) const {
+        if (a >= 0 && a < kAddressSpace) {
+            const std::uint64_t bits = bits_[static_cast<std::size_t>(a) / 64] & (~std::uint64_t{0} << (a % 64));
+            if (bits != 0) return (a & ~Address{63}) + std::countr_zero(bits);
+        }
+        return nextFromWordAfter(a);
+    }
     // The comments at first..last: from the start table when there is one.
     CommentRun in(Address first, Address last) const {
         if (!start_.empty() && first >= 0 && first <= last && last < kAddressSpace)
@@ -91,6 +101,8 @@ public:
     CommentRun all() const { return run(0, count_); }
 
 private:
+    // nextFrom() past a's word of bits.
+    Address nextFromWordAfter(Address a) const;
     // in() by a search of the order.
     CommentRun searched(Address first, Address last) const;
     CommentRun run(std::size_t first, std::size_t end) const {
@@ -257,6 +269,8 @@ public:
     // address in the order given.
     CommentRun commentsIn(Address first, Address last) const { return comments_.in(first, last); }
     bool hasComments() const { return !comments_.empty(); }
+    // The number of comment lines.
+    std::size_t commentCount() const { return comments_.all().size(); }
     // Whether an address of first..last may have comment lines: a look at
     // a bit of each (an address outside the space may).
     bool hasCommentsIn(Address first, Address last) const {
@@ -265,6 +279,9 @@ public:
             if (!comments_.withoutAt(a)) return true;
         return false;
     }
+    // The first address from a on that has comment lines; kAddressSpace
+    // when none has (addresses outside the space are not looked at).
+    Address nextCommentFrom(Address a) const { return comments_.empty() ? kAddressSpace : comments_.nextFrom(a); }
 
     // Where a comment line, or an end-of-line comment, of the guide was given.
     GuideOrigin commentOrigin(const GuideComment* comment) const { return guide_->comments.originOf(comment); }

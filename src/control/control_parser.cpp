@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,10 +33,41 @@ constexpr std::array<std::int8_t, 256> kHexValues = [] {
 
 int hexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
+// The four bytes at bytes as one number, the first lowest.
+std::uint32_t fourBytesAt(const char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    if constexpr (std::endian::native == std::endian::big)
+        word = (word >> 24) | (word >> 8 & 0xFF00) | (word << 8 & 0xFF0000) | (word << 24);
+    return word;
+}
+
+// Two numbers of four hexadecimal digits in the eight characters of
+// chars (the first lowest), all eight bytes read at once; false when a
+// byte is no digit. Each byte is told a digit ('0'-'9') or a letter
+// ('A'-'F', 'a'-'f') by whether adding to it sets its high bit, which no
+// carry into the next byte disturbs while no byte has that bit.
+bool twoHexWords(std::uint64_t chars, int& first, int& second) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = kOnes * 0x80;
+    const std::uint64_t folded = chars | kOnes * 0x20;  // 'A'-'F' as 'a'-'f'
+    auto atLeast = [](std::uint64_t bytes, unsigned low) { return (bytes + kOnes * (0x80 - low)) & kHighs; };
+    const std::uint64_t digits = atLeast(chars, '0') & ~atLeast(chars, '9' + 1);
+    const std::uint64_t letters = atLeast(folded, 'a') & ~atLeast(folded, 'f' + 1);
+    if ((chars & kHighs) != 0 || (digits | letters) != kHighs) return false;
+    const std::uint64_t nibbles = (chars & kOnes * 0x0F) + (letters >> 7) * 9;
+    // Pairs of nibbles into bytes, then pairs of bytes into words.
+    const std::uint64_t pairs = (nibbles & 0x00FF00FF00FF00FFu) << 4 | (nibbles >> 8 & 0x00FF00FF00FF00FFu);
+    const std::uint64_t words = (pairs & 0x0000FFFF0000FFFFu) << 8 | (pairs >> 16 & 0x0000FFFF0000FFFFu);
+    first = static_cast<int>(words & 0xFFFF);
+    second = static_cast<int>(words >> 32 & 0xFFFF);
+    return true;
+}
+
 // The four hexadecimal digits at digits, or -1.
 int fourHexDigits(const char* digits) {
-    const int d0 = hexValue(digits[0]), d1 = hexValue(digits[1]), d2 = hexValue(digits[2]), d3 = hexValue(digits[3]);
-    return (d0 | d1 | d2 | d3) < 0 ? -1 : d0 << 12 | d1 << 8 | d2 << 4 | d3;
+    int value = 0, zeros = 0;
+    return twoHexWords(fourBytesAt(digits) | std::uint64_t{0x30303030} << 32, value, zeros) ? value : -1;
 }
 
 // The pieces of a message in one string.
@@ -416,6 +449,86 @@ void roomForNames(Guide& guide, std::size_t bytesLeft) {
     guide.heldNames.reserve(guide.names, guide.names.capacity());
 }
 
+// The range kind of each first character of a range line, -1 for the
+// others and for graphics (whose row width follows): the quick reader's
+// table.
+constexpr std::array<std::int8_t, 256> kQuickRangeKinds = [] {
+    std::array<std::int8_t, 256> kinds{};
+    kinds.fill(-1);
+    for (const DirectiveWord& entry : kDirectiveWords)
+        if (entry.directive == Directive::range && entry.range != RangeKind::graphics)
+            kinds[static_cast<unsigned char>(entry.word[0])] = static_cast<std::int8_t>(entry.range);
+    return kinds;
+}();
+
+// The four bytes at bytes as one number, the first lowest.
+constexpr std::uint32_t fourBytes(const char* bytes) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[3])) << 24;
+}
+
+// The switch each directive word of four letters sets.
+struct QuickSwitch {
+    std::uint32_t word;
+    bool Guide::*flag;
+};
+constexpr QuickSwitch kQuickSwitches[] = {
+    {fourBytes("deep"), &Guide::deep}, {fourBytes("gaps"), &Guide::gaps}, {fourBytes("text"), &Guide::text},
+    {fourBytes("xref"), &Guide::xref}, {fourBytes("koi7"), &Guide::koi7},
+};
+static_assert(std::size(kQuickSwitches) == 5);
+
+// The lines large control files are mostly made of, read in a few steps:
+// "K AAAA-BBBB" (and "b AAAA-BBBB N"), a switch word alone and "include
+// NAME". False, having changed nothing, for any other line and for any of
+// these with something unusual in it: the general reader reads those.
+inline bool readQuickLine(std::string_view line, bool ascii, const GuideOrigin& origin, Guide& guide,
+                          IncludeReader* includes) {
+    const std::size_t size = line.size();
+    const char* const at = line.data();
+    if (size >= 11 && at[1] == ' ' && at[6] == '-') {
+        const int kind = kQuickRangeKinds[static_cast<unsigned char>(at[0])];
+        if (kind < 0) return false;
+        int bytesPerLine = kDefaultBytesPerLine;
+        if (size != 11) {
+            if (static_cast<RangeKind>(kind) != RangeKind::bytes || size > 14 || size < 13 || at[11] != ' ') return false;
+            const int tens = size == 14 ? at[12] - '0' : 0;
+            const int ones = at[size - 1] - '0';
+            if (tens < 0 || tens > 9 || ones < 0 || ones > 9) return false;
+            bytesPerLine = tens * 10 + ones;
+            if (bytesPerLine < 1 || bytesPerLine > kMostBytesPerLine) return false;
+        }
+        int first = 0, last = 0;
+        if (!twoHexWords(fourBytesAt(at + 2) | std::uint64_t{fourBytesAt(at + 7)} << 32, first, last) || last < first)
+            return false;
+        guide.ranges.push_back({static_cast<RangeKind>(kind), first, last, bytesPerLine, origin});
+        return true;
+    }
+    if (size == 4) {
+        const std::uint32_t word = fourBytes(at);
+        for (const QuickSwitch& quick : kQuickSwitches)
+            if (quick.word == word) {
+                guide.*quick.flag = true;
+                return true;
+            }
+        return false;
+    }
+    constexpr std::string_view kInclude = "include";
+    if (size > kInclude.size() + 1 && ascii && includes != nullptr && line.starts_with(kInclude) &&
+        isSpace(at[kInclude.size()])) {
+        std::size_t from = kInclude.size() + 1;
+        std::size_t to = size;
+        while (from != to && isSpace(at[from])) ++from;
+        while (to != from && isSpace(at[to - 1])) --to;
+        if (from == to) return false;
+        includes->include(line.substr(from, to - from), origin, guide);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string placedMessage(std::string_view file, int line, std::string_view problem) {
@@ -483,6 +596,10 @@ std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
             remark_ = line;
             continue;
         }
+        if (readQuickLine(line, next.ascii, origin_, guide_, includes_)) {
+            remark_ = {};
+            continue;
+        }
         parseOne(line, next.ascii, readable, textBytes - before_ - static_cast<std::size_t>(from - whole.data()));
     }
     before_ += whole.size();
@@ -532,10 +649,18 @@ void checkGuideNames(const Guide& guide) {
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
-    for (const GuideRange& range : guide.ranges)
-        if (!inside(range.first) || !inside(range.last))
-            throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
-                                                                     " is not inside the tape ", tape})));
+    // The lowest and highest ends first, in a pass of a few steps a range;
+    // the ranges are looked at one by one only when some end is outside.
+    Address lowest = header.start, highest = header.end;
+    for (const GuideRange& range : guide.ranges) {
+        lowest = std::min({lowest, range.first, range.last});
+        highest = std::max({highest, range.first, range.last});
+    }
+    if (lowest < header.start || highest > header.end)
+        for (const GuideRange& range : guide.ranges)
+            if (!inside(range.first) || !inside(range.last))
+                throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-",
+                                                                         hex4(range.last), " is not inside the tape ", tape})));
     for (const GuideComments* comments : {&guide.comments, &guide.lineComments})
         for (const GuideComment& comment : *comments)
             if (!inside(comment.address()))

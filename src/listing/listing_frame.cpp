@@ -184,9 +184,15 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     composeLine(context.out, context.options, label.view());
 }
 
+// How the walk of the body looks for the guide's comment lines: not at all
+// (none), near the next address with one (a few, as the gap rule adds), or
+// at every address (many).
+enum class CommentLook { none, next, everyAddress };
+
 // Returns whether the walk wrote the START: label. places names the
 // referring places under --xref, and is null without it.
-bool writeBody(const ListingContext& context, const PlaceNames* places) {
+template <CommentLook kLook>
+[[gnu::noinline]] bool writeBodyLines(const ListingContext& context, const PlaceNames* places) {
     const TapeHeader& header = context.header;
     const AttributeTable& attributes = context.attributes;
     // What is the same for every line of the run, asked once.
@@ -194,11 +200,14 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
     const bool byteByByte = listsDataByteByByte(context);
     // No label has guide lines or a name: each is written as writeLabelLine()
     // writes it then, without asking the guide about each.
-    const bool bareLabels = plainLines && !context.guide.hasComments() && !context.guide.hasMeanings() &&
+    const bool bareLabels = kLook == CommentLook::none && plainLines && !context.guide.hasMeanings() &&
                             !context.guide.hasNames();
     bool wroteStart = false;
     Address i = header.start;
     bool afterData = false;  // the walk listed i - 1 as data
+    // Under CommentLook::next, at most the first address from i on with
+    // comment lines: an instruction is at most three bytes.
+    Address nextComment = kLook == CommentLook::next ? context.guide.nextCommentFrom(i) : kAddressSpace;
     do {
         if (i == header.run) {
             context.out.append("\r\nSTART:\r\n");
@@ -209,12 +218,16 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         const bool instruction = listsAsInstruction(i, context.memory, header, attributes, context.guide);
         if (bareLabels) {
             if (attributes.at(i).isLabel == 1) writeBareLabelLine(context, places, i);
-        } else if (attributes.at(i).isLabel == 1 || context.guide.hasComments()) {
+        } else if (attributes.at(i).isLabel == 1 || kLook == CommentLook::everyAddress ||
+                   (kLook == CommentLook::next && nextComment <= i + 2)) {
             const Address last = instruction ? i + kOpcodeLengths[context.memory.byteAt(i)] - 1 : i;
             if (attributes.at(i).isLabel == 1)
                 writeLabelLine(context, places, i, last, plainLines);
-            else if (context.guide.hasCommentsIn(i, last))
+            else if (kLook == CommentLook::everyAddress ? context.guide.hasCommentsIn(i, last) : nextComment <= last)
                 writeCommentLines(context, i, last);
+            // The comments of i..last are written: the next lies past last.
+            if (kLook == CommentLook::next && nextComment <= last)
+                nextComment = context.guide.nextCommentFrom(last + 1);
         }
         if (instruction) {
             i += writeInstruction(context, i, places, plainLines);
@@ -225,6 +238,16 @@ bool writeBody(const ListingContext& context, const PlaceNames* places) {
         }
     } while (i <= header.end);
     return wroteStart;
+}
+
+bool writeBody(const ListingContext& context, const PlaceNames* places) {
+    const GuideLayout& guide = context.guide;
+    if (!guide.hasComments()) return writeBodyLines<CommentLook::none>(context, places);
+    // Comments at one address in 16 or more: a look at each address costs
+    // less than finding the next.
+    const auto addresses = static_cast<std::size_t>(context.header.end - context.header.start + 1);
+    if (guide.commentCount() * 16 >= addresses) return writeBodyLines<CommentLook::everyAddress>(context, places);
+    return writeBodyLines<CommentLook::next>(context, places);
 }
 
 }  // namespace

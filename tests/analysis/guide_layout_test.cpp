@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GuideLayoutPainters, ::testing::ValuesIn(kLayout
 // come in address order taken as they are; either
 // way each address gives its own in the order given, and an address without
 // one gives none, also to hasCommentsIn; a stretch of addresses gives those
-// of its addresses one after the other.
+// of its addresses one after the other; from each address the next that
+// has comment lines is found.
 class GuideLayoutComments : public ::testing::TestWithParam<int> {};
 
 // Checks the layout of the guide against the texts given at each address.
@@ -135,6 +136,16 @@ void expectCommentsLaidOut(const Guide& guide, const std::vector<std::vector<std
             ASSERT_EQ(texts(layout.commentsIn(first, a)), stretch) << first << " to " << a;
         }
     }
+    // The first address from each on that has comment lines, and how many there are.
+    Address next = kAddressSpace;
+    std::size_t count = 0;
+    for (Address a = kAddressSpace - 1; a >= 0; --a) {
+        const auto& at = lines[static_cast<std::size_t>(a)];
+        if (!at.empty()) next = a;
+        count += at.size();
+        ASSERT_EQ(layout.nextCommentFrom(a), next) << "from " << a;
+    }
+    EXPECT_EQ(layout.commentCount(), count);
     const bool anyNear4000 = !lines[0x4000].empty() || !lines[0x4001].empty() || !lines[0x4002].empty();
     EXPECT_EQ(layout.hasCommentsIn(0x4000, 0x4002), anyNear4000);
     EXPECT_TRUE(layout.commentsIn(0x4002, 0x4001).empty());

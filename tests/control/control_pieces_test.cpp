@@ -100,6 +100,76 @@ TEST(ControlTextInPieces, ErrorsNameTheSameLineWhereverTheCutFalls) {
         EXPECT_NE(parsedInPieces(badWord, {cut}).find("game.ctl:4: 'Mvi' is not a directive"), std::string::npos) << cut;
 }
 
+// Notes each include line's name and line instead of reading a file.
+class NotedIncludes final : public IncludeReader {
+public:
+    void include(std::string_view fileName, const GuideOrigin& from, Guide&) override {
+        noted += std::string(fileName) + "@" + std::to_string(from.line) + "\n";
+    }
+    std::string noted;
+};
+
+std::string parsedWithIncludes(const std::string& text) {
+    Guide guide;
+    NotedIncludes includes;
+    try {
+        parseControlText(text, "game.ctl", guide, &includes);
+    } catch (const ControlError& error) {
+        return error.what();
+    }
+    return described(guide) + includes.noted;
+}
+
+TEST(ControlTextInPieces, TheCommonLinesReadAtOnceAsTheGeneralReaderReadsThem) {
+    // A space at the end leaves each line to the general reader, which
+    // takes it as the same line.
+    const char* const lines[] = {
+        "c 0000-FFFF", "b 4000-4001 64", "b 4000-4001 7", "t 0000-0000", "w 1234-5678", "p FFFF-FFFF",
+        "d 0100-0200", "deep", "gaps", "text", "xref", "koi7", "include more.ctl", "include\tmore.ctl\t",
+        "include  a b ", "c 1000-0FFF", "b 4000-4001 0", "b 4000-4001 65", "b 4000-4001 1x", "b 4000-4001 08",
+        "g 4000-4001", "t 400G-4001", "n 4000-4001", "Deep", "dee", "include", "include\t", "c 0x40-4000"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const std::string text = std::string("# x\n") + line + "\nc 4000\n";
+        const std::string general = std::string("# x\n") + line + " \nc 4000\n";
+        EXPECT_EQ(parsedWithIncludes(text), parsedWithIncludes(general));
+    }
+    EXPECT_EQ(parsedWithIncludes("include  more.ctl \r\ndeep\n"), "10000 0\nmore.ctl@1\n");
+}
+
+TEST(ControlTextInPieces, EveryByteInEveryPlaceOfARangesDigits) {
+    // "c 1234-9ABC" with one digit replaced by each byte: a digit gives its
+    // value, any other byte an error (a line end splits the line, a space
+    // or tab ends the address early, and "-" and "$" are of the address's
+    // other forms).
+    for (int byte = 0; byte < 256; ++byte)
+        for (const std::size_t place : {2u, 3u, 4u, 5u, 7u, 8u, 9u, 10u}) {
+            const char c = static_cast<char>(byte);
+            if (c == '\n' || c == '\r' || c == ' ' || c == '\t' || c == '-' || c == '$') continue;
+            SCOPED_TRACE(::testing::Message() << "byte " << byte << " at " << place);
+            std::string line = "c 1234-9abc";
+            line[place] = c;
+            const std::string got = parsedWithIncludes(line + "\n");
+            const int digit = c >= '0' && c <= '9' ? c - '0'
+                              : (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
+                                                                        : -1;
+            if (digit < 0) {
+                EXPECT_EQ(got.rfind("game.ctl:1: ", 0), 0u) << got;
+                continue;
+            }
+            int first = 0x1234, last = 0x9ABC;
+            int& changed = place < 6 ? first : last;
+            const int shift = 4 * (3 - static_cast<int>(place < 6 ? place - 2 : place - 7));
+            changed = (changed & ~(0xF << shift)) | digit << shift;
+            if (last < first) {
+                EXPECT_NE(got.find("ends before it starts"), std::string::npos) << got;
+                continue;
+            }
+            EXPECT_EQ(got.substr(0, got.find(" @")),
+                      "range 0 " + std::to_string(first) + "-" + std::to_string(last) + " 8 -1") << got;
+        }
+}
+
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
