@@ -61,7 +61,8 @@ std::string read(std::string_view text, Guide& guide, bool& readWhole) {
 
 std::string guideFault(const Guide& guide) {
     for (const GuideRange& r : guide.ranges) {
-        if (r.first < 0 || r.first > r.last || r.last > 0xFFFF) return "a range out of order or of the space";
+        const Address first = r.first, last = r.last;
+        if (first < 0 || first > last || last > 0xFFFF) return "a range out of order or of the space";
         if (r.bytesPerLine < 1 || r.bytesPerLine > kMostBytesPerLine) return "a byte count out of 1..64";
     }
     std::map<Address, const std::string_view*> inForce;
