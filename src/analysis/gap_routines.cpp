@@ -80,6 +80,17 @@ bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const Attribu
     if (layout.touchesData(span.first, length)) return false;
     if (textRuns && holdsText(memory, span)) return false;
 
+    // First their lengths alone, which most spans fail: the instructions
+    // end exactly at the span's end, with a JMP or RET, and none is a PCHL.
+    Address end = span.first;
+    std::uint8_t opcode = 0;
+    while (end <= span.last) {
+        opcode = memory.bytes[static_cast<std::size_t>(end)];
+        if (opcode == kPchl) return false;
+        end += kOpcodeLengths[opcode];
+    }
+    if (end != span.last + 1 || !kOpcodeClasses[opcode].endsWalk) return false;
+
     // The instructions, one start each, ending exactly at the span's end.
     std::array<bool, kLongestGapRoutine> starts{};
     std::array<Address, kLongestGapRoutine> targets{};
