@@ -47,6 +47,24 @@ constexpr std::string_view kContinuation = ";     ";
 // width, a separator and the longest place.
 constexpr std::size_t kMostLine = kMostCommentLength + 2 + PlaceNames::kLongestPlace;
 static_assert(kMostLine <= LineText::capacity());
+static_assert(kReferenceHeadBlock <= kMostLine);
+
+}  // namespace
+
+constexpr std::array<ReferenceHead, kReferenceKinds> kReferenceHeads = [] {
+    std::array<ReferenceHead, kReferenceKinds> heads{};
+    for (const KindWords& words : kKindWords) {
+        ReferenceHead& head = heads[static_cast<std::size_t>(words.kind)];
+        for (std::size_t i = 0; i < words.head.size(); ++i) head.text[i] = words.head[i];
+        head.length = static_cast<std::uint8_t>(words.head.size());
+    }
+    return heads;
+}();
+static_assert(kReferenceKinds == kKinds);
+static_assert(std::ranges::all_of(kKindWords, [](const KindWords& k) { return k.head.size() <= kReferenceHeadBlock; }));
+static_assert(kMostOneReferenceLine >= kReferenceHeadBlock);
+
+namespace {
 
 // Where the comment lines are written: in place in the output when the
 // options show no columns, else in a text that composeLine() lays out.
@@ -83,25 +101,15 @@ char* putText(char* p, std::string_view s) {
     return p + s.size();
 }
 
-// The heads, each in a block of the same size, copied whole.
-constexpr std::size_t kHeadBlock = 40;
-constexpr auto kHeadBlocks = [] {
-    std::array<std::array<char, kHeadBlock>, kKinds> blocks{};
-    for (std::size_t g = 0; g < kKinds; ++g)
-        for (std::size_t i = 0; i < kKindWords[g].head.size(); ++i) blocks[g][i] = kKindWords[g].head[i];
-    return blocks;
-}();
-static_assert(kHeadBlock <= kMostLine);
-static_assert(std::ranges::all_of(kKindWords, [](const KindWords& k) { return k.head.size() <= kHeadBlock; }));
-
 // The lines of group g: its head and the places of its kind, a line that a
 // place would take past the width ended before that place.
 void writeGroup(const ListingContext& context, const PlaceNames& places, std::size_t g,
                 std::span<const Reference> references, CommentLine& line) {
     const ReferenceKind kind = kKindWords[g].kind;
+    const ReferenceHead& head = kReferenceHeads[static_cast<std::size_t>(kind)];
     char* begin = line.begin();
-    std::memcpy(begin, kHeadBlocks[g].data(), kHeadBlock);
-    char* firstPlace = begin + kKindWords[g].head.size();  // where the line's first place goes
+    std::memcpy(begin, head.text, kReferenceHeadBlock);
+    char* firstPlace = begin + head.length;  // where the line's first place goes
     char* p = firstPlace;
     for (const Reference& reference : references) {
         if (reference.kind != kind) continue;
@@ -193,18 +201,8 @@ namespace {
         writeGroup(context, places, static_cast<std::size_t>(std::countr_zero(groups)), references, line);
 }
 
-// Writes at p, with room for kMostLine + 2, the line that writeGroup()
-// writes for a single reference: its group's head, the place and CR LF.
-// Returns the end.
-char* putOneReferenceLine(char* p, const ListingContext& context, const PlaceNames& places, const Reference& reference) {
-    const std::size_t g = kGroupOfKind[static_cast<std::size_t>(reference.kind)];
-    std::memcpy(p, kHeadBlocks[g].data(), kHeadBlock);
-    char* const end = places.put(p + kKindWords[g].head.size(), context, reference.from);
-    std::memcpy(end, "\r\n", 2);
-    return end + 2;
-}
-
 }  // namespace
+
 
 void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target) {
     const std::span<const Reference> references = places.referencesTo(target);
@@ -212,31 +210,20 @@ void writeReferenceComments(const ListingContext& context, const PlaceNames& pla
     if (references.size() != 1 || !places.linesInPlace()) return writeGroups(context, places, references);
     // One place, the commonest: what writeGroup() writes for it, its
     // group's head and the place on one line, in place.
-    char* const line = context.out.reserve(kMostLine + 2);
+    char* const line = context.out.reserve(kMostOneReferenceLine);
     context.out.commit(static_cast<std::size_t>(putOneReferenceLine(line, context, places, references[0]) - line));
 }
 
-void writePlainLabelLine(const ListingContext& context, const PlaceNames& places, Address label) {
+void writeLabelLineWithGroups(const ListingContext& context, const PlaceNames& places, Address label,
+                              std::span<const Reference> references) {
     OutputBuffer& out = context.out;
-    constexpr std::size_t kLabelLine = 8;  // "L4010:" and CR LF
-    const std::span<const Reference> references = places.referencesTo(label);
-    char* line = nullptr;
-    char* p = nullptr;
-    if (references.size() <= 1 && places.linesInPlace()) {
-        // The commonest: the empty line, no reference or one, and the
-        // label, at once.
-        line = out.reserve(2 + kMostLine + 2 + kLabelLine);
-        std::memcpy(line, "\r\n", 2);
-        p = references.empty() ? line + 2 : putOneReferenceLine(line + 2, context, places, references[0]);
-    } else {
-        std::memcpy(out.reserve(2), "\r\n", 2);
-        out.commit(2);
-        writeGroups(context, places, references);
-        line = p = out.reserve(kLabelLine);
-    }
-    p[0] = 'L';
-    std::memcpy(putHex4(p + 1, static_cast<std::uint16_t>(label)), ":\r\n", 3);
-    out.commit(static_cast<std::size_t>(p + kLabelLine - line));
+    std::memcpy(out.reserve(2), "\r\n", 2);
+    out.commit(2);
+    writeGroups(context, places, references);
+    char* const line = out.reserve(kPlainLabelLine);
+    line[0] = 'L';
+    std::memcpy(putHex4(line + 1, static_cast<std::uint16_t>(label)), ":\r\n", 3);
+    out.commit(kPlainLabelLine);
 }
 
 }  // namespace tapelist

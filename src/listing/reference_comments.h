@@ -3,7 +3,9 @@
 // A place is named by the nearest label at or before it and an offset.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -96,8 +98,51 @@ private:
 // of its own.
 void writeReferenceComments(const ListingContext& context, const PlaceNames& places, Address target);
 
+// The head of a kind's comment line ("; called from: "), by the kind's
+// number, in a block of the same size for every kind, copied whole.
+constexpr std::size_t kReferenceKinds = 10;
+constexpr std::size_t kReferenceHeadBlock = 40;
+struct ReferenceHead {
+    char text[kReferenceHeadBlock];
+    std::uint8_t length;
+};
+extern const std::array<ReferenceHead, kReferenceKinds> kReferenceHeads;
+// The most a comment line of one place takes with its CR LF: the head and
+// the place.
+constexpr std::size_t kMostOneReferenceLine = kReferenceHeadBlock + PlaceNames::kLongestPlace + 2;
+// "L4010:" and CR LF.
+constexpr std::size_t kPlainLabelLine = 8;
+
+// Writes at p, with room for kMostOneReferenceLine, the comment line of a
+// single reference: its kind's head, the place and CR LF. Returns the end.
+inline char* putOneReferenceLine(char* p, const ListingContext& context, const PlaceNames& places,
+                                 const Reference& reference) {
+    const ReferenceHead& head = kReferenceHeads[static_cast<std::size_t>(reference.kind)];
+    std::memcpy(p, head.text, kReferenceHeadBlock);
+    char* const end = places.put(p + head.length, context, reference.from);
+    std::memcpy(end, "\r\n", 2);
+    return end + 2;
+}
+
+// writePlainLabelLine() for a label with the comment lines of more than
+// one place, or with columns.
+void writeLabelLineWithGroups(const ListingContext& context, const PlaceNames& places, Address label,
+                              std::span<const Reference> references);
+
 // The label line of a run that writes plain lines and names nothing: an
 // empty line, the comment lines for the references to label, and "L4010:".
-void writePlainLabelLine(const ListingContext& context, const PlaceNames& places, Address label);
+// No place or one, the commonest, at once in place.
+inline void writePlainLabelLine(const ListingContext& context, const PlaceNames& places, Address label) {
+    const std::span<const Reference> references = places.referencesTo(label);
+    if (references.size() > 1 || !places.linesInPlace())
+        return writeLabelLineWithGroups(context, places, label, references);
+    OutputBuffer& out = context.out;
+    char* const line = out.reserve(2 + kMostOneReferenceLine + kPlainLabelLine);
+    std::memcpy(line, "\r\n", 2);
+    char* const p = references.empty() ? line + 2 : putOneReferenceLine(line + 2, context, places, references[0]);
+    p[0] = 'L';
+    std::memcpy(putHex4(p + 1, static_cast<std::uint16_t>(label)), ":\r\n", 3);
+    out.commit(static_cast<std::size_t>(p + kPlainLabelLine - line));
+}
 
 }  // namespace tapelist

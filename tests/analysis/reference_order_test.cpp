@@ -105,6 +105,32 @@ TEST(ReferenceOrder, TargetsNotedDownwardAndAlmostDownward) {
     }
 }
 
+// Noted in the order of the targets and places, or exactly against it, as
+// the walks of a chain note them: kept as noted without a sort, while the
+// kinds of one place noted out of order (and again) still come out in
+// order, once each.
+TEST(ReferenceOrder, InOrderOrAgainstItWithTheKindsOfOnePlaceOutOfOrder) {
+    std::vector<Added> upward;
+    for (Address target = 0x4000; target < 0x4100; target += 3) {
+        upward.push_back({target, target + 0x100, ReferenceKind::call});
+        upward.push_back({target, target + 0x200, ReferenceKind::patch});
+        upward.push_back({target, target + 0x200, ReferenceKind::write});
+        upward.push_back({target, target + 0x200, ReferenceKind::read});
+        upward.push_back({target, target + 0x200, ReferenceKind::write});  // a double, after a lower kind
+        upward.push_back({target, target + 0x200, ReferenceKind::patch});  // a double, after a lower kind
+        upward.push_back({target, target + 0x300, ReferenceKind::value});
+        upward.push_back({target, target + 0x300, ReferenceKind::value});  // a double, next to it
+    }
+    std::vector<Added> downward(upward.rbegin(), upward.rend());
+    for (const std::vector<Added>& batch : {upward, downward}) checkBatches({batch});
+    // One key out of order in target or place anywhere: sorted, and still exact.
+    for (const std::size_t at : {std::size_t{0}, upward.size() / 2, upward.size() - 1})
+        for (std::vector<Added> almost : {upward, downward}) {
+            almost[at].from = 0x0001;
+            checkBatches({almost});
+        }
+}
+
 // Random references in batches, read between them: what was put in order
 // takes the later ones in.
 TEST(ReferenceOrder, RandomBatchesReadBetween) {
