@@ -410,7 +410,8 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
                     .meaningListed = false,
                     .origin = origin,
                     .name = guide.texts.keep(name),
-                    .meaning = guide.texts.keep(meaningFrom(remark, name))});
+                    // Most name lines follow no # line.
+                    .meaning = remark.empty() ? std::string_view() : guide.texts.keep(meaningFrom(remark, name))});
     return true;
 }
 
@@ -657,18 +658,10 @@ void checkGuideNames(const Guide& guide) {
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
-    // The lowest and highest ends first, in a pass of a few steps a range;
-    // the ranges are looked at one by one only when some end is outside.
-    Address lowest = header.start, highest = header.end;
-    for (const GuideRange& range : guide.ranges) {
-        lowest = std::min({lowest, range.first, range.last});
-        highest = std::max({highest, range.first, range.last});
-    }
-    if (lowest < header.start || highest > header.end)
-        for (const GuideRange& range : guide.ranges)
-            if (!inside(range.first) || !inside(range.last))
-                throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-",
-                                                                         hex4(range.last), " is not inside the tape ", tape})));
+    for (const GuideRange& range : guide.ranges)
+        if (!inside(range.first) || !inside(range.last))
+            throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
+                                                                     " is not inside the tape ", tape})));
     for (const GuideComments* comments : {&guide.comments, &guide.lineComments})
         for (const GuideComment& comment : *comments)
             if (!inside(comment.address()))
