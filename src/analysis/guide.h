@@ -120,9 +120,10 @@ public:
         : text_(text.data()),
           fields_(static_cast<std::uint64_t>(address) | static_cast<std::uint64_t>(text.size()) << 16 |
                   static_cast<std::uint64_t>(line) << 40) {
-        // One compare of each as unsigned catches the negative ones too.
-        if (static_cast<std::uint32_t>(address) >= static_cast<std::uint32_t>(kAddressSpace) ||
-            text.size() > kLongestText || static_cast<std::uint32_t>(line) > static_cast<std::uint32_t>(kLastLine))
+        // Taken as unsigned, a negative one is too large as well: the bits
+        // above each field's are all zero or one is not.
+        static_assert(kAddressSpace == 1 << 16 && kLongestText == (1u << 24) - 1 && kLastLine == (1 << 24) - 1);
+        if ((static_cast<std::uint32_t>(address) >> 16 | text.size() >> 24 | static_cast<std::uint32_t>(line) >> 24) != 0)
             [[unlikely]] refuse();
     }
 
@@ -147,7 +148,7 @@ static_assert(sizeof(GuideComment) == 16);
 class GuideComments {
 public:
     void push_back(Address address, std::string_view text, const GuideOrigin& origin) {
-        if (origin.file != lastFile_ || files_.empty()) [[unlikely]] startStretch(origin.file);
+        if (origin.file != lastFile_) [[unlikely]] startStretch(origin.file);
         entries_.emplace_back(address, text, origin.line);
     }
 
@@ -176,7 +177,7 @@ public:
             const std::size_t middle = low + (high - low) / 2;
             (files_[middle].first <= index ? low : high) = middle;
         }
-        return {files_[low].file, comment->line()};
+        return {files_.empty() ? lastFile_ : files_[low].file, comment->line()};
     }
     GuideOrigin originAt(std::size_t index) const { return originOf(begin() + index); }
 
@@ -192,7 +193,10 @@ private:
 
     GuideList<GuideComment> entries_;
     std::vector<FileStretch> files_;
-    std::uint32_t lastFile_ = 0;  // the file of the last stretch
+    // The file of the last stretch. Before the first, a file that none is
+    // (no guide has so many): the first comment starts a stretch, and
+    // without one every comment has this file.
+    std::uint32_t lastFile_ = static_cast<std::uint32_t>(-1);
 };
 
 struct Guide {

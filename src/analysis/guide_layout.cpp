@@ -124,19 +124,19 @@ CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comme
     // A few comments (those the deep analysis adds, most often) are sorted
     // and found by a search; many are counted into place, in time linear in
     // the comments and the address space. Either way a list in address
-    // order is taken as it is.
+    // order is taken as it is. Every comment's address lies in the space.
     if (comments.size() < 4096) {
         bool inOrder = true;
         for (std::size_t i = 0; i < comments.size(); ++i) {
             const Address a = comments[i].address();
-            if (a >= 0 && a < kAddressSpace) bits_[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
-            inOrder = inOrder && (i == 0 || clampToSpace(comments[i - 1].address()) <= clampToSpace(a));
+            bits_[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
+            inOrder = inOrder && (i == 0 || comments[i - 1].address() <= a);
         }
         if (inOrder) return;
-        order_.resize(comments.size());
-        for (std::size_t i = 0; i < comments.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
-        std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t x, std::uint32_t y) {
-            return clampToSpace(comments[x].address()) < clampToSpace(comments[y].address());
+        std::uint32_t* const order = makeOrder();
+        for (std::size_t i = 0; i < comments.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+        std::stable_sort(order, order + comments.size(), [&](std::uint32_t x, std::uint32_t y) {
+            return comments[x].address() < comments[y].address();
         });
         return;
     }
@@ -146,7 +146,7 @@ CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comme
     Address previous = 0;
     bool inOrder = true;
     for (const GuideComment& comment : comments) {
-        const Address a = clampToSpace(comment.address());
+        const Address a = comment.address();
         inOrder = inOrder && previous <= a;
         previous = a;
         ++start_[static_cast<std::size_t>(a) + 1];
@@ -160,17 +160,19 @@ CommentIndex::CommentIndex(std::span<const GuideComment> comments) : list_(comme
     if (inOrder) return;
     // Each comment goes to where its address's next one goes, start[a],
     // which then moves on; afterwards start[a] is where a + 1's begin, and
-    // the table moves up by one address. An order of more than half a large
-    // block takes a whole one, which the system fills with one huge page
-    // where it would take a fault for every page.
-    const std::size_t bytes = comments.size() * sizeof(std::uint32_t);
-    if (bytes > platform::kLargeBlock / 2)
-        order_.reserve(std::max(comments.size(), platform::kLargeBlock / sizeof(std::uint32_t)));
-    order_.resize(comments.size());
+    // the table moves up by one address. Every place of the order is
+    // written once, so it is made without a first filling.
+    std::uint32_t* const order = makeOrder();
+    std::uint32_t* const start = start_.data();
     for (std::size_t i = 0; i < comments.size(); ++i)
-        order_[start_[static_cast<std::size_t>(clampToSpace(comments[i].address()))]++] = static_cast<std::uint32_t>(i);
+        order[start[static_cast<std::size_t>(comments[i].address())]++] = static_cast<std::uint32_t>(i);
     std::copy_backward(start_.begin(), start_.end() - 1, start_.end());
     start_[0] = 0;
+}
+
+std::uint32_t* CommentIndex::makeOrder() {
+    order_ = platform::LargeBuffer(count_ * sizeof(std::uint32_t));
+    return reinterpret_cast<std::uint32_t*>(order_.data());
 }
 
 CommentRun CommentIndex::searched(Address first, Address last) const {

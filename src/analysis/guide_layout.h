@@ -106,15 +106,24 @@ private:
     // in() by a search of the order.
     CommentRun searched(Address first, Address last) const;
     CommentRun run(std::size_t first, std::size_t end) const {
-        return {list_, order_.empty() ? nullptr : order_.data(), first, end};
+        return {list_, order(), first, end};
     }
     // The address of the comment at place i of the order.
-    Address addressAt(std::size_t i) const { return list_[order_.empty() ? i : order_[i]].address(); }
+    Address addressAt(std::size_t i) const {
+        const std::uint32_t* const places = order();
+        return list_[places == nullptr ? i : places[i]].address();
+    }
+    // The order by address, null when the list is in address order.
+    const std::uint32_t* order() const { return reinterpret_cast<const std::uint32_t*>(order_.data()); }
+    // An order for every comment, its places not yet written.
+    std::uint32_t* makeOrder();
 
     const GuideComment* list_ = nullptr;
     std::size_t count_ = 0;
     std::vector<std::uint64_t> bits_;
-    GuideList<std::uint32_t> order_;  // empty when the list is in address order
+    // The places of the list in address order, in a block left unfilled
+    // (see platform/large_blocks.h); none when the list is in address order.
+    platform::LargeBuffer order_;
     // Per address and one past the last, where its comments start in the
     // order; empty for few comments, which are found by a search.
     std::vector<std::uint32_t> start_;

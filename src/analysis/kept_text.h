@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/large_blocks.h"
+#include "platform/short_copy.h"
 
 namespace tapelist {
 
@@ -46,9 +47,7 @@ public:
     // stays valid while this or a copy of it lives.
     std::string_view keep(std::string_view text) {
         if (text.empty()) return {};
-        if (std::less_equal<const char*>()(heldFrom_, text.data()) &&
-            std::less_equal<const char*>()(text.data() + text.size(), heldTo_))
-            return text;
+        if (isHeld(text)) return text;
         if (text.size() > left_) {
             if (shared_ == nullptr) shared_ = new Shared;
             const std::size_t size = std::max(kBlock, text.size());
@@ -56,11 +55,27 @@ public:
             free_ = shared_->blocks.back().get();
             left_ = size;
         }
-        std::memcpy(free_, text.data(), text.size());
+        copyShort(free_, text.data(), text.size());
         const std::string_view kept(free_, text.size());
         free_ += text.size();
         left_ -= text.size();
         return kept;
+    }
+
+    // The same for a text whose bytes up to `readable` may be read: a short
+    // one is copied in one move of kShortText bytes, those past its end
+    // left in the free room after it.
+    std::string_view keep(std::string_view text, const char* readable) {
+        if (text.size() <= kShortText && left_ >= kShortText &&
+            std::less_equal<const char*>()(text.data() + kShortText, readable) && !isHeld(text)) {
+            if (text.empty()) return {};
+            std::memcpy(free_, text.data(), kShortText);
+            const std::string_view kept(free_, text.size());
+            free_ += text.size();
+            left_ -= text.size();
+            return kept;
+        }
+        return keep(text);
     }
 
     // Holds the first `length` of the bytes for as long as the texts kept:
@@ -89,7 +104,14 @@ private:
         std::swap(heldTo_, other.heldTo_);
     }
 
+    // Whether the text lies inside the bytes held last.
+    bool isHeld(std::string_view text) const {
+        return std::less_equal<const char*>()(heldFrom_, text.data()) &&
+               std::less_equal<const char*>()(text.data() + text.size(), heldTo_);
+    }
+
     static constexpr std::size_t kBlock = 64 * 1024;
+    static constexpr std::size_t kShortText = 16;
     Shared* shared_ = nullptr;
     char* free_ = nullptr;  // the unused end of this one's last block
     std::size_t left_ = 0;

@@ -412,17 +412,24 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     return true;
 }
 
-// "; AAAA TEXT" in ASCII.
-bool readPlainCommentLine(std::string_view line, bool ascii, const GuideOrigin& origin, Guide& guide) {
-    if (!ascii || line.size() < 6 || line[1] != ' ' || (line.size() > 6 && !isSpace(line[6]))) return false;
-    const int address = fourHexDigits(line.data() + 2);
+// "; AAAA TEXT" in ASCII. The bytes up to readable may be read.
+bool readPlainCommentLine(std::string_view line, bool ascii, const char* readable, const GuideOrigin& origin,
+                          Guide& guide) {
+    const std::size_t size = line.size();
+    const char* const at = line.data();
+    if (!ascii || size < 6 || at[1] != ' ') return false;
+    const int address = fourHexDigits(at + 2);
     if (address < 0) return false;
     // The text without the spaces around it; most start and end with a word.
-    const char* from = line.data() + std::min<std::size_t>(line.size(), 7);
-    const char* to = line.data() + line.size();
-    while (from != to && isSpace(*from)) ++from;
-    while (to != from && isSpace(to[-1])) --to;
-    guide.comments.push_back(address, guide.texts.keep({from, static_cast<std::size_t>(to - from)}), origin);
+    const char* from = at + 6;
+    const char* to = at + size;
+    if (from != to) {
+        if (!isSpace(*from)) return false;
+        ++from;
+        while (from != to && isSpace(*from)) ++from;
+        while (to != from && isSpace(to[-1])) --to;
+    }
+    guide.comments.push_back(address, guide.texts.keep({from, static_cast<std::size_t>(to - from)}, readable), origin);
     return true;
 }
 
@@ -624,7 +631,7 @@ void ControlTextParser::parseOne(std::string_view line, bool ascii, const char* 
         }
     } else if (line[0] == ';') {
         roomAhead(guide.comments, bytesLeft, 4);  // "; 0" and its end
-        if (readPlainCommentLine(line, ascii, origin, guide)) {
+        if (readPlainCommentLine(line, ascii, readable, origin, guide)) {
             remark_ = {};
             return;
         }

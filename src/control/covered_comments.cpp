@@ -1,6 +1,6 @@
 #include "control/covered_comments.h"
 
-#include <charconv>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,12 +61,30 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
     // message shows it, made once for the file.
     const std::size_t files = guide.files.size();
     std::vector<std::string> heads(files);
+    // After the line number, each warning is one of two texts of the same
+    // length with the two addresses put in: made once, copied whole.
     constexpr std::string_view kAddress = ": the comment's address ";
     constexpr std::string_view kInside = " is inside the instruction at ";
     constexpr std::string_view kIt = "; it ";
-    constexpr std::size_t kNumbers = 16 + 4 + 4;  // the line number, ':' and the two addresses
-    auto warn = [&](const GuideComments& list, const GuideComment* comment, Address inner, Address a,
-                    std::string_view where) {
+    constexpr std::string_view kBefore = "goes before that instruction";
+    constexpr std::string_view kEnds = "ends that instruction's line";
+    static_assert(kBefore.size() == kEnds.size());
+    constexpr std::size_t kTail = kAddress.size() + 4 + kInside.size() + 4 + kIt.size() + kBefore.size() + 1;
+    constexpr std::size_t kInnerAt = kAddress.size();
+    constexpr std::size_t kAt = kInnerAt + 4 + kInside.size();
+    using Tail = std::array<char, kTail>;
+    constexpr auto tailOf = [](std::string_view where) {
+        Tail tail{};
+        std::size_t at = 0;
+        for (const std::string_view piece : {kAddress, std::string_view("0000"), kInside, std::string_view("0000"), kIt, where,
+                                             std::string_view("\n")})
+            for (const char c : piece) tail[at++] = c;
+        return tail;
+    };
+    static constexpr Tail kBeforeTail = tailOf(kBefore);
+    static constexpr Tail kEndsTail = tailOf(kEnds);
+    constexpr std::size_t kLineDigits = 10;
+    auto warn = [&](const GuideComments& list, const GuideComment* comment, Address inner, Address a, const Tail& tail) {
         const GuideOrigin origin = list.originOf(comment);
         const std::uint32_t file = origin.file;
         std::string_view head = prefix;
@@ -77,26 +95,22 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
         }
         // "HEAD:12: the comment's address 4011 is inside the instruction
         // at 4010; it WHERE", written where it goes.
-        char* at = pieces.reserve(head.size() + kAddress.size() + kInside.size() + kIt.size() + where.size() + kNumbers + 1);
+        char* at = pieces.reserve(head.size() + 1 + kLineDigits + kTail);
         at = put(at, head);
         *at++ = ':';
-        at = std::to_chars(at, at + 16, origin.line).ptr;
-        at = put(at, kAddress);
-        at = putHex4(at, static_cast<std::uint16_t>(inner));
-        at = put(at, kInside);
-        at = putHex4(at, static_cast<std::uint16_t>(a));
-        at = put(at, kIt);
-        at = put(at, where);
-        *at++ = '\n';
-        pieces.commit(at);
+        at = putLargeDecimal(at, static_cast<std::uint32_t>(origin.line));
+        std::memcpy(at, tail.data(), kTail);
+        putHex4(at + kInnerAt, static_cast<std::uint16_t>(inner));
+        putHex4(at + kAt, static_cast<std::uint16_t>(a));
+        pieces.commit(at + kTail);
     };
-    constexpr std::string_view kBefore = "goes before that instruction";
-    constexpr std::string_view kEnds = "ends that instruction's line";
     forEachListedInstruction(memory, header, attributes, layout, [&](Address a, std::int32_t length) {
         for (Address inner = a + 1; inner < a + length; ++inner) {
-            for (const GuideComment* comment : layout.commentsAt(inner)) warn(guide.comments, comment, inner, a, kBefore);
+            for (const GuideComment* comment : layout.commentsAt(inner))
+                warn(guide.comments, comment, inner, a, kBeforeTail);
             if (layout.hasLineComments())
-                for (const GuideComment* comment : layout.lineCommentsAt(inner)) warn(guide.lineComments, comment, inner, a, kEnds);
+                for (const GuideComment* comment : layout.lineCommentsAt(inner))
+                    warn(guide.lineComments, comment, inner, a, kEndsTail);
         }
     });
     pieces.flush();

@@ -11,30 +11,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/short_copy.h"
+
 namespace tapelist {
-
-// The copy of 16 bytes or more, out of line: inlined into a caller that
-// copies a short constant text, the compiler would take it for a read past
-// the text's end and warn.
-[[gnu::noinline]] inline void copyLong(char* to, const char* from, std::size_t n) { std::memcpy(to, from, n); }
-
-// Copies n bytes, n at most 255: a text of a listing line is mostly a few
-// characters, which two overlapping fixed-size moves copy without a call.
-inline void copyShort(char* to, const char* from, std::size_t n) {
-    if (n >= 16) {
-        copyLong(to, from, n);
-    } else if (n >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else if (n > 0) {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    }
-}
 
 // A length byte and room for 255 characters, like the short texts of the
 // opcode table, but built for speed: a new text leaves its characters
@@ -113,6 +92,21 @@ inline char* putDecimal(char* p, std::uint16_t value) {
     }
     *p = static_cast<char>('0' + value);
     return p + 1;
+}
+
+// The same for a number below 10^8 (a line number of a control file, say),
+// its digits counted first and then written a pair at a time from the last.
+inline char* putLargeDecimal(char* p, std::uint32_t value) {
+    if (value < 10000) return putDecimal(p, static_cast<std::uint16_t>(value));
+    const int digits = value < 100000 ? 5 : value < 1000000 ? 6 : value < 10000000 ? 7 : 8;
+    char* at = p + digits;
+    for (int left = digits; left > 1; left -= 2) {
+        at -= 2;
+        std::memcpy(at, &kDigitPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (digits % 2 != 0) *p = static_cast<char>('0' + value);
+    return p + digits;
 }
 
 // Appends what put writes, at most `most` characters, in place when the

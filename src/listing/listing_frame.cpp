@@ -135,19 +135,47 @@ void writeTextCommentLines(OutputBuffer& out, const RunOptions& options, std::st
         writeEchoedCommentLines(out, options, utf8);
 }
 
+// The comment line "; TEXT" of a text of 1 to kOneCommentLine bytes, all
+// printable ASCII, copied into the output block as it is checked, eight
+// bytes at a time; false, with nothing written, for any other text.
+bool putPlainCommentLine(OutputBuffer& out, std::string_view text) {
+    const std::size_t n = text.size();
+    if (n - 1 >= kOneCommentLine) return false;  // also for the empty text
+    char* const line = out.reserve(n + 4);
+    const char* const from = text.data();
+    std::memcpy(line, "; ", 2);
+    char* const to = line + 2;
+    if (n >= 8) {
+        std::uint64_t unprintable = 0;
+        for (std::size_t at = 0; at + 8 <= n; at += 8) {
+            unprintable |= unprintableBits(from + at);
+            std::memcpy(to + at, from + at, 8);
+        }
+        // The last eight bytes again, which takes in a part of fewer than eight.
+        unprintable |= unprintableBits(from + n - 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+        if (unprintable != 0) return false;
+    } else {
+        for (std::size_t at = 0; at < n; ++at) {
+            const char c = from[at];
+            if (c < 0x20 || c >= 0x7F) return false;
+            to[at] = c;
+        }
+    }
+    std::memcpy(to + n, "\r\n", 2);
+    out.commit(n + 4);
+    return true;
+}
+
 // The comment lines of a to last, the bytes of one line, in address order
 // and at each address in the order given: those of an instruction's
 // operand bytes go before it with its own.
 void writeCommentLines(const ListingContext& context, Address a, Address last) {
-    if (!context.guide.hasCommentsIn(a, last)) return;
     const bool columns = showsColumns(context.options);
     for (const GuideComment* comment : context.guide.commentsIn(a, last)) {
         const std::string_view text = comment->text();
         // Most often a line of printable ASCII without columns.
-        if (!columns && !text.empty() && text.size() <= kOneCommentLine && echoesAsItStands(text))
-            composeOneCommentLine(context.out, text);
-        else
-            writeTextCommentLines(context.out, context.options, text);
+        if (columns || !putPlainCommentLine(context.out, text)) writeTextCommentLines(context.out, context.options, text);
     }
 }
 
@@ -179,7 +207,7 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     if (context.guide.hasMeanings())
         if (const std::string_view* meaning = context.guide.listedMeaningAt(a))
             writeTextCommentLines(context.out, context.options, *meaning);
-    writeCommentLines(context, a, last);
+    if (context.guide.hasCommentsIn(a, last)) writeCommentLines(context, a, last);
     if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());
 }

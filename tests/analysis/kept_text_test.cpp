@@ -79,5 +79,36 @@ TEST(KeptText, TextsInsideTheHeldBytesAreKeptWhereTheyStand) {
     EXPECT_EQ(copy.names[0].meaning, "the start");
 }
 
+// Texts kept from bytes that may be read past them (a piece of a control
+// file): each of 0 to 17 bytes and at 0 to 16 bytes from the readable end,
+// over the end of a block, comes back whole, in a copy, and leaves every
+// text kept before it as it was; a text of the held bytes stays where it
+// stands.
+TEST(KeptText, TextsOfAPieceAreCopiedWhateverTheirLengthAndPlace) {
+    std::string piece(64, '.');
+    for (std::size_t i = 0; i < piece.size(); ++i) piece[i] = static_cast<char>('A' + i % 26);
+    const char* const readable = piece.data() + piece.size();
+    KeptText kept;
+    std::vector<std::pair<std::string_view, std::string>> views;
+    // Past the first block: the short copies meet its end.
+    for (int round = 0; views.size() < 70000; ++round)
+        for (std::size_t length = 0; length <= 17; ++length)
+            for (std::size_t left = length; left <= length + 16; ++left) {
+                const std::string_view text(readable - left, length);
+                const std::string_view view = kept.keep(text, readable);
+                ASSERT_EQ(view, text) << length << " " << left;
+                if (!text.empty()) ASSERT_NE(view.data(), text.data());
+                views.emplace_back(view, std::string(text));
+            }
+    for (const auto& [view, text] : views) ASSERT_EQ(view, text);
+
+    const std::string file = "; 4000 c\n# and a line after it\n";
+    platform::LargeBuffer bytes(file.size());
+    std::memcpy(bytes.data(), file.data(), file.size());
+    const std::string_view held = kept.hold(std::move(bytes), file.size());
+    const std::string_view comment = kept.keep(held.substr(7, 1), held.data() + held.size());
+    EXPECT_EQ(comment.data(), held.data() + 7);
+}
+
 }  // namespace
 }  // namespace tapelist
