@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <iterator>
-#include <new>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -129,54 +127,99 @@ private:
         else
             runWalks<false>();
     }
+
+    // The walks on the pending stack, and those they lead to. A function of
+    // its own, so that the compiler gives the walks' loops its whole effort.
     template <bool kPlain>
-    void runWalks() {
-        while (!pending_.empty()) {
-            const Address a = pending_.back();
-            pending_.pop_back();
-            walk<kPlain>(a);
+    [[gnu::noinline]] void runWalks() {
+        // Copies the marks cannot alias, so that the walks keep them in registers.
+        const TapeHeader header = header_;
+        AttributeTable& attributes = attributes_;
+        std::vector<Address>& pending = pending_;
+        References* const noted = kPlain ? nullptr : references_;
+        const bool hasNumbers = !kPlain && hasNumbers_;
+        while (!pending.empty()) {
+            const Address a = pending.back();
+            pending.pop_back();
+            walk<kPlain>(a, header, attributes, pending, noted, hasNumbers);
         }
     }
 
     // One walk: decodes from a until the flow leaves. Past the first
     // decoded instruction it only replays the registers, for as long as a
-    // value it tracks may still matter. With nothing held (most of a walk)
-    // an instruction costs what the tracer's walk pays and one look into
-    // kDeepLooks: only an instruction that makes a value starts the replay.
-    // While a value may be held, an instruction no rule looks at only
-    // moves the registers on.
+    // value it tracks may still matter. It goes in stretches: while nothing
+    // is held (most of a walk) an instruction costs what the tracer's walk
+    // pays and one look into kDeepLooks, and only one that makes a value
+    // ends the stretch; while a value may be held, each instruction is
+    // replayed, and the stretch ends when none is held any more. The next
+    // stretch starts where the walk would go on.
     template <bool kPlain>
-    void walk(Address a) {
+    void walk(Address a, const TapeHeader& header, AttributeTable& attributes, std::vector<Address>& pending,
+              References* noted, bool hasNumbers) {
         registers_.forget();
-        bool live = false;  // whether the registers may hold a value: !registers_.empty()
         std::int32_t replayed = 0;
         // A constant in A matters only to a STA the same walk decodes.
         auto replaying = [&] { return !registers_.holdsNoAddress() && ++replayed <= kTrackedSteps; };
-        walkFrom<!kPlain>(a, memory_, header_, attributes_, layout_, replaying,
-                          [&](Address at, const DecodedInstruction& instruction, bool decoded) {
-                              const std::uint8_t looks = kDeepLooks[instruction.opcode];
-                              if (!decoded) decode<kPlain>(at, instruction, looks);
-                              if (live) {
-                                  if ((looks & kLooksEvent) != 0) {
-                                      replay(at, instruction, looks, decoded);
-                                  } else {
-                                      registers_.apply(instruction, tape_);
+        auto decode = [&](Address at, const DecodedInstruction& instruction, std::uint8_t looks) {
+            markDecodedInstruction(at, instruction, header, attributes, noted, pending,
+                                   hasNumbers && layout_.isNumber(at));
+            // An RST, or an instruction a rule waits for.
+            if ((looks & kLooksRst) != 0 || watched(at)) decodeWatched(at, instruction.opcode);
+        };
+        // Where the walk goes on after the instruction at, or -1 where it ends.
+        auto after = [&](Address at, const DecodedInstruction& instruction) {
+            return instruction.kind.endsWalk || at > header.end ? Address{-1} : at + instruction.length();
+        };
+        for (Address next = a;;) {
+            Address resume = -1;
+            // Nothing held: a walk over decoded code stops at once.
+            walkFrom<!kPlain>(next, memory_, header, attributes, layout_, replaying,
+                              [&](Address at, const DecodedInstruction& instruction, bool) {
+                                  const std::uint8_t looks = kDeepLooks[instruction.opcode];
+                                  decode(at, instruction, looks);
+                                  if ((looks & kLooksMakes) != 0) {
+                                      registers_.applyFully(instruction, tape_);
+                                      if (!registers_.empty()) {
+                                          resume = after(at, instruction);
+                                          return false;
+                                      }
                                   }
-                                  live = !registers_.empty();
-                              } else if ((looks & kLooksMakes) != 0) {
-                                  registers_.applyFully(instruction, tape_);
-                                  live = !registers_.empty();
-                              }
-                              return (looks & kLooksPchl) == 0;  // a PCHL ends the walk
-                          });
+                                  return (looks & kLooksPchl) == 0;  // a PCHL ends the walk
+                              });
+            if (resume < 0) return;
+            next = std::exchange(resume, -1);
+            // A value may be held.
+            walkFrom<!kPlain>(next, memory_, header, attributes, layout_, replaying,
+                              [&](Address at, const DecodedInstruction& instruction, bool decoded) {
+                                  const std::uint8_t looks = kDeepLooks[instruction.opcode];
+                                  if (!decoded) decode(at, instruction, looks);
+                                  // Something is held: the stretch ends when nothing is.
+                                  if ((looks & kLooksEvent) != 0)
+                                      replay(at, instruction.opcode, instruction.operand, decoded);
+                                  else
+                                      registers_.applyHeld(instruction, tape_);
+                                  if ((looks & kLooksPchl) != 0) return false;  // a PCHL ends the walk
+                                  if (registers_.empty()) {
+                                      resume = after(at, instruction);
+                                      return false;
+                                  }
+                                  return true;
+                              });
+            if (resume < 0) return;
+            next = resume;
+        }
     }
 
     // The registers' part of an instruction a rule looks at, while a value
-    // may be held.
-    void replay(Address at, const DecodedInstruction& instruction, std::uint8_t looks, bool decoded) {
+    // may be held: what they hand on and the event it makes. Out of the way
+    // of the hot walk, the opcode and operand apart so that the walk keeps
+    // them in registers.
+    [[gnu::noinline]] void replay(Address at, std::uint8_t opcode, std::int32_t operand, bool decoded) {
+        const DecodedInstruction instruction{opcode, kOpcodeClasses[opcode], operand};
+        const std::uint8_t looks = kDeepLooks[opcode];
         if ((looks & kLooksIndirect) != 0 && dataNames_ != nullptr && !decoded) noteIndirectReference(at, instruction);
         if ((looks & kLooksHandOn) != 0) noteHandedValues(instruction);
-        const RegisterOutcome outcome = registers_.apply(instruction, tape_);
+        const RegisterOutcome outcome = registers_.applyHeld(instruction, tape_);
         if (outcome.event != RegisterEvent::none) {
             if (references_ != nullptr && outcome.event == RegisterEvent::jumpThroughJumps)
                 noteTableJumps(at, outcome.table);
@@ -261,18 +304,11 @@ private:
             for (Address entry : jumps->targets) references_->add(entry, a, ReferenceKind::tableJump);
     }
 
-    // Most instructions only mark; an RST and an instruction a rule waits
-    // for go on to decodeWatched, out of the way of the hot walk.
-    template <bool kPlain>
-    void decode(Address a, const DecodedInstruction& instruction, std::uint8_t looks) {
-        markDecodedInstruction(a, instruction, header_, attributes_, kPlain ? nullptr : references_, pending_,
-                               !kPlain && hasNumbers_ && layout_.isNumber(a));
-        if ((looks & kLooksRst) != 0 || (watches_ != nullptr && watches_[static_cast<std::size_t>(a)] != 0))
-            decodeWatched(a, instruction);
-    }
-    void decodeWatched(Address a, const DecodedInstruction& instruction) {
-        if (isRst(instruction.opcode)) {
-            const Address handler = instruction.opcode & 0x38;
+    // What an RST and an instruction a rule waits for do when decoded, out
+    // of the way of the hot walk.
+    void decodeWatched(Address a, std::uint8_t opcode) {
+        if (isRst(opcode)) {
+            const Address handler = opcode & 0x38;
             if (tape_.contains(handler)) {
                 // At most eight handlers: a look along the list finds one already noted.
                 std::vector<Address>& handlers = findings_.rstHandlers;
@@ -280,10 +316,13 @@ private:
                 leadToCode(handler, true);
             }
         }
-        if (watches_ == nullptr) return;
-        const std::uint8_t watched = std::exchange(watches_[static_cast<std::size_t>(a)], std::uint8_t{0});
-        if ((watched & kWaiting) != 0) storedInto(a);
-        if ((watched & kOpened) != 0) openAfter(a);
+        if (!watched(a)) return;
+        const auto found = watches_.find(a);
+        if (found == watches_.end()) return;
+        const std::uint8_t what = found->second;
+        watches_.erase(found);
+        if ((what & kWaiting) != 0) storedInto(a);
+        if ((what & kOpened) != 0) openAfter(a);
     }
 
     void addLead(const RegisterOutcome& outcome) {
@@ -367,23 +406,18 @@ private:
     std::vector<Lead> wordLeads_;  // tables of code addresses, not yet followed
     std::unordered_set<Lead, LeadHash> seen_;
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
-    // What waits for the instruction at each address to be decoded: a byte
-    // each, so that the walk's one test per instruction is a load. Made by
-    // the first watch: most tapes have none, and pay neither the clearing
-    // nor the pages.
+    // What waits for the instruction at an address to be decoded, and a
+    // flag for each page of 256 addresses where anything waits: the walk's
+    // one test per instruction is a load of its page's flag. Few addresses
+    // ever wait.
     static constexpr std::uint8_t kWaiting = 1;  // a store into its operand
     static constexpr std::uint8_t kOpened = 2;   // a one-byte opcode stored over it
-    // calloc: memory fresh from the system comes zeroed, not cleared byte by byte.
-    struct FreeBytes {
-        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
-    };
-    std::unique_ptr<std::uint8_t[], FreeBytes> watches_;
+    std::unordered_map<Address, std::uint8_t> watches_;
+    std::array<bool, kAddressSpace / 256> watchedPages_{};
+    bool watched(Address a) const { return watchedPages_[static_cast<std::size_t>(a) >> 8]; }
     void watch(Address a, std::uint8_t what) {
-        if (watches_ == nullptr) {
-            watches_.reset(static_cast<std::uint8_t*>(std::calloc(kAddressSpace, 1)));
-            if (watches_ == nullptr) throw std::bad_alloc();
-        }
-        watches_[static_cast<std::size_t>(a)] |= what;
+        watches_[a] |= what;
+        watchedPages_[static_cast<std::size_t>(a) >> 8] = true;
     }
     std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed
     std::vector<std::uint32_t> entered_;  // the same, followed, sorted

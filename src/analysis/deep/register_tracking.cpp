@@ -60,9 +60,8 @@ void RegisterState::writeByte(int reg, Tracked value) {
     }
 }
 
-RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, std::int32_t step,
-                                       LabelRange range) {
-    const RegisterEffect effect = kRegisterEffects[instruction.opcode];
+RegisterOutcome RegisterState::applyAt(std::uint8_t opcode, Address operand, std::int32_t step, LabelRange range) {
+    const RegisterEffect effect = kRegisterEffects[opcode];
     RegisterOutcome outcome;
     switch (effect.op) {
         case RegisterOp::move:
@@ -83,13 +82,13 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
         case RegisterOp::loadByte:
             writeByte(effect.reg, effect.reg == kRegisterA
                                       ? Tracked{Holding::constant, false,
-                                                static_cast<std::uint16_t>(instruction.operand), step}
+                                                static_cast<std::uint16_t>(operand), step}
                                       : Tracked{});
             break;
         case RegisterOp::clearA: writeByte(kRegisterA, {Holding::constant, false, 0, step}); break;
         case RegisterOp::changeByte: writeByte(effect.reg, {}); break;
         case RegisterOp::loadPair:
-            loadPair(effect.pair, instruction.operand, step, range);
+            loadPair(effect.pair, operand, step, range);
             break;
         case RegisterOp::addPair: {  // the table is whichever side holds its start
             const Tracked hl = pairValue(kPairHL);
@@ -113,7 +112,7 @@ RegisterOutcome RegisterState::applyAt(const DecodedInstruction& instruction, st
         }
         case RegisterOp::storeHl: {
             const Tracked hl = pairValue(kPairHL);
-            if (hl.holding == Holding::address) outcome = {RegisterEvent::storeAddress, hl.table, instruction.operand};
+            if (hl.holding == Holding::address) outcome = {RegisterEvent::storeAddress, hl.table, operand};
             break;
         }
         case RegisterOp::loseHl:

@@ -130,6 +130,11 @@ public:
     RegisterOutcome apply(const DecodedInstruction& instruction, LabelRange range) {
         // With nothing held, only LXI and what sets A make a value; the rest cannot matter.
         if (empty() && !kMakesValue[instruction.opcode]) return {};
+        return applyHeld(instruction, range);
+    }
+    // The same while something may be held (!empty()), as the replay
+    // knows: the look at empty() left out.
+    RegisterOutcome applyHeld(const DecodedInstruction& instruction, LabelRange range) {
         if ((held_ & kRegisterParts[instruction.opcode]) == 0) {
             ++step_;
             return {};
@@ -146,7 +151,7 @@ public:
         else if (op == RegisterOp::call)
             forget();
         else
-            outcome = applyAt(instruction, step_, range);
+            outcome = applyAt(instruction.opcode, instruction.operand, step_, range);
         ++step_;
         return outcome;
     }
@@ -174,7 +179,8 @@ private:
     std::uint16_t held_ = kAlways;
 
     Tracked pairValue(int pair) const;
-    RegisterOutcome applyAt(const DecodedInstruction& instruction, std::int32_t step, LabelRange range);
+    // The opcode and operand apart, so that the walk keeps them in registers.
+    RegisterOutcome applyAt(std::uint8_t opcode, Address operand, std::int32_t step, LabelRange range);
     void writeByte(int reg, Tracked value);
     void writePair(int pair, Tracked value) {
         if (value.holding != Holding::unknown && value.born > lastMade_) lastMade_ = value.born;
