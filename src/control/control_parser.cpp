@@ -64,10 +64,12 @@ bool twoHexWords(std::uint64_t chars, int& first, int& second) {
     return true;
 }
 
-// The four hexadecimal digits at digits, or -1.
+// The four hexadecimal digits at digits, or -1: four looks at the table,
+// a few steps that inline where one address is read (two at once are
+// read by twoHexWords).
 int fourHexDigits(const char* digits) {
-    int value = 0, zeros = 0;
-    return twoHexWords(fourBytesAt(digits) | std::uint64_t{0x30303030} << 32, value, zeros) ? value : -1;
+    const int d0 = hexValue(digits[0]), d1 = hexValue(digits[1]), d2 = hexValue(digits[2]), d3 = hexValue(digits[3]);
+    return (d0 | d1 | d2 | d3) < 0 ? -1 : d0 << 12 | d1 << 8 | d2 << 4 | d3;
 }
 
 // The pieces of a message in one string.

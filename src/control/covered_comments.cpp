@@ -84,33 +84,45 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
     static constexpr Tail kBeforeTail = tailOf(kBefore);
     static constexpr Tail kEndsTail = tailOf(kEnds);
     constexpr std::size_t kLineDigits = 10;
-    auto warn = [&](const GuideComments& list, const GuideComment* comment, Address inner, Address a, const Tail& tail) {
-        const GuideOrigin origin = list.originOf(comment);
-        const std::uint32_t file = origin.file;
+    // The head of a file's lines, the last one asked for at hand.
+    std::uint32_t lastFile = static_cast<std::uint32_t>(-1);
+    std::string_view lastHead = prefix;
+    auto headOf = [&](std::uint32_t file) {
+        if (file == lastFile) return lastHead;
         std::string_view head = prefix;
         if (file < files) {
             std::string& made = heads[file];
             if (made.empty()) made = std::string(prefix) + platform::shownName(guide.files[file]);
             head = made;
         }
-        // "HEAD:12: the comment's address 4011 is inside the instruction
-        // at 4010; it WHERE", written where it goes.
-        char* at = pieces.reserve(head.size() + 1 + kLineDigits + kTail);
-        at = put(at, head);
-        *at++ = ':';
-        at = putLargeDecimal(at, static_cast<std::uint32_t>(origin.line));
-        std::memcpy(at, tail.data(), kTail);
-        putHex4(at + kInnerAt, static_cast<std::uint16_t>(inner));
-        putHex4(at + kAt, static_cast<std::uint16_t>(a));
-        pieces.commit(at + kTail);
+        lastFile = file;
+        lastHead = head;
+        return head;
+    };
+    // "HEAD:12: the comment's address 4011 is inside the instruction at
+    // 4010; it WHERE" for each comment at inner, written where it goes.
+    auto warn = [&](const GuideComments& list, const CommentRun& comments, Address inner, Address a, const Tail& kind) {
+        Tail tail = kind;
+        putHex4(tail.data() + kInnerAt, static_cast<std::uint16_t>(inner));
+        putHex4(tail.data() + kAt, static_cast<std::uint16_t>(a));
+        for (const GuideComment* comment : comments) {
+            const GuideOrigin origin = list.originOf(comment);
+            const std::string_view head = headOf(origin.file);
+            char* at = pieces.reserve(head.size() + 1 + kLineDigits + kTail);
+            at = put(at, head);
+            *at++ = ':';
+            at = putLargeDecimal(at, static_cast<std::uint32_t>(origin.line));
+            std::memcpy(at, tail.data(), kTail);
+            pieces.commit(at + kTail);
+        }
     };
     forEachListedInstruction(memory, header, attributes, layout, [&](Address a, std::int32_t length) {
         for (Address inner = a + 1; inner < a + length; ++inner) {
-            for (const GuideComment* comment : layout.commentsAt(inner))
-                warn(guide.comments, comment, inner, a, kBeforeTail);
+            if (const CommentRun comments = layout.commentsAt(inner); !comments.empty())
+                warn(guide.comments, comments, inner, a, kBeforeTail);
             if (layout.hasLineComments())
-                for (const GuideComment* comment : layout.lineCommentsAt(inner))
-                    warn(guide.lineComments, comment, inner, a, kEndsTail);
+                if (const CommentRun comments = layout.lineCommentsAt(inner); !comments.empty())
+                    warn(guide.lineComments, comments, inner, a, kEndsTail);
         }
     });
     pieces.flush();
