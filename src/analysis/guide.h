@@ -229,7 +229,7 @@ struct Guide {
     // place of the earlier entry of its address, unless another address
     // holds its name (then it changes nothing, and the first such entry
     // is noted in takenName).
-    void giveName(const GuideName& entry) {
+    [[gnu::always_inline]] void giveName(const GuideName& entry) {
         const int holder = heldNames.give(names, entry);
         if (holder >= 0 && !takenName) takenName = TakenName{entry.origin, entry.name, holder};
     }

@@ -82,7 +82,7 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
     if (!guide.names.empty()) {
         // A bit for each named address and the index of its entry, a later
         // entry over the earlier; only the named addresses' indices are
-        // written and read. Then the entries in address order, from the bits.
+        // written and read, in address order as the bits give them.
         named_.assign(kAddressSpace / 64, 0);
         entryOf_ = std::make_unique_for_overwrite<std::uint32_t[]>(kAddressSpace);
         for (std::size_t i = 0; i < guide.names.size(); ++i) {
@@ -91,14 +91,8 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
             named_[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
             entryOf_[static_cast<std::size_t>(a)] = static_cast<std::uint32_t>(i);
         }
-        names_.reserve(std::min(guide.names.size(), static_cast<std::size_t>(kAddressSpace)));
-        for (std::size_t word = 0; word < named_.size(); ++word)
-            for (std::uint64_t bits = named_[word]; bits != 0; bits &= bits - 1) {
-                const std::size_t a = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-                const GuideName& named = guide.names[entryOf_[a]];
-                names_.push_back(&named);
-                hasMeanings_ = hasMeanings_ || named.meaningListed;
-            }
+        for (const std::uint64_t bits : named_) names_ += static_cast<std::size_t>(std::popcount(bits));
+        for (const GuideName& named : names()) hasMeanings_ = hasMeanings_ || named.meaningListed;
     }
 
     if (!guide.comments.empty()) comments_ = CommentIndex(guide.comments);

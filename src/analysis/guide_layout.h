@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <ranges>
+#include <bit>
 #include <span>
 #include <string>
 #include <vector>
@@ -129,6 +129,71 @@ private:
     std::vector<std::uint32_t> start_;
 };
 
+// The entries of the names in force, in address order: a walk over the
+// bits of the named addresses, each with the index of its entry in the
+// guide's names.
+class NamedRun {
+public:
+    class Iterator {
+    public:
+        using value_type = GuideName;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const NamedRun& run, std::size_t word)
+            : bits_(run.bits_), entryOf_(run.entryOf_), entries_(run.entries_), words_(run.words_), word_(word) {
+            if (word_ < words_) left_ = bits_[word_];
+            settle();
+        }
+        const GuideName& operator*() const {
+            return entries_[entryOf_[word_ * 64 + static_cast<std::size_t>(std::countr_zero(left_))]];
+        }
+        const GuideName* operator->() const { return &**this; }
+        Iterator& operator++() {
+            left_ &= left_ - 1;
+            settle();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return word_ == other.word_ && left_ == other.left_; }
+
+    private:
+        // On to the next word with a bit, or to the end.
+        void settle() {
+            while (left_ == 0 && word_ < words_)
+                if (++word_ < words_) left_ = bits_[word_];
+        }
+        const std::uint64_t* bits_ = nullptr;
+        const std::uint32_t* entryOf_ = nullptr;
+        const GuideName* entries_ = nullptr;
+        std::size_t words_ = 0;
+        std::size_t word_ = 0;
+        std::uint64_t left_ = 0;  // the bits of word_ not yet visited
+    };
+
+    NamedRun() = default;
+    // bits: a bit for each named address, words of them; entryOf: for each
+    // named address, the index of its entry in entries; count: the bits.
+    NamedRun(const std::uint64_t* bits, std::size_t words, const std::uint32_t* entryOf, const GuideName* entries,
+             std::size_t count)
+        : bits_(bits), words_(words), entryOf_(entryOf), entries_(entries), count_(count) {}
+
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, words_}; }
+
+private:
+    const std::uint64_t* bits_ = nullptr;
+    std::size_t words_ = 0;
+    const std::uint32_t* entryOf_ = nullptr;
+    const GuideName* entries_ = nullptr;
+    std::size_t count_ = 0;
+};
+
 class GuideLayout {
 public:
     // What the marks of an address say: a range decides it, a data range does.
@@ -145,7 +210,7 @@ public:
     std::span<const GuideRange> ranges() const {
         return guide_ == nullptr ? std::span<const GuideRange>{} : std::span<const GuideRange>(guide_->ranges);
     }
-    bool hasNames() const { return !names_.empty(); }
+    bool hasNames() const { return names_ != 0; }
 
     // The range that decides how a is listed, or null.
     const GuideRange* rangeAt(Address a) const {
@@ -192,13 +257,13 @@ public:
         return named != nullptr && named->meaningListed ? &named->meaning : nullptr;
     }
     // The entries of the names in force, in address order.
-    auto names() const {
-        return std::views::transform(std::span<const GuideName* const>(names_),
-                                     [](const GuideName* named) -> const GuideName& { return *named; });
+    NamedRun names() const {
+        if (names_ == 0) return {};
+        return {named_.data(), named_.size(), entryOf_.get(), guide_->names.data(), names_};
     }
     // The entry of the name in force at a, or null.
     const GuideName* namedAt(Address a) const {
-        if (names_.empty() || a < 0 || a >= kAddressSpace) return nullptr;
+        if (names_ == 0 || a < 0 || a >= kAddressSpace) return nullptr;
         if ((named_[static_cast<std::size_t>(a) / 64] >> (a % 64) & 1) == 0) return nullptr;
         return &guide_->names[entryOf_[static_cast<std::size_t>(a)]];
     }
@@ -258,8 +323,8 @@ private:
     // Per address: the index of the deciding range, where marks_ has kDecided.
     std::unique_ptr<std::int32_t[]> owner_;
     std::vector<std::uint8_t> marks_;  // per address: kDecided, kData; 2 bytes of 0 after
-    std::vector<const GuideName*> names_;  // in address order, one for each named address
-    std::vector<std::uint64_t> named_;     // a bit for each address that has a name
+    std::size_t names_ = 0;             // the named addresses
+    std::vector<std::uint64_t> named_;  // a bit for each address that has a name
     // For each address with a bit in named_: the index of its entry in the
     // guide's names (a later entry for the address over the earlier).
     std::unique_ptr<std::uint32_t[]> entryOf_;

@@ -410,7 +410,8 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
                     .meaningListed = false,
                     .origin = origin,
                     .name = guide.texts.keep(name),
-                    .meaning = guide.texts.keep(meaningFrom(remark, name))});
+                    // Most name lines follow no # line.
+                    .meaning = remark.empty() ? std::string_view() : guide.texts.keep(meaningFrom(remark, name))});
     return true;
 }
 

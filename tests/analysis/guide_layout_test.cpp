@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/guide_layout.h"
@@ -201,6 +202,30 @@ TEST_P(GuideLayoutComments, InAddressOrderAsGiven) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, GuideLayoutComments, ::testing::Values(1, 7, 4095, 4096, 9000, 200000, 400000),
                          [](const auto& info) { return "Comments" + std::to_string(info.param); });
+
+// The names in force in address order, whatever order the entries came in,
+// a later entry for an address over the earlier: at both ends of the space,
+// on both sides of a word of bits and in a word of its own.
+TEST(GuideLayoutNames, InAddressOrderTheLastOfEachAddress) {
+    Guide guide;
+    const std::pair<Address, const char*> given[] = {{0xFFFF, "Top"},  {0x0040, "Sixty4"}, {0x0000, "Zero"},
+                                                     {0x003F, "Old"},  {0x8000, "Middle"}, {0x003F, "Sixty3"},
+                                                     {0x0041, "Next"}, {0x0000, "Nought"}};
+    for (const auto& [address, name] : given) guide.names.push_back({.address = address, .meaningListed = false, .origin = {}, .name = name});
+    const GuideLayout layout(guide);
+    std::vector<std::pair<Address, std::string>> seen;
+    for (const GuideName& named : layout.names()) seen.emplace_back(named.address, std::string(named.name));
+    const std::vector<std::pair<Address, std::string>> expected = {
+        {0x0000, "Nought"}, {0x003F, "Sixty3"}, {0x0040, "Sixty4"}, {0x0041, "Next"}, {0x8000, "Middle"}, {0xFFFF, "Top"}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(layout.names().size(), expected.size());
+    for (const auto& [address, name] : expected) {
+        ASSERT_NE(layout.nameAt(address), nullptr) << address;
+        EXPECT_EQ(*layout.nameAt(address), name);
+    }
+    EXPECT_EQ(layout.nameAt(0x0001), nullptr);
+    EXPECT_TRUE(GuideLayout(Guide{}).names().empty());
+}
 
 }  // namespace
 }  // namespace tapelist
