@@ -45,28 +45,29 @@ using GuideList = platform::LargeList<Entry>;
 inline constexpr int kDefaultBytesPerLine = 8;
 inline constexpr int kMostBytesPerLine = 64;
 
-// 20 bytes: a control file of 4 MiB holds up to a million of them. Made
+// 16 bytes: a control file of 4 MiB holds up to 350,000 of them. Made
 // as {kind, first, last, bytesPerLine, origin, palette}, the later ones
-// left out as needed; the members lie in another order, the small ones last.
+// left out as needed; the members lie in another order, the small ones
+// last. The addresses are held in 16 bits, as every address is.
 struct GuideRange {
     GuideRange() = default;
     GuideRange(RangeKind kind, Address first, Address last, int bytesPerLine = kDefaultBytesPerLine,
                GuideOrigin origin = {}, int palette = -1)
-        : first(first),
-          last(last),
-          origin(origin),
+        : origin(origin),
+          first(static_cast<std::uint16_t>(first)),
+          last(static_cast<std::uint16_t>(last)),
           kind(kind),
           bytesPerLine(static_cast<std::uint8_t>(bytesPerLine)),
           palette(static_cast<std::int16_t>(palette)) {}
 
-    Address first = 0;
-    Address last = 0;  // included; first == last for a single address
     GuideOrigin origin;
+    std::uint16_t first = 0;
+    std::uint16_t last = 0;  // included; first == last for a single address
     RangeKind kind = RangeKind::code;
     std::uint8_t bytesPerLine = kDefaultBytesPerLine;  // bytes and graphics: 1..kMostBytesPerLine
     std::int16_t palette = -1;  // graphics: the byte written to port C1, or -1 for the screen's default
 };
-static_assert(sizeof(GuideRange) == 20);
+static_assert(sizeof(GuideRange) == 16);
 
 // The name and meaning are views of the characters the guide keeps
 // (Guide::texts), or of texts that last as long. The members stand in the

@@ -6,13 +6,6 @@
 namespace tapelist {
 namespace {
 
-// An address outside the space, which no control file gives, is taken as
-// its nearest end; one inside costs a compare.
-Address clampToSpace(Address a) {
-    if (static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(kAddressSpace)) [[likely]]
-        return a;
-    return a < 0 ? 0 : kAddressSpace - 1;
-}
 
 std::uint8_t marksOf(RangeKind kind) {
     return kind != RangeKind::code ? GuideLayout::kDecided | GuideLayout::kData : GuideLayout::kDecided;
@@ -34,9 +27,9 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
     if (covered <= 4 * std::int64_t{kAddressSpace}) {
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const GuideRange& range = ranges[i];
-            if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
-            const auto first = static_cast<std::ptrdiff_t>(clampToSpace(range.first));
-            const auto end = static_cast<std::ptrdiff_t>(clampToSpace(range.last)) + 1;
+            if (range.last < range.first) continue;  // every range's addresses lie in the space
+            const auto first = static_cast<std::ptrdiff_t>(range.first);
+            const auto end = static_cast<std::ptrdiff_t>(range.last) + 1;
             std::fill(owner + first, owner + end, static_cast<std::int32_t>(i));
             std::fill(marks.begin() + first, marks.begin() + end, marksOf(range.kind));
         }
@@ -58,9 +51,9 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
     std::int32_t unpainted = kAddressSpace;
     for (std::size_t i = ranges.size(); i-- > 0 && unpainted > 0;) {
         const GuideRange& range = ranges[i];
-        if (range.last < range.first || range.last < 0 || range.first >= kAddressSpace) continue;
-        const Address last = clampToSpace(range.last);
-        for (std::int32_t a = find(clampToSpace(range.first)); a <= last; a = find(a)) {
+        if (range.last < range.first) continue;  // every range's addresses lie in the space
+        const Address last = range.last;
+        for (std::int32_t a = find(range.first); a <= last; a = find(a)) {
             owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
             marks[static_cast<std::size_t>(a)] = marksOf(range.kind);
             next[static_cast<std::size_t>(a)] = a + 1;

@@ -658,18 +658,10 @@ void checkGuideNames(const Guide& guide) {
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
-    // The lowest and highest ends first, in a pass of a few steps a range;
-    // the ranges are looked at one by one only when some end is outside.
-    Address lowest = header.start, highest = header.end;
-    for (const GuideRange& range : guide.ranges) {
-        lowest = std::min({lowest, range.first, range.last});
-        highest = std::max({highest, range.first, range.last});
-    }
-    if (lowest < header.start || highest > header.end)
-        for (const GuideRange& range : guide.ranges)
-            if (!inside(range.first) || !inside(range.last))
-                throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-",
-                                                                         hex4(range.last), " is not inside the tape ", tape})));
+    for (const GuideRange& range : guide.ranges)
+        if (!inside(range.first) || !inside(range.last))
+            throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
+                                                                     " is not inside the tape ", tape})));
     for (const GuideComments* comments : {&guide.comments, &guide.lineComments})
         for (const GuideComment& comment : *comments)
             if (!inside(comment.address()))
