@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "analysis/instruction_cover.h"
@@ -31,23 +32,31 @@ bool holdsText(const MemoryImage& memory, AddressSpan span) {
     return false;
 }
 
-// The bytes v with (v & 0xE5) == 0xC1 (C1 C3 C9 CB D1 D3 D9 DB), among
-// them every opcode that ends a walk (C3 CB C9 D9), eight bytes at a time:
-// true when one of the eight may be such an opcode. The zero-byte test
-// may flag a byte above a flagged one, never miss one.
-constexpr std::uint8_t kWalkEndMask = 0xE5;
-constexpr std::uint8_t kWalkEndBits = 0xC1;
+// The opcodes that end a walk, JMP and RET and their second codes (C3 CB
+// C9 D9), found eight bytes at a time: the high bit of each byte of the
+// result says whether that byte is one.
 static_assert([] {
     for (std::size_t op = 0; op < 256; ++op)
-        if (kOpcodeClasses[op].endsWalk && (op & kWalkEndMask) != kWalkEndBits) return false;
+        if (kOpcodeClasses[op].endsWalk != ((op & 0xF7) == 0xC3 || (op & 0xEF) == 0xC9)) return false;
     return true;
 }());
-bool mayHoldWalkEnd(const std::uint8_t* bytes) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    const std::uint64_t x = (word & (kOnes * kWalkEndMask)) ^ (kOnes * kWalkEndBits);  // zero where a byte may end a walk
-    return ((x - kOnes) & ~x & (kOnes * 0x80)) != 0;
+// Sixteen bytes at a time, as the compiler's vectors (SSE2 on x86-64):
+// the high bit of each byte that ends a walk, as two words, the first
+// byte lowest.
+static_assert(std::endian::native == std::endian::little);
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+struct WalkEnds {
+    std::uint64_t low;
+    std::uint64_t high;
+};
+WalkEnds walkEnds(const std::uint8_t* bytes) {
+    Bytes16 v;
+    std::memcpy(&v, bytes, sizeof v);
+    const auto ends = ((v & 0xF7) == 0xC3) | ((v & 0xEF) == 0xC9);
+    WalkEnds words;
+    std::memcpy(&words, &ends, sizeof words);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;  // one bit for each byte
+    return {words.low & kHighBits, words.high & kHighBits};
 }
 
 }  // namespace
@@ -70,6 +79,17 @@ bool readsAsGapRoutine(const MemoryImage& memory, LabelRange tape, const Attribu
     if (length < 1 || length > kLongestGapRoutine) return false;
     if (layout.touchesData(span.first, length)) return false;
     if (textRuns && holdsText(memory, span)) return false;
+
+    // First their lengths alone, which most spans fail: the instructions
+    // end exactly at the span's end, with a JMP or RET, and none is a PCHL.
+    Address end = span.first;
+    std::uint8_t opcode = 0;
+    while (end <= span.last) {
+        opcode = memory.bytes[static_cast<std::size_t>(end)];
+        if (opcode == kPchl) return false;
+        end += kOpcodeLengths[opcode];
+    }
+    if (end != span.last + 1 || !kOpcodeClasses[opcode].endsWalk) return false;
 
     // The instructions, one start each, ending exactly at the span's end.
     std::array<bool, kLongestGapRoutine> starts{};
@@ -114,12 +134,18 @@ std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape,
         const AddressSpan gap{first, next - 1};
         if (readsAsGapRoutine(memory, tape, attributes, layout, named, gap, textRuns)) found.push_back(gap);
     };
-    // The tape lies inside the address space: the bytes are read directly.
+    // The tape lies inside the address space: the bytes are read directly,
+    // and only those that may end a walk are looked at.
     const Address last = std::min(tape.end, kAddressSpace - 1);
     Address at = std::max(tape.start, Address{0});
-    for (; at + 7 <= last; at += 8) {
-        if (!mayHoldWalkEnd(&memory.bytes[static_cast<std::size_t>(at)])) continue;
-        for (Address a = at; a < at + 8; ++a) lookAfter(a);
+    auto lookAt = [&](Address from, std::uint64_t ends) {
+        for (; ends != 0; ends &= ends - 1) lookAfter(from + std::countr_zero(ends) / 8);
+    };
+    for (; at + 15 <= last; at += 16) {
+        const WalkEnds ends = walkEnds(&memory.bytes[static_cast<std::size_t>(at)]);
+        if ((ends.low | ends.high) == 0) continue;
+        lookAt(at, ends.low);
+        lookAt(at + 8, ends.high);
     }
     for (; at <= last; ++at) lookAfter(at);
     return found;

@@ -226,9 +226,10 @@ template <CommentLook kLook>
     // What is the same for every line of the run, asked once.
     const bool plainLines = writesPlainLines(context);
     const bool byteByByte = listsDataByteByByte(context);
-    // No label has guide lines or a name: each is written as writeLabelLine()
-    // writes it then, without asking the guide about each.
-    const bool bareLabels = kLook == CommentLook::none && plainLines && !context.guide.hasMeanings() &&
+    // No label has a meaning or a name: each without comment lines is
+    // written as writeLabelLine() writes it then, without asking the guide
+    // about each.
+    const bool bareLabels = kLook != CommentLook::everyAddress && plainLines && !context.guide.hasMeanings() &&
                             !context.guide.hasNames();
     bool wroteStart = false;
     Address i = header.start;
@@ -244,7 +245,7 @@ template <CommentLook kLook>
         // An instruction that would run past end, or into a data range, is
         // listed as data, so that the body is exactly the tape's bytes.
         const bool instruction = listsAsInstruction(i, context.memory, header, attributes, context.guide);
-        if (bareLabels) {
+        if (bareLabels && (kLook == CommentLook::none || nextComment > i + 2)) {
             if (attributes.at(i).isLabel == 1) writeBareLabelLine(context, places, i);
         } else if (attributes.at(i).isLabel == 1 || kLook == CommentLook::everyAddress ||
                    (kLook == CommentLook::next && nextComment <= i + 2)) {

@@ -172,6 +172,28 @@ INSTANTIATE_TEST_SUITE_P(Programs, GapRule, ::testing::Range<std::size_t>(0, gap
                              return std::string(gapCases()[info.param].name);
                          });
 
+// The bytes are searched sixteen at a time for the JMP or RET before a
+// gap: a routine is found wherever that lies in a block of sixteen, in
+// the short tail after the last block too.
+TEST(GapRule, FindsTheRoutineWhereverTheJumpBeforeItLies) {
+    auto pipeline = makePipeline();
+    pipeline->referencesRead = false;
+    for (int shift = 0; shift < 40; ++shift) {
+        SCOPED_TRACE(shift);
+        auto p = at4000();
+        p.label("start").opTo(CALL, "after");
+        for (int i = 0; i < shift; ++i) p.op(NOP);
+        p.opTo(JMP, "start").label("gap").op(MVI_A, 1).op(RET).label("after").op(RET);
+        TapeSpec spec;
+        spec.body = p.finish();
+        AnalysisOptions options;
+        options.gaps = true;
+        pipeline->load(makeTape(spec), options);
+        ASSERT_EQ(pipeline->findings().gapRoutines.size(), 1u);
+        EXPECT_EQ(pipeline->findings().gapRoutines[0].first, p.address("gap"));
+    }
+}
+
 // How often the look at a gap alone (readsAsGapRoutine) passes on data:
 // every window of 1 to 64 bytes inside each data stretch of the fixtures
 // (as their true maps say), and inside 16 KiB of random bytes. Printed as a

@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"a.ctl", "l 4000 Main\n"}, {"b.ctl", "c 4000\nl 4003 Main\n"}},
                       {"-c", "a.ctl", "--control", "b.ctl", "game.lvt"},
                       "b.ctl:2: 'Main' already names 4000"},
+            // Names are checked as they are given, but a line that breaks
+            // a rule, later in the run, is the error.
+            ErrorCase{"BadLineAfterATakenName",
+                      {{"a.ctl", "l 4000 Main\nl 4001 Main\n"}, {"b.ctl", "c 4000\nt 4001\n"}},
+                      {"-c", "a.ctl", "--control", "b.ctl", "game.lvt"},
+                      "b.ctl:2: a range A-B is needed, not a single address"},
+            // Renamed in an included file: a name given up is free, one in
+            // force is not.
+            ErrorCase{"TakenAfterRenamesInAnInclude",
+                      {{"main.ctl", "l 4000 Na\nl 4001 Nb\ninclude more.ctl\n"},
+                       {"more.ctl", "l 4000 Nc\nl 4001 Na\nl 4002 Nb\nl 4003 Nc\n"}},
+                      {"-c", "main.ctl", "game.lvt"},
+                      "more.ctl:4: 'Nc' already names 4000"},
             ErrorCase{"RangeOutsideTheTape",
                       {{"game.ctl", "b 4008-4010\n"}},
                       {"-c", "game.ctl", "game.lvt"},
