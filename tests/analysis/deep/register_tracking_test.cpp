@@ -70,6 +70,8 @@ TEST(RegisterTracking, WritingNothingOverNothingChangesOnlyTheStep) {
         {instruction(0x21, 0x4010), instruction(0x7E), instruction(0x23)},  // LXI H, MOV A,M, INX H
         {instruction(0x21, 0x4010), instruction(0x5E), instruction(0x23), instruction(0x56)},  // a word in DE
         {instruction(0x01, 0x4030), instruction(0x60)},                     // LXI B, MOV H,B: BC, and H over HL
+        {instruction(0x11, 0x4020), instruction(0xEB)},                     // LXI D, XCHG: the address moved to HL
+        {instruction(0x21, 0x4010), instruction(0x5E), instruction(0xEB)},  // a byte read into E, moved to L
     };
     bool tookShortcut = false;
     for (std::size_t s = 0; s < starts.size(); ++s) {
