@@ -85,6 +85,34 @@ TEST(CoveredComments, EachInTheListingsOrderInWholeLines) {
     EXPECT_EQ(joined, all);
 }
 
+// The line numbers of every length a control file gives (one digit to
+// seven) and at each change of length, in the warnings: the lines between
+// are remarks.
+TEST(CoveredComments, LineNumbersOfEveryLength) {
+    TapeSpec spec;
+    spec.body = {0x21, 0x34, 0x12, 0xC9};
+    const std::vector<int> lines = {1, 9, 10, 99, 100, 999, 1000, 9999, 10000, 65535, 99999, 100000, 999999, 1000000, 1048575};
+    std::string control;
+    std::string expected;
+    int line = 0;
+    for (const int wanted : lines) {
+        while (line + 1 < wanted) {
+            control += "#\n";
+            ++line;
+        }
+        control += "; 4001 covered\n";
+        ++line;
+        expected += "prog: warning: test.ctl:" + std::to_string(line) +
+                    ": the comment's address 4001 is inside the instruction at 4000; it goes before that instruction\n";
+    }
+    auto pipeline = makePipeline();
+    pipeline->load(makeTape(spec), control);
+    ASSERT_TRUE(pipeline->accepted);
+    std::string joined;
+    for (const std::string& piece : warningPieces(*pipeline)) joined += piece;
+    EXPECT_EQ(joined, expected);
+}
+
 // Without a covered comment there is no warning and nothing is handed on.
 TEST(CoveredComments, NoneWithoutACoveredComment) {
     TapeSpec spec;
