@@ -97,7 +97,9 @@ TEST(KeptText, TextsOfAPieceAreCopiedWhateverTheirLengthAndPlace) {
                 const std::string_view text(readable - left, length);
                 const std::string_view view = kept.keep(text, readable);
                 ASSERT_EQ(view, text) << length << " " << left;
-                if (!text.empty()) ASSERT_NE(view.data(), text.data());
+                if (!text.empty()) {
+                    ASSERT_NE(view.data(), text.data());
+                }
                 views.emplace_back(view, std::string(text));
             }
     for (const auto& [view, text] : views) ASSERT_EQ(view, text);
