@@ -21,8 +21,10 @@ void runWalks(std::vector<Address>& pending, const MemoryImage& memory, const Ta
     auto stopAtDecoded = [] { return false; };
     const bool hasNumbers = !kPlain && layout.hasNumbers();
     References* const noted = kPlain ? nullptr : references;
-    auto decode = [&, hasNumbers, noted](Address a, const DecodedInstruction& instruction, bool) {
-        markDecodedInstruction(a, instruction, header, attributes, noted, pending, hasNumbers && layout.isNumber(a));
+    // Copies, so that the walks keep them in registers (an init-capture:
+    // in a plain walk the first is a constant).
+    auto decode = [&, numbers = hasNumbers, noted](Address a, const DecodedInstruction& instruction, bool) {
+        markDecodedInstruction(a, instruction, header, attributes, noted, pending, numbers && layout.isNumber(a));
         return true;
     };
     while (!pending.empty()) {

@@ -63,11 +63,11 @@ void writeCoveredCommentWarnings(const Guide& guide, const GuideLayout& layout, 
     std::vector<std::string> heads(files);
     // After the line number, each warning is one of two texts of the same
     // length with the two addresses put in: made once, copied whole.
-    constexpr std::string_view kAddress = ": the comment's address ";
-    constexpr std::string_view kInside = " is inside the instruction at ";
-    constexpr std::string_view kIt = "; it ";
-    constexpr std::string_view kBefore = "goes before that instruction";
-    constexpr std::string_view kEnds = "ends that instruction's line";
+    static constexpr std::string_view kAddress = ": the comment's address ";
+    static constexpr std::string_view kInside = " is inside the instruction at ";
+    static constexpr std::string_view kIt = "; it ";
+    static constexpr std::string_view kBefore = "goes before that instruction";
+    static constexpr std::string_view kEnds = "ends that instruction's line";
     static_assert(kBefore.size() == kEnds.size());
     constexpr std::size_t kTail = kAddress.size() + 4 + kInside.size() + 4 + kIt.size() + kBefore.size() + 1;
     constexpr std::size_t kInnerAt = kAddress.size();
