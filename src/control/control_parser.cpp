@@ -359,35 +359,16 @@ void parseLine(std::string_view line, bool ascii, std::string_view remark, Guide
 // and for a line with something wrong in it: parseLine reads those and
 // says what is wrong.
 
-// "K AAAA-BBBB" for a range directive K other than graphics (whose row
-// width follows), "b AAAA-BBBB N" with N of one or two digits, and "c AAAA".
-bool readPlainRangeLine(std::string_view line, const GuideOrigin& origin, Guide& guide) {
-    if (line.size() < 6 || line[1] != ' ') return false;
+// "c AAAA", a code start of four digits ("K AAAA-BBBB" ranges are taken
+// before by readQuickLine).
+bool readPlainCodeLine(std::string_view line, const GuideOrigin& origin, Guide& guide) {
+    if (line.size() != 6 || line[1] != ' ') return false;
     const DirectiveWord* const directive = directiveNamed(line.substr(0, 1));
-    if (directive == nullptr || directive->directive != Directive::range || directive->range == RangeKind::graphics)
+    if (directive == nullptr || directive->directive != Directive::range || directive->range != RangeKind::code)
         return false;
-    const RangeKind kind = directive->range;
     const int first = fourHexDigits(line.data() + 2);
     if (first < 0) return false;
-    if (line.size() == 6) {
-        if (kind != RangeKind::code) return false;
-        guide.ranges.push_back({kind, first, first, kDefaultBytesPerLine, origin});
-        return true;
-    }
-    if (line.size() < 11 || line[6] != '-') return false;
-    const int last = fourHexDigits(line.data() + 7);
-    if (last < first) return false;  // and when not four digits
-    int bytesPerLine = kDefaultBytesPerLine;
-    if (line.size() > 11) {
-        if (kind != RangeKind::bytes || line[11] != ' ' || line.size() > 14) return false;
-        bytesPerLine = 0;
-        for (const char c : line.substr(12)) {
-            if (c < '0' || c > '9') return false;
-            bytesPerLine = bytesPerLine * 10 + (c - '0');
-        }
-        if (line.size() == 12 || bytesPerLine < 1 || bytesPerLine > kMostBytesPerLine) return false;
-    }
-    guide.ranges.push_back({kind, first, last, bytesPerLine, origin});
+    guide.ranges.push_back({RangeKind::code, first, first, kDefaultBytesPerLine, origin});
     return true;
 }
 
@@ -638,7 +619,7 @@ void ControlTextParser::parseOne(std::string_view line, bool ascii, const char* 
             remark_ = {};
             return;
         }
-    } else if (readPlainRangeLine(line, origin, guide)) {
+    } else if (readPlainCodeLine(line, origin, guide)) {
         remark_ = {};
         return;
     }
