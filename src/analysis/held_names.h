@@ -40,11 +40,11 @@ public:
     template <class Names>
     [[gnu::always_inline]] int give(Names& names, const typename Names::value_type& entry) {
         if (inForce_.empty()) inForce_.resize(static_cast<std::size_t>(kAddressSpace));
-        const std::uint32_t hash = hashOf(entry.name);
-        const auto address = static_cast<std::size_t>(entry.address);
+        const std::uint32_t hash = hashOf(entry.name());
+        const auto address = static_cast<std::size_t>(entry.address());
         const Held current = inForce_[address];
         // The same name again takes the place of the earlier entry.
-        if (current.place != 0 && current.hash == hash && sameName(names[current.place - 1].name, entry.name)) {
+        if (current.place != 0 && current.hash == hash && sameName(names[current.place - 1].name(), entry.name())) {
             names[current.place - 1] = entry;
             return -1;
         }
@@ -57,7 +57,7 @@ public:
             if ((slots_[at] & ~kAddressBits) != tag) continue;
             const std::size_t holder = (slots_[at] & kAddressBits) - 1;
             const Held held = inForce_[holder];
-            if (held.place != 0 && held.hash == hash && sameName(names[held.place - 1].name, entry.name))
+            if (held.place != 0 && held.hash == hash && sameName(names[held.place - 1].name(), entry.name()))
                 return static_cast<int>(holder);
         }
         slots_[at] = tag | static_cast<std::uint32_t>(address + 1);
@@ -153,7 +153,7 @@ private:
         slots_.assign(std::max(slots, kFewestSlots), 0);
         const std::size_t mask = slots_.size() - 1;
         for (const auto& entry : names) {
-            const auto address = static_cast<std::size_t>(entry.address);
+            const auto address = static_cast<std::size_t>(entry.address());
             const std::uint32_t hash = inForce_[address].hash;
             std::size_t at = hash & mask;
             while (slots_[at] != 0) at = (at + 1) & mask;

@@ -26,7 +26,7 @@ std::string described(const Guide& guide) {
         out << " @" << std::dec << r.origin.line << std::hex << '\n';
     }
     for (const GuideName& n : guide.names)
-        out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : (n.meaningListed ? " ; [" : " {") + std::string(n.meaning) + (n.meaningListed ? "]" : "}")) << '\n';
+        out << "l " << n.address() << ' ' << n.name() << (n.meaning().empty() ? "" : (n.meaningListed() ? " ; [" : " {") + std::string(n.meaning()) + (n.meaningListed() ? "]" : "}")) << '\n';
     for (const GuideComment& c : guide.comments) out << "; " << c.address() << " [" << c.text() << "]\n";
     for (const GuideComment& c : guide.lineComments) out << "e " << c.address() << " [" << c.text() << "]\n";
     for (const GuideNumber& n : guide.numbers) out << "n " << n.address << " @" << std::dec << n.origin.line << std::hex << '\n';
@@ -237,9 +237,9 @@ TEST(ControlFileReads, NamesAndCommentsKeepTheirLineNumbers) {
     const Guide guide = parsed("l 4000 Na\r; 4000 a\r\n\nl\t4001 Nb\n# x\r\n; 4001\tb\nl 4002 Nc");
     ASSERT_EQ(guide.names.size(), 3u);
     ASSERT_EQ(guide.comments.size(), 2u);
-    EXPECT_EQ(guide.names[0].origin.line, 1);
-    EXPECT_EQ(guide.names[1].origin.line, 4);
-    EXPECT_EQ(guide.names[2].origin.line, 7);
+    EXPECT_EQ(guide.names[0].origin().line, 1);
+    EXPECT_EQ(guide.names[1].origin().line, 4);
+    EXPECT_EQ(guide.names[2].origin().line, 7);
     EXPECT_EQ(guide.comments.originAt(0).line, 2);
     EXPECT_EQ(guide.comments.originAt(1).line, 6);
 }
