@@ -105,8 +105,14 @@ public:
     const GuideOrigin& origin() const { return origin_; }
     std::string_view name() const { return {name_, static_cast<std::size_t>(nameLength_ & ~kListedBit)}; }
     std::string_view meaning() const { return {meaning_, meaningLength_}; }
+    // Whether the name's characters were copied into the guide's own
+    // room (Guide::texts), which a later name may take again.
+    bool ownsRoom() const { return ownsRoom_; }
     // The same entry with its name's characters at another place.
-    void moveName(const char* characters) { name_ = characters; }
+    void moveName(const char* characters, bool ownsRoom) {
+        name_ = characters;
+        ownsRoom_ = ownsRoom;
+    }
 
 private:
     static constexpr std::uint8_t kListedBit = 0x80;
@@ -120,6 +126,7 @@ private:
     std::uint32_t meaningLength_ = 0;
     std::uint16_t address_ = 0;
     std::uint8_t nameLength_ = 0;  // the length in the low 7 bits, kListedBit for meaningListed
+    bool ownsRoom_ = false;
 };
 static_assert(sizeof(GuideName) <= 32);
 
@@ -270,6 +277,35 @@ struct Guide {
     [[gnu::always_inline]] void giveName(const GuideName& entry) {
         const int holder = heldNames.give(names, entry);
         if (holder >= 0 && !takenName) takenName = TakenName{entry.origin(), entry.name(), holder};
+    }
+    // The same for an entry whose name's characters pass (those up to
+    // `readable` may be read): they are kept only when the entry is in
+    // force or is the first taken, and in the room of the name it replaces
+    // when they fit there. A control file that names each address again
+    // and again keeps the characters of one name for each.
+    [[gnu::always_inline]] void giveName(GuideName entry, const char* readable) {
+        const std::string_view name = entry.name();
+        const std::size_t place = heldNames.placeOf(entry.address());
+        std::string_view before;
+        bool ownsRoom = false;
+        if (place != 0) {
+            before = names[place - 1].name();
+            ownsRoom = names[place - 1].ownsRoom();
+        }
+        const int holder = heldNames.give(names, entry);
+        if (holder >= 0) {
+            if (!takenName) takenName = TakenName{entry.origin(), texts.keep(name, readable), holder};
+            return;
+        }
+        GuideName& given = names[heldNames.placeOf(entry.address()) - 1];
+        if (HeldNames::sameName(before, name)) {
+            given.moveName(before.data(), ownsRoom);
+        } else if (ownsRoom && name.size() <= before.size() && texts.mayRewrite()) {
+            given.moveName(texts.rewrite(before, name), true);
+        } else {
+            const std::string_view kept = texts.keep(name, readable);
+            given.moveName(kept.data(), kept.data() != name.data());
+        }
     }
 
     // The origin of the first line of a file read into the guide.

@@ -72,6 +72,12 @@ public:
         return -1;
     }
 
+    // The place of the entry of the address in the list of names in force,
+    // plus one; 0 when the address has none.
+    std::size_t placeOf(Address address) const {
+        return inForce_.empty() ? 0 : inForce_[static_cast<std::size_t>(address)].place;
+    }
+
     // A hash of the name's characters, eight at a time (the last word, or
     // a short name's two halves, read overlapping).
     static std::uint32_t hashOf(std::string_view name) {

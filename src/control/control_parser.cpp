@@ -385,9 +385,11 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     if (name.size() > kLongestName || nameCharactersFrom(name.data(), readable) < name.size() ||
         (name[0] >= '0' && name[0] <= '9') || refused.mayRefuse(name))
         return false;
-    // Most name lines follow no # line.
-    guide.giveName(GuideName(address, false, origin, guide.texts.keep(name),
-                             remark.empty() ? std::string_view() : guide.texts.keep(meaningFrom(remark, name))));
+    // Most name lines follow no # line. The name's characters are kept as
+    // the entry is given.
+    guide.giveName(GuideName(address, false, origin, name,
+                             remark.empty() ? std::string_view() : guide.texts.keep(meaningFrom(remark, name))),
+                   readable);
     return true;
 }
 
@@ -602,7 +604,7 @@ void ControlTextParser::parseOne(std::string_view line, bool ascii, const char* 
     Guide& guide = guide_;
     const GuideOrigin origin = origin_;
     if (line[0] == 'l') {
-        if (guide.names.size() == guide.names.capacity()) [[unlikely]]
+        if (guide.names.size() == guide.names.capacity() && guide.names.size() < kAddressSpace) [[unlikely]]
             roomForNames(guide, bytesLeft);
         if (refused_ == nullptr) [[unlikely]]
             refused_ = &refusedWordShapes();
