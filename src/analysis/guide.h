@@ -283,29 +283,22 @@ struct Guide {
     // force or is the first taken, and in the room of the name it replaces
     // when they fit there. A control file that names each address again
     // and again keeps the characters of one name for each.
-    [[gnu::always_inline]] void giveName(GuideName entry, const char* readable) {
+    [[gnu::always_inline]] void giveName(const GuideName& entry, const char* readable) {
         const std::string_view name = entry.name();
-        const std::size_t place = heldNames.placeOf(entry.address());
-        std::string_view before;
-        bool ownsRoom = false;
-        if (place != 0) {
-            before = names[place - 1].name();
-            ownsRoom = names[place - 1].ownsRoom();
-        }
-        const int holder = heldNames.give(names, entry);
-        if (holder >= 0) {
-            if (!takenName) takenName = TakenName{entry.origin(), texts.keep(name, readable), holder};
-            return;
-        }
-        GuideName& given = names[heldNames.placeOf(entry.address()) - 1];
-        if (HeldNames::sameName(before, name)) {
-            given.moveName(before.data(), ownsRoom);
-        } else if (ownsRoom && name.size() <= before.size() && texts.mayRewrite()) {
-            given.moveName(texts.rewrite(before, name), true);
-        } else {
-            const std::string_view kept = texts.keep(name, readable);
-            given.moveName(kept.data(), kept.data() != name.data());
-        }
+        const int holder = heldNames.give(names, entry, HeldNames::hashOf(name),
+                                          [&](GuideName& stored, const GuideName& before, bool same) {
+            const std::string_view room = before.name();
+            if (same) {
+                stored.moveName(room.data(), before.ownsRoom());
+            } else if (before.ownsRoom() && name.size() <= room.size() && texts.mayRewrite()) {
+                stored.moveName(texts.rewrite(room, name), true);
+            } else {
+                const std::string_view kept = texts.keep(name, readable);
+                stored.moveName(kept.data(), kept.data() != name.data());
+            }
+        });
+        if (holder >= 0 && !takenName) [[unlikely]]
+            takenName = TakenName{entry.origin(), texts.keep(name, readable), holder};
     }
 
     // The origin of the first line of a file read into the guide.
