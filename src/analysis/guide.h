@@ -19,6 +19,7 @@
 #include "analysis/held_names.h"
 #include "analysis/kept_text.h"
 #include "platform/large_blocks.h"
+#include "platform/short_copy.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
@@ -153,21 +154,13 @@ private:
     [[noreturn, gnu::cold, gnu::noinline]] static void refuse() {
         throw std::length_error("a comment outside the address space or too long to hold");
     }
-    // A short text's bytes, in two moves of four or up to three single
-    // ones; a longer one's start.
+    // A short text's bytes, or a longer one's start.
     void hold(std::string_view text) {
-        const std::size_t n = text.size();
         const char* const from = text.data();
-        if (n > kHeldText) {
+        if (text.size() > kHeldText)
             std::memcpy(text_, &from, sizeof from);
-        } else if (n >= 4) {
-            std::memcpy(text_, from, 4);
-            std::memcpy(text_ + n - 4, from + n - 4, 4);
-        } else if (n > 0) {
-            text_[0] = from[0];
-            text_[n / 2] = from[n / 2];
-            text_[n - 1] = from[n - 1];
-        }
+        else
+            copyShort(text_, from, text.size());
     }
 
     static_assert(sizeof(const char*) <= kHeldText);
