@@ -49,6 +49,19 @@ constexpr std::array<std::uint8_t, 256> kDeepLooks = [] {
     return looks;
 }();
 
+// The parts of the registers (as kRegisterParts numbers them) that a CALL
+// or JMP (HL) and a STA (A) hand on, by opcode: with neither held, the
+// instruction hands on nothing.
+constexpr std::array<std::uint16_t, 256> kHandedParts = [] {
+    std::array<std::uint16_t, 256> parts{};
+    for (std::size_t op = 0; op < 256; ++op) {
+        const OperandKind kind = kOpcodeClasses[op].operand;
+        if (kind == OperandKind::jump || kind == OperandKind::call) parts[op] = 1U << (8 + kPairHL);
+        if (kind == OperandKind::sta) parts[op] = 1U << kRegisterA;
+    }
+    return parts;
+}();
+
 // How many routines a value in HL is carried through, each entered with it
 // from the one before, to a routine that stores it.
 constexpr int kCarriedEntries = 2;
@@ -203,8 +216,11 @@ private:
                               [&](Address at, const DecodedInstruction& instruction, bool decoded) {
                                   const std::uint8_t looks = kDeepLooks[instruction.opcode];
                                   if (!decoded) decode(at, instruction, looks);
-                                  // Something is held: the stretch ends when nothing is.
-                                  if ((looks & kLooksEvent) != 0)
+                                  // Something is held: the stretch ends when nothing is. A CALL,
+                                  // JMP or STA whose register holds nothing only changes them.
+                                  if ((looks & kLooksEvent) != 0 &&
+                                      ((looks & kLooksEvent) != kLooksHandOn ||
+                                       (registers_.heldParts() & kHandedParts[instruction.opcode]) != 0))
                                       replay(at, instruction.opcode, instruction.operand, decoded);
                                   else
                                       registers_.applyHeld(instruction, tape_);
