@@ -41,6 +41,24 @@ public:
 
     bool done() const { return pos_ >= text_.size(); }
 
+    // Where the next line starts.
+    std::size_t position() const { return pos_; }
+    // Goes on at the line that starts at pos, the lines up to there read
+    // some other way: pos is past the end of a line at or after position().
+    void skipTo(std::size_t pos) {
+        pos_ = pos;
+        if (pos - block_ < kBlock) {
+            // In this block: the bits of the lines passed go.
+            const std::uint64_t read = (std::uint64_t{1} << (pos - block_)) - 1;
+            ends_ &= ~read;
+            highs_ &= ~read;
+            return;
+        }
+        block_ = pos - pos % kBlock;
+        ends_ = highs_ = 0;
+        if (block_ < text_.size()) load();
+    }
+
     // The next line; an empty one at the end of the text.
     Line next() {
         const std::size_t from = pos_;

@@ -93,6 +93,42 @@ TYPED_TEST(SplitLines, ALongLastLineWithoutEnd) {
     EXPECT_TRUE(this->split("").lines.empty());
 }
 
+TYPED_TEST(SplitLines, GoesOnFromAnyLineStart) {
+    // Lines of every end and of lengths around the block edges, high bytes
+    // among them, behind a first line of each length up to a block: after
+    // each line, the splitter is moved on to each later line's start, and
+    // it gives the lines from there as before.
+    for (std::size_t lead = 0; lead <= 64; ++lead) {
+        std::string text = std::string(lead, 'x') + "\n";
+        for (std::size_t length = 0; length <= 140; length += 7)
+            text += std::string(length, length % 3 == 0 ? '\xC3' : 'a') + kEnds[length % 3];
+        text += "last";
+        const Split whole = this->split(text);
+        std::vector<std::size_t> starts;  // where each line after the first starts
+        for (TypeParam lines(text); !lines.done();) {
+            lines.next();
+            starts.push_back(lines.position());
+        }
+        ASSERT_EQ(starts.size(), whole.lines.size());
+        for (std::size_t from = 1; from < whole.lines.size(); ++from)
+            for (std::size_t to = from; to < whole.lines.size(); ++to) {
+                SCOPED_TRACE(::testing::Message() << "lead " << lead << ", after line " << from << " to line " << to);
+                TypeParam lines(text);
+                for (std::size_t i = 0; i < from; ++i) lines.next();
+                lines.skipTo(starts[to - 1]);
+                Split rest;
+                while (!lines.done()) {
+                    const typename TypeParam::Line line = lines.next();
+                    rest.lines.emplace_back(line.text);
+                    rest.ascii.push_back(line.ascii);
+                }
+                const auto skipped = static_cast<std::ptrdiff_t>(to);
+                ASSERT_EQ(rest.lines, std::vector<std::string>(whole.lines.begin() + skipped, whole.lines.end()));
+                ASSERT_EQ(rest.ascii, std::vector<bool>(whole.ascii.begin() + skipped, whole.ascii.end()));
+            }
+    }
+}
+
 std::string errorOf(const std::string& text) {
     Guide guide;
     try {
