@@ -613,6 +613,7 @@ std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
         const std::string_view line(from, static_cast<std::size_t>(to - from));
         if (*from == '#') {
             remark = line;
+            origin.line += lines.skipRemarkRun();
             continue;
         }
         if (readQuickLine(line, next.ascii, origin, guide_, includes_)) {

@@ -129,6 +129,57 @@ TYPED_TEST(SplitLines, GoesOnFromAnyLineStart) {
     }
 }
 
+TYPED_TEST(SplitLines, RunsOfRemarksPassedAsTheyCome) {
+    // "#" lines of many lengths and every end, in runs broken by other
+    // lines, at every offset from the blocks: after each line, the runs of
+    // '#' lines that follow are passed as the parser passes them. Every
+    // line given is the one at its number, and every line passed starts
+    // with '#' and is followed by one that does.
+    const char* const others[] = {"", " #", "c 4000", "\xC3#"};
+    for (std::size_t lead = 0; lead < 64; ++lead) {
+        std::string text(lead, 'x');
+        text += "\n";
+        for (std::size_t i = 0; i < 90; ++i) {
+            if (i % 7 == 6)
+                text += others[i % 4];
+            else
+                text.append(1, '#').append(i % 11, i % 5 == 0 ? '\xD0' : '-');
+            text += kEnds[i % 3 == 2 && i % 4 == 1 ? 2 : i % 2];
+        }
+        text += "#last";
+        const Split whole = this->split(text);
+        SCOPED_TRACE(::testing::Message() << "lead " << lead);
+        TypeParam lines(text);
+        std::size_t number = 0;
+        while (!lines.done()) {
+            const typename TypeParam::Line line = lines.next();
+            ASSERT_LT(number, whole.lines.size());
+            ASSERT_EQ(line.text, whole.lines[number]) << number;
+            ASSERT_EQ(line.ascii, whole.ascii[number]) << number;
+            const auto passed = static_cast<std::size_t>(lines.skipRemarkRun());
+            for (std::size_t k = number + 1; k <= number + passed; ++k) {
+                ASSERT_LT(k + 1, whole.lines.size());
+                EXPECT_TRUE(whole.lines[k].starts_with("#") && whole.lines[k + 1].starts_with("#")) << k;
+            }
+            number += 1 + passed;
+        }
+        EXPECT_EQ(number, whole.lines.size());
+    }
+    // A long run of "#" lines: in each block, all but the lines that end
+    // at its edges are passed.
+    std::string run;
+    for (int i = 0; i < 96; ++i) run += "#\n";
+    TypeParam lines(run + "#x");
+    int given = 0, passed = 0;
+    while (!lines.done()) {
+        lines.next();
+        ++given;
+        passed += lines.skipRemarkRun();
+    }
+    EXPECT_EQ(given + passed, 97);
+    EXPECT_LE(given, 7);
+}
+
 std::string errorOf(const std::string& text) {
     Guide guide;
     try {
