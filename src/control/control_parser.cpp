@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -443,6 +445,15 @@ constexpr std::uint32_t fourBytes(const char* bytes) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[3])) << 24;
 }
 
+// The same at run time, in one load.
+std::uint32_t fourBytesAt(const char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    if constexpr (std::endian::native == std::endian::big)
+        word = (word >> 24) | (word >> 8 & 0xFF00) | (word << 8 & 0xFF0000) | (word << 24);
+    return word;
+}
+
 // The switch each directive word of four letters sets.
 struct QuickSwitch {
     std::uint32_t word;
@@ -453,6 +464,19 @@ constexpr QuickSwitch kQuickSwitches[] = {
     {fourBytes("xref"), &Guide::xref}, {fourBytes("koi7"), &Guide::koi7},
 };
 static_assert(std::size(kQuickSwitches) == 5);
+
+// The switch whose word starts with each character (their first letters
+// differ), -1 for the others.
+constexpr std::array<std::int8_t, 256> kQuickSwitchOf = [] {
+    std::array<std::int8_t, 256> of{};
+    of.fill(-1);
+    for (std::size_t i = 0; i < std::size(kQuickSwitches); ++i) {
+        std::int8_t& entry = of[kQuickSwitches[i].word & 0xFF];
+        if (entry >= 0) throw "two switch words start with the same letter";
+        entry = static_cast<std::int8_t>(i);
+    }
+    return of;
+}();
 
 // The lines large control files are mostly made of, read in a few steps:
 // "K AAAA-BBBB" (and "b AAAA-BBBB N"), a switch word alone and "include
@@ -482,13 +506,10 @@ inline bool readQuickLine(std::string_view line, bool ascii, const GuideOrigin& 
         return true;
     }
     if (size == 4) {
-        const std::uint32_t word = fourBytes(at);
-        for (const QuickSwitch& quick : kQuickSwitches)
-            if (quick.word == word) {
-                guide.*quick.flag = true;
-                return true;
-            }
-        return false;
+        const int quick = kQuickSwitchOf[static_cast<unsigned char>(at[0])];
+        if (quick < 0 || kQuickSwitches[quick].word != fourBytesAt(at)) return false;
+        guide.*kQuickSwitches[quick].flag = true;
+        return true;
     }
     constexpr std::string_view kInclude = "include";
     if (size > kInclude.size() + 1 && ascii && includes != nullptr && line.starts_with(kInclude) &&
@@ -511,7 +532,7 @@ inline bool readQuickLine(std::string_view line, bool ascii, const GuideOrigin& 
 // given as readQuickLine gives it, its line counted in origin; returns
 // where the first line not read starts. Large files of ranges are mostly
 // such runs: a line costs a few steps, past the line splitter.
-std::size_t readRangeRun(std::string_view text, std::size_t pos, GuideOrigin& origin, Guide& guide) {
+[[gnu::noinline]] std::size_t readRangeRun(std::string_view text, std::size_t pos, GuideOrigin& origin, Guide& guide) {
     constexpr std::size_t kLookedAt = 16;
     const char* const base = text.data();
     const std::size_t size = text.size();
@@ -570,6 +591,11 @@ ControlTextParser::ControlTextParser(std::uint32_t file, Guide& guide, IncludeRe
     : guide_(guide), includes_(includes), origin_{file, 0}, sizeHint_(sizeHint) {}
 
 std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
+    if (piece.empty()) {
+        // Nothing to read (an empty file, included many times in some).
+        started_ = started_ || last;
+        return 0;
+    }
     const std::string_view whole = piece;
     if (!started_) {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // in UTF-8

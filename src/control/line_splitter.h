@@ -1,9 +1,9 @@
 // The lines of a control file's text, each ended by LF, CR LF or a CR
-// alone. The line ends, the bytes above 7F and the '#' of each 64 bytes
-// are found at once, sixteen bytes at a time with SSE2 (eight at a time
-// without), into one bit a byte: a line costs a few steps past that,
-// however short or long it is, a line of ASCII alone needs no second look
-// for UTF-8, and runs of '#' lines are passed a block at a time.
+// alone. The line ends and the bytes above 7F of each 64 bytes are found
+// at once, sixteen bytes at a time with SSE2 (eight at a time without),
+// into one bit a byte: a line costs a few steps past that, however short
+// or long it is, a line of ASCII alone needs no second look for UTF-8,
+// and runs of '#' lines are passed a block at a time.
 #pragma once
 
 #include <bit>
@@ -56,7 +56,7 @@ public:
             return;
         }
         block_ = pos - pos % kBlock;
-        ends_ = highs_ = hashes_ = 0;
+        ends_ = highs_ = 0;
         if (block_ < text_.size()) load();
     }
 
@@ -99,9 +99,9 @@ public:
     // a line that ends in another block.
     int skipRemarkRun() {
         const std::size_t at = pos_ - block_;
-        if (at >= kBlock || (hashes_ >> at & 1) == 0) return 0;
+        if (at >= kBlock || ends_ == 0 || text_[pos_] != '#') return 0;
         // The ends with a '#' just after them, and the lowest without one.
-        const std::uint64_t stops = ends_ & ~(hashes_ >> 1);
+        const std::uint64_t stops = ends_ & ~(hashBits() >> 1);
         const std::uint64_t passed = stops != 0 ? ends_ & ((stops & (~stops + 1)) - 1) : ends_;
         if (passed == 0) return 0;
         const int lastEnd = 63 - std::countl_zero(passed);
@@ -132,8 +132,8 @@ private:
     static std::uint64_t packed(std::uint64_t highs) { return ((highs >> 7) * 0x0102040810204080u) >> 56; }
 
     // The bits of the block at block_: ends_ for CR and LF, highs_ for
-    // bytes above 7F, hashes_ for '#'. A byte before pos_ (the LF of a CR
-    // LF just read) is left out.
+    // bytes above 7F. A byte before pos_ (the LF of a CR LF just read) is
+    // left out.
     void load() {
         const std::size_t left = text_.size() - block_;
         const char* bytes = text_.data() + block_;
@@ -145,11 +145,10 @@ private:
         }
         std::uint64_t ends = 0;
         std::uint64_t highs = 0;
-        std::uint64_t hashes = 0;
         if constexpr (Sse2)
-            bitsBySse2(bytes, ends, highs, hashes);
+            bitsBySse2(bytes, ends, highs);
         else
-            bitsByWords(bytes, ends, highs, hashes);
+            bitsByWords(bytes, ends, highs);
         if (pos_ > block_) {
             const std::uint64_t read = (std::uint64_t{1} << (pos_ - block_)) - 1;
             ends &= ~read;
@@ -157,35 +156,58 @@ private:
         }
         ends_ = ends;
         highs_ = highs;
-        hashes_ = hashes;
     }
 
-    // ends, highs and hashes of the 64 bytes at bytes, sixteen at a time.
+    // ends and highs of the 64 bytes at bytes, sixteen at a time.
     static void bitsBySse2([[maybe_unused]] const char* bytes, [[maybe_unused]] std::uint64_t& ends,
-                           [[maybe_unused]] std::uint64_t& highs, [[maybe_unused]] std::uint64_t& hashes) {
+                           [[maybe_unused]] std::uint64_t& highs) {
 #if defined(TAPELIST_SPLITTER_SSE2)
         const __m128i lf = _mm_set1_epi8('\n');
         const __m128i cr = _mm_set1_epi8('\r');
-        const __m128i hash = _mm_set1_epi8('#');
         for (int part = 0; part < kBlock / 16; ++part) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
             const int partEnds = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)));
             ends |= std::uint64_t{static_cast<std::uint16_t>(partEnds)} << (16 * part);
             highs |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v))} << (16 * part);
-            hashes |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, hash)))} << (16 * part);
         }
 #endif
     }
 
+    // A bit for each '#' of the block at block_, looked for only where a
+    // run of '#' lines may be passed.
+    std::uint64_t hashBits() const {
+        const std::size_t left = text_.size() - block_;
+        const char* bytes = text_.data() + block_;
+        char tail[kBlock];
+        if (left < kBlock) {
+            std::memset(tail, 0, kBlock);
+            std::memcpy(tail, bytes, left);
+            bytes = tail;
+        }
+        std::uint64_t hashes = 0;
+#if defined(TAPELIST_SPLITTER_SSE2)
+        if constexpr (Sse2) {
+            const __m128i hash = _mm_set1_epi8('#');
+            for (int part = 0; part < kBlock / 16; ++part) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+                hashes |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, hash)))} << (16 * part);
+            }
+            return hashes;
+        }
+#endif
+        for (int word = 0; word < kBlock / 8; ++word)
+            hashes |= packed(zeroBytes(wordAt(bytes + 8 * word) ^ (kOnes * '#'))) << (8 * word);
+        return hashes;
+    }
+
     // The same, eight bytes at a time in plain integers; the high bits
     // only when some byte has one.
-    static void bitsByWords(const char* bytes, std::uint64_t& ends, std::uint64_t& highs, std::uint64_t& hashes) {
+    static void bitsByWords(const char* bytes, std::uint64_t& ends, std::uint64_t& highs) {
         std::uint64_t any = 0;
         for (int word = 0; word < kBlock / 8; ++word) {
             const std::uint64_t v = wordAt(bytes + 8 * word);
             any |= v;
             ends |= packed(zeroBytes(v ^ (kOnes * '\n')) | zeroBytes(v ^ (kOnes * '\r'))) << (8 * word);
-            hashes |= packed(zeroBytes(v ^ (kOnes * '#'))) << (8 * word);
         }
         if ((any & kHighs) != 0)
             for (int word = 0; word < kBlock / 8; ++word) highs |= packed(wordAt(bytes + 8 * word) & kHighs) << (8 * word);
@@ -210,7 +232,6 @@ private:
     std::size_t block_ = 0;  // the block being read, from its first byte
     std::uint64_t ends_ = 0;   // a bit for each CR and LF of the block not yet taken
     std::uint64_t highs_ = 0;  // a bit for each byte above 7F not yet passed
-    std::uint64_t hashes_ = 0;  // a bit for each '#' of the block
 };
 
 using LineSplitter = BlockLineSplitter<kSplitterHasSse2>;

@@ -169,7 +169,8 @@ TYPED_TEST(SplitLines, RunsOfRemarksPassedAsTheyCome) {
     // at its edges are passed.
     std::string run;
     for (int i = 0; i < 96; ++i) run += "#\n";
-    TypeParam lines(run + "#x");
+    run += "#x";
+    TypeParam lines(run);
     int given = 0, passed = 0;
     while (!lines.done()) {
         lines.next();
