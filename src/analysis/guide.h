@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "analysis/held_names.h"
 #include "analysis/kept_text.h"
 #include "platform/large_blocks.h"
+#include "platform/short_copy.h"
 #include "tape/memory_image.h"
 
 namespace tapelist {
@@ -102,44 +104,67 @@ struct TakenName {
 };
 
 // A comment line ("; A TEXT") or end-of-line comment ("e A TEXT") in 16
-// bytes, as a control file of 4 MiB makes up to a million: where its text
-// starts, and its length, line and address packed in one word. The file of
-// its origin is kept by the list that holds it (GuideComments), as long
-// stretches of a list come from one file.
+// bytes, as a control file of 4 MiB makes up to a million: its text (a
+// short one in the entry itself, a longer one as where it starts), and its
+// length, line and address packed in one word. The file of its origin is
+// kept by the list that holds it (GuideComments), as long stretches of a
+// list come from one file.
 class GuideComment {
 public:
     // The longest text and the last line an entry holds: far beyond those of
     // any control file the run reads (4 MiB in all).
     static constexpr std::size_t kLongestText = (std::size_t{1} << 24) - 1;
     static constexpr int kLastLine = (1 << 24) - 1;
+    // The longest text the entry holds in itself, copied: the room of the
+    // place where a longer one starts.
+    static constexpr std::size_t kHeldText = 8;
 
-    // text: without the "; ", in UTF-8 or ASCII as given, a view of
-    // characters the guide keeps (Guide::texts) or of a text that lasts as
+    // text: without the "; ", in UTF-8 or ASCII as given. One of up to
+    // kHeldText bytes is copied into the entry, whose text() is then a view
+    // of the entry (valid while it stays where it is); a longer one must be
+    // characters the guide keeps (Guide::texts) or a text that lasts as
     // long. Throws std::length_error for an address outside 0000..FFFF, a
     // text or line past the limits above.
     GuideComment(Address address, std::string_view text, int line)
-        : text_(text.data()),
-          fields_(static_cast<std::uint64_t>(address) | static_cast<std::uint64_t>(text.size()) << 16 |
+        : fields_(static_cast<std::uint64_t>(address) | static_cast<std::uint64_t>(text.size()) << 16 |
                   static_cast<std::uint64_t>(line) << 40) {
         // Taken as unsigned, a negative one is too large as well: the bits
         // above each field's are all zero or one is not.
         static_assert(kAddressSpace == 1 << 16 && kLongestText == (1u << 24) - 1 && kLastLine == (1 << 24) - 1);
         if ((static_cast<std::uint32_t>(address) >> 16 | text.size() >> 24 | static_cast<std::uint32_t>(line) >> 24) != 0)
             [[unlikely]] refuse();
+        hold(text);
     }
 
     Address address() const { return static_cast<Address>(fields_ & 0xFFFF); }
-    std::string_view text() const { return {text_, static_cast<std::size_t>(fields_ >> 16 & kLongestText)}; }
+    std::string_view text() const {
+        const auto size = static_cast<std::size_t>(fields_ >> 16 & kLongestText);
+        if (size <= kHeldText) return {text_, size};
+        const char* start;
+        std::memcpy(&start, text_, sizeof start);
+        return {start, size};
+    }
     // The line of its file it was given on (0 for one made without a file).
     int line() const { return static_cast<int>(fields_ >> 40); }
-    void moveTo(Address address) { *this = GuideComment(address, text(), line()); }
+    void moveTo(Address address) {
+        fields_ = (fields_ & ~std::uint64_t{0xFFFF}) | static_cast<std::uint64_t>(GuideComment(address, {}, 0).address());
+    }
 
 private:
     [[noreturn, gnu::cold, gnu::noinline]] static void refuse() {
         throw std::length_error("a comment outside the address space or too long to hold");
     }
+    // A short text's bytes, or a longer one's start.
+    void hold(std::string_view text) {
+        const char* const from = text.data();
+        if (text.size() > kHeldText)
+            std::memcpy(text_, &from, sizeof from);
+        else
+            copyShort(text_, from, text.size());
+    }
 
-    const char* text_;
+    static_assert(sizeof(const char*) <= kHeldText);
+    alignas(std::uint64_t) char text_[kHeldText] = {};
     std::uint64_t fields_;  // the address in bits 0-15, the text's length in 16-39, the line in 40-63
 };
 static_assert(sizeof(GuideComment) == 16);

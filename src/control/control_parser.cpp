@@ -309,8 +309,9 @@ void parseLine(std::string_view line, bool ascii, std::string_view remark, Guide
         case Directive::comment:
         case Directive::lineComment: {
             const Address address = cursor.address();
+            const std::string_view text = cursor.rest();
             (directive->directive == Directive::comment ? guide.comments : guide.lineComments)
-                .push_back(address, guide.texts.keep(cursor.rest()), origin);
+                .push_back(address, text.size() <= GuideComment::kHeldText ? text : guide.texts.keep(text), origin);
             break;
         }
         case Directive::include: {
@@ -382,24 +383,32 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     return true;
 }
 
-// "; AAAA TEXT" in ASCII. The bytes up to readable may be read.
-bool readPlainCommentLine(std::string_view line, bool ascii, const char* readable, const GuideOrigin& origin,
-                          Guide& guide) {
+// "; AAAA TEXT" in ASCII. The bytes up to readable may be read. Inlined
+// into the line loop, where most lines of a large file of comments are
+// read by it.
+[[gnu::always_inline]] inline bool readPlainCommentLine(std::string_view line, bool ascii, const char* readable,
+                                                        const GuideOrigin& origin, Guide& guide) {
     const std::size_t size = line.size();
     const char* const at = line.data();
     if (!ascii || size < 6 || at[1] != ' ') return false;
     const int address = fourHexDigits(at + 2);
     if (address < 0) return false;
-    // The text without the spaces around it; most start and end with a word.
+    // The text without the spaces around it; most start and end with a
+    // word, one space after the address.
     const char* from = at + 6;
     const char* to = at + size;
     if (from != to) {
         if (!isSpace(*from)) return false;
         ++from;
-        while (from != to && isSpace(*from)) ++from;
-        while (to != from && isSpace(to[-1])) --to;
+        if (from != to && (isSpace(*from) || isSpace(to[-1]))) [[unlikely]] {
+            while (from != to && isSpace(*from)) ++from;
+            while (to != from && isSpace(to[-1])) --to;
+        }
     }
-    guide.comments.push_back(address, guide.texts.keep({from, static_cast<std::size_t>(to - from)}, readable), origin);
+    // A short text goes into the entry itself.
+    const std::string_view text(from, static_cast<std::size_t>(to - from));
+    guide.comments.push_back(address, text.size() <= GuideComment::kHeldText ? text : guide.texts.keep(text, readable),
+                             origin);
     return true;
 }
 
@@ -642,6 +651,12 @@ std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
             origin.line += lines.skipRemarkRun();
             continue;
         }
+        // A comment line while its list has room (parseOne makes it).
+        if (*from == ';' && guide_.comments.size() < guide_.comments.capacity() &&
+            readPlainCommentLine(line, next.ascii, readable, origin, guide_)) {
+            remark = {};
+            continue;
+        }
         if (readQuickLine(line, next.ascii, origin, guide_, includes_)) {
             remark = {};
             if (line.size() >= 11 && line[6] == '-') {
@@ -715,25 +730,46 @@ void checkGuideNames(const Guide& guide) {
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
-    // The lowest and highest address of all the ranges first, in a few
-    // steps a range; only when one lies outside is it looked for.
+    // A range's and a comment's addresses are held in 16 bits: on a tape of
+    // the whole space every one lies inside.
+    const bool wholeSpace = header.start <= 0 && header.end >= kAddressSpace - 1;
+    // Otherwise the lowest and highest address of all the ranges first, in
+    // a few steps a range; only when one lies outside is it looked for.
     std::uint32_t lowest = 0xFFFF;
     std::uint32_t highest = 0;
-    for (const GuideRange& range : guide.ranges) {
-        lowest = std::min<std::uint32_t>(lowest, std::min(range.first, range.last));
-        highest = std::max<std::uint32_t>(highest, std::max(range.first, range.last));
-    }
-    if (!guide.ranges.empty() && (!inside(static_cast<Address>(lowest)) || !inside(static_cast<Address>(highest))))
+    if (!wholeSpace)
+        for (const GuideRange& range : guide.ranges) {
+            lowest = std::min<std::uint32_t>(lowest, std::min(range.first, range.last));
+            highest = std::max<std::uint32_t>(highest, std::max(range.first, range.last));
+        }
+    if (!wholeSpace && !guide.ranges.empty() &&
+        (!inside(static_cast<Address>(lowest)) || !inside(static_cast<Address>(highest))))
         for (const GuideRange& range : guide.ranges)
             if (!inside(range.first) || !inside(range.last))
                 throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-",
                                                                          hex4(range.last), " is not inside the tape ", tape})));
-    for (const GuideComments* comments : {&guide.comments, &guide.lineComments})
-        for (const GuideComment& comment : *comments)
-            if (!inside(comment.address()))
-                throw ControlError(placedMessage(guide, comments->originOf(&comment),
-                                                 join({"the comment's address ", hex4(comment.address()),
-                                                       " is not inside the tape ", tape})));
+    // A comment's addresses are first looked at without a branch, a
+    // thousand at a time, and the first outside is found only in a stretch
+    // that has one.
+    for (const GuideComments* comments : {&guide.comments, &guide.lineComments}) {
+        if (wholeSpace) break;
+        const auto low = static_cast<std::uint32_t>(header.start);
+        const auto span = static_cast<std::uint32_t>(header.end - header.start);
+        constexpr std::size_t kStretch = 1024;
+        for (const GuideComment* from = comments->begin(); from != comments->end();) {
+            const GuideComment* const to = from + std::min<std::size_t>(kStretch, static_cast<std::size_t>(comments->end() - from));
+            bool outside = header.end < header.start;
+            for (const GuideComment* c = from; c != to; ++c)
+                outside |= static_cast<std::uint32_t>(c->address()) - low > span;
+            if (outside)
+                for (const GuideComment* c = from; c != to; ++c)
+                    if (!inside(c->address()))
+                        throw ControlError(placedMessage(guide, comments->originOf(c),
+                                                         join({"the comment's address ", hex4(c->address()),
+                                                               " is not inside the tape ", tape})));
+            from = to;
+        }
+    }
     for (const GuideNumber& number : guide.numbers)
         if (!inside(number.address))
             throw ControlError(placedMessage(guide, number.origin, join({"the number's address ", hex4(number.address),

@@ -156,10 +156,20 @@ bool putPlainCommentLine(OutputBuffer& out, std::string_view text) {
         std::memcpy(to + n - 8, from + n - 8, 8);
         if (unprintable != 0) return false;
     } else {
-        for (std::size_t at = 0; at < n; ++at) {
-            const char c = from[at];
-            if (c < 0x20 || c >= 0x7F) return false;
-            to[at] = c;
+        if (n >= 4) {
+            // Four to seven: two words of four that overlap.
+            std::uint32_t first, second;
+            std::memcpy(&first, from, 4);
+            std::memcpy(&second, from + n - 4, 4);
+            std::memcpy(to, &first, 4);
+            std::memcpy(to + n - 4, &second, 4);
+            if ((unprintableBits4(first) | unprintableBits4(second)) != 0) return false;
+        } else {
+            for (std::size_t at = 0; at < n; ++at) {
+                const char c = from[at];
+                if (c < 0x20 || c >= 0x7F) return false;
+                to[at] = c;
+            }
         }
     }
     std::memcpy(to + n, "\r\n", 2);

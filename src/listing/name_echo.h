@@ -40,6 +40,11 @@ inline std::uint64_t unprintableBits(const char* bytes) {
     return (v | ~(v + 0x6060606060606060u) | (v + 0x0101010101010101u)) & kHighs;
 }
 
+// The same for four bytes in a word (in either order).
+inline std::uint32_t unprintableBits4(std::uint32_t v) {
+    return (v | ~(v + 0x60606060u) | (v + 0x01010101u)) & 0x80808080u;
+}
+
 // Whether the eight bytes at bytes are all printable ASCII.
 inline bool allPrintable(const char* bytes) { return unprintableBits(bytes) == 0; }
 

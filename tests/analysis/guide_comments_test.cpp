@@ -21,7 +21,8 @@ TEST(GuideComments, EveryCommentKeepsItsPlace) {
     const std::vector<Given> given = {
         {0x0000, "first", {3, 1}},  {0xFFFF, "", {3, 2}},      {0x4000, "in b", {5, 7}},
         {0x4000, "again b", {5, 8}}, {0x1234, "back in a", {3, 9}}, {0x8000, "c", {0, 16777215}},
-        {0x8001, "d", {7, 0}},       {0x8002, "d again", {7, 4}},
+        {0x8001, "d", {7, 0}},       {0x8002, "d again", {7, 4}},  {0x8003, "12345678", {7, 5}},
+        {0x8004, "123456789", {7, 6}}, {0x8005, "abc", {7, 7}},
     };
     GuideComments list;
     for (const Given& g : given) list.push_back(g.address, g.text, g.origin);
@@ -29,7 +30,14 @@ TEST(GuideComments, EveryCommentKeepsItsPlace) {
     for (std::size_t i = 0; i < given.size(); ++i) {
         EXPECT_EQ(list[i].address(), given[i].address) << i;
         EXPECT_EQ(list[i].text(), given[i].text) << i;
-        EXPECT_EQ(list[i].text().data(), given[i].text.data()) << i;  // a view, not a copy
+        const char* const data = list[i].text().data();
+        if (given[i].text.size() > GuideComment::kHeldText) {
+            EXPECT_EQ(data, given[i].text.data()) << i;  // a view, not a copy
+        } else if (!given[i].text.empty()) {
+            // A short text is held in the entry itself.
+            const auto* const entry = reinterpret_cast<const char*>(&list[i]);
+            EXPECT_TRUE(data >= entry && data + given[i].text.size() <= entry + sizeof(GuideComment)) << i;
+        }
         EXPECT_EQ(list.originAt(i).file, given[i].origin.file) << i;
         EXPECT_EQ(list.originAt(i).line, given[i].origin.line) << i;
         EXPECT_TRUE(list.holds(&list[i]));
@@ -41,6 +49,25 @@ TEST(GuideComments, EveryCommentKeepsItsPlace) {
     EXPECT_EQ(list[2].address(), 0x5000);
     EXPECT_EQ(list[2].text(), "in b");
     EXPECT_EQ(list.originAt(2).line, 7);
+}
+
+// A text of up to kHeldText bytes is the entry's own: it outlives the
+// characters it was made from and goes with a copy of the entry; a longer
+// one stays a view of its characters.
+TEST(GuideComments, ShortTextsAreHeldInTheEntry) {
+    for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{7},
+                                GuideComment::kHeldText, GuideComment::kHeldText + 1}) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('a' + i);
+        const std::string expected = text;
+        const GuideComment made(0x4000, text, 12);
+        const GuideComment copied = made;
+        if (n <= GuideComment::kHeldText) text.assign(n, '?');  // the characters it was made from change
+        EXPECT_EQ(made.text(), n <= GuideComment::kHeldText ? expected : text) << n;
+        EXPECT_EQ(copied.text(), made.text()) << n;
+        EXPECT_EQ(copied.line(), 12) << n;
+        EXPECT_EQ(copied.address(), 0x4000) << n;
+    }
 }
 
 // What no entry can hold is refused, not cut: an address outside the

@@ -2,9 +2,11 @@
 // and blank lines, and one message for each rule a line can break.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "control/address_text.h"
 #include "control/control_parser.h"
 #include "control/name_rules.h"
 #include "golden.h"
@@ -280,7 +282,26 @@ struct FitCase {
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.label; }
 
+// count comment lines at 4000..40FF, those at the places given (from 0) at 4100.
+std::string manyComments(int count, std::initializer_list<int> outside) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const bool out = std::find(outside.begin(), outside.end(), i) != outside.end();
+        text += "; " + hex4(out ? 0x4100 : 0x4000 + i % 0x100) + " c\n";
+    }
+    return text;
+}
+
 class GuideFitsTape : public ::testing::TestWithParam<FitCase> {};
+
+// On a tape of the whole space every comment lies inside it.
+TEST(GuideFitsTape, OfTheWholeSpaceHoldsEveryComment) {
+    const Guide guide = parsed(manyComments(3000, {}) + "; FFFF last\ne 0000 first\n");
+    TapeHeader header;
+    header.start = 0;
+    header.end = 0xFFFF;
+    EXPECT_NO_THROW(checkGuideFitsTape(guide, header));
+}
 
 // Every entry but a name needs its addresses in start..end (4000..40FF).
 TEST_P(GuideFitsTape, OrNamesTheEntry) {
@@ -312,7 +333,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "game.ctl:2: the number's address 3FFF is not inside the tape 4000..40FF"},
                       FitCase{"DataPointers", "d 40F0-4100\n",
                               "game.ctl:1: the range 40F0-4100 is not inside the tape 4000..40FF"},
-                      FitCase{"NameWithAMeaningOutside", "l F809 PUTCH ; print\n", ""}),
+                      FitCase{"NameWithAMeaningOutside", "l F809 PUTCH ; print\n", ""},
+                      // Many comments, looked at a stretch at a time: the first
+                      // outside is named wherever it lies, at a stretch's edge too.
+                      FitCase{"LastOfAFirstStretch", manyComments(1024, {1023, 1500}),
+                              "game.ctl:1024: the comment's address 4100 is not inside the tape 4000..40FF"},
+                      FitCase{"FirstOfASecondStretch", manyComments(3000, {1024, 1025, 2999}),
+                              "game.ctl:1025: the comment's address 4100 is not inside the tape 4000..40FF"},
+                      FitCase{"LastOfMany", manyComments(5000, {4999}),
+                              "game.ctl:5000: the comment's address 4100 is not inside the tape 4000..40FF"},
+                      FitCase{"ManyInside", manyComments(5000, {}), ""}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

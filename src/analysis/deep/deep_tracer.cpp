@@ -160,11 +160,18 @@ private:
         std::int32_t replayed = 0;
         // A constant in A matters only to a STA the same walk decodes.
         auto replaying = [&] { return !registers_.holdsNoAddress() && ++replayed <= kTrackedSteps; };
-        auto decode = [&](Address at, const DecodedInstruction& instruction, std::uint8_t looks) {
-            markDecodedInstruction(at, instruction, header, attributes, noted, pending,
-                                   hasNumbers && layout_.isNumber(at));
-            // An RST, or an instruction a rule waits for.
+        auto mark = [this, &header, &attributes, &pending, noted, hasNumbers](Address at,
+                                                                              const DecodedInstruction& instruction) {
+            markDecodedInstruction(at, instruction, header, attributes, kPlain ? nullptr : noted, pending,
+                                   !kPlain && hasNumbers && layout_.isNumber(at));
+        };
+        // An RST, or an instruction a rule waits for.
+        auto decodeEvent = [this](Address at, const DecodedInstruction& instruction, std::uint8_t looks) {
             if ((looks & kLooksRst) != 0 || watched(at)) decodeWatched(at, instruction.opcode);
+        };
+        auto decode = [&](Address at, const DecodedInstruction& instruction, std::uint8_t looks) {
+            mark(at, instruction);
+            decodeEvent(at, instruction, looks);
         };
         // Where the walk goes on after the instruction at, or -1 where it ends.
         auto after = [&](Address at, const DecodedInstruction& instruction) {
@@ -173,10 +180,13 @@ private:
         for (Address next = a;;) {
             Address resume = -1;
             // Nothing held: a walk over decoded code stops at once.
-            walkFrom<!kPlain>(next, memory_, header, attributes, layout_, replaying,
+            walkFrom<!kPlain>(next, memory_, header, attributes, layout_, [] { return false; },
                               [&](Address at, const DecodedInstruction& instruction, bool) {
                                   const std::uint8_t looks = kDeepLooks[instruction.opcode];
-                                  decode(at, instruction, looks);
+                                  mark(at, instruction);
+                                  // Most instructions here: one test for what they may do besides.
+                                  if ((looks & (kLooksRst | kLooksMakes | kLooksPchl)) == 0 && !watched(at)) return true;
+                                  decodeEvent(at, instruction, looks);
                                   if ((looks & kLooksMakes) != 0) {
                                       registers_.applyFully(instruction, tape_);
                                       if (!registers_.empty()) {
