@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,22 @@ bool twoHexWords(std::uint64_t chars, int& first, int& second) {
 int fourHexDigits(const char* digits) {
     const int d0 = hexValue(digits[0]), d1 = hexValue(digits[1]), d2 = hexValue(digits[2]), d3 = hexValue(digits[3]);
     return (d0 | d1 | d2 | d3) < 0 ? -1 : d0 << 12 | d1 << 8 | d2 << 4 | d3;
+}
+
+// fourHexDigits for four bytes below 80 (a line of ASCII), all at once in
+// one word: each byte is told a digit or a letter by whether adding to it
+// sets its high bit, which no carry disturbs below 80.
+int fourHexDigitsOfAscii(const char* digits) {
+    constexpr std::uint32_t kHighs = 0x80808080u;
+    const std::uint32_t c = fourBytesAt(digits);
+    const std::uint32_t folded = c | 0x20202020u;  // 'A'-'F' as 'a'-'f'
+    const std::uint32_t isDigit = (c + 0x50505050u) & ~(c + 0x46464646u);           // '0' to '9'
+    const std::uint32_t isLetter = (folded + 0x1F1F1F1Fu) & ~(folded + 0x19191919u);  // 'a' to 'f'
+    if (((isDigit | isLetter) & kHighs) != kHighs) return -1;
+    const std::uint32_t nibbles = (c & 0x0F0F0F0Fu) + ((isLetter & kHighs) >> 7) * 9;
+    // The first byte's nibble highest: pairs of nibbles into bytes, then the two bytes.
+    const std::uint32_t pairs = (nibbles << 4 | nibbles >> 8) & 0x00FF00FFu;
+    return static_cast<int>((pairs << 8 | pairs >> 16) & 0xFFFF);
 }
 
 // The pieces of a message in one string.
@@ -405,7 +422,7 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     const std::size_t size = line.size();
     const char* const at = line.data();
     if (!ascii || size < 6 || at[1] != ' ') return false;
-    const int address = fourHexDigits(at + 2);
+    const int address = fourHexDigitsOfAscii(at + 2);
     if (address < 0) return false;
     // The text without the spaces around it; most start and end with a
     // word, one space after the address.
@@ -419,10 +436,15 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
             while (to != from && isSpace(to[-1])) --to;
         }
     }
-    // A short text goes into the entry itself.
-    const std::string_view text(from, static_cast<std::size_t>(to - from));
-    guide.comments.push_back(address, text.size() <= GuideComment::kHeldText ? text : guide.texts.keep(text, readable),
-                             origin);
+    // A short text goes into the entry itself, in one move where eight
+    // bytes can be read.
+    const auto length = static_cast<std::size_t>(to - from);
+    if (length <= GuideComment::kHeldText && std::less_equal<const char*>()(from + GuideComment::kHeldText, readable))
+        guide.comments.pushHeld(address, GuideComment::heldWord(from, length), length, origin);
+    else
+        guide.comments.push_back(address, length <= GuideComment::kHeldText ? std::string_view(from, length)
+                                                                          : guide.texts.keep({from, length}, readable),
+                                 origin);
     return true;
 }
 
