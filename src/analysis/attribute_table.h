@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "tables/opcode_classes.h"
 #include "tape/memory_image.h"
@@ -101,6 +102,22 @@ public:
     void markStaTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::sta, range); }
     void markLdaTarget(Address a, LabelRange range) { markOperandTarget(a, OperandKind::lda, range); }
 
+    // The first address from a to last that the tracer decoded, last + 1
+    // when none is; a <= last + 1, and both lie in the space. Four
+    // addresses at a time: the gap rule asks it after every decoded JMP
+    // and RET.
+    Address firstDecodedIn(Address a, Address last) const {
+        constexpr AddressAttributes kDecoded{.isDecoded = 1};
+        const std::uint16_t decoded = std::bit_cast<std::uint16_t>(kDecoded);
+        const std::uint64_t decodedInFour = std::uint64_t{decoded} * 0x0001000100010001ull;
+        for (; a + 3 <= last; a += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, &records_[static_cast<std::size_t>(a)], sizeof four);
+            if ((four & decodedInFour) != 0) break;
+        }
+        while (a <= last && records_[static_cast<std::size_t>(a)].isDecoded == 0) ++a;
+        return a;
+    }
     // Whether any address of the range carries isLabel.
     bool hasLabelIn(LabelRange range) const;
     // Sets bit i of bits (bit i % 64 of word i / 64) for every address

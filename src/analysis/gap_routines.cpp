@@ -128,8 +128,8 @@ std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape,
         if (!kind.endsWalk || attributes.at(at).isDecoded == 0) return;
         const Address first = at + kind.length();
         if (first > tape.end || decodedInstructionCovering(first, memory, attributes) != kNoInstruction) return;
-        Address next = first;
-        while (next <= tape.end && next - first <= kLongestGapRoutine && attributes.at(next).isDecoded == 0) ++next;
+        // The first decoded address after first, at most one past the longest gap.
+        const Address next = attributes.firstDecodedIn(first, std::min(tape.end, first + kLongestGapRoutine + 1));
         if (next > tape.end || attributes.at(next).isDecoded == 0) return;  // longer, or at the end of the tape
         const AddressSpan gap{first, next - 1};
         if (readsAsGapRoutine(memory, tape, attributes, layout, named, gap, textRuns)) found.push_back(gap);
@@ -141,12 +141,20 @@ std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape,
     auto lookAt = [&](Address from, std::uint64_t ends) {
         for (; ends != 0; ends &= ends - 1) lookAfter(from + std::countr_zero(ends) / 8);
     };
-    for (; at + 15 <= last; at += 16) {
-        const WalkEnds ends = walkEnds(&memory.bytes[static_cast<std::size_t>(at)]);
-        if ((ends.low | ends.high) == 0) continue;
-        lookAt(at, ends.low);
-        lookAt(at + 8, ends.high);
+    auto lookAtSixteen = [&](Address from, const WalkEnds& ends) {
+        lookAt(from, ends.low);
+        lookAt(from + 8, ends.high);
+    };
+    // Most stretches of 64 bytes hold none.
+    for (; at + 63 <= last; at += 64) {
+        const std::uint8_t* const bytes = &memory.bytes[static_cast<std::size_t>(at)];
+        const WalkEnds ends[4] = {walkEnds(bytes), walkEnds(bytes + 16), walkEnds(bytes + 32), walkEnds(bytes + 48)};
+        if ((ends[0].low | ends[0].high | ends[1].low | ends[1].high | ends[2].low | ends[2].high | ends[3].low |
+             ends[3].high) == 0)
+            continue;
+        for (Address part = 0; part < 4; ++part) lookAtSixteen(at + 16 * part, ends[part]);
     }
+    for (; at + 15 <= last; at += 16) lookAtSixteen(at, walkEnds(&memory.bytes[static_cast<std::size_t>(at)]));
     for (; at <= last; ++at) lookAfter(at);
     return found;
 }

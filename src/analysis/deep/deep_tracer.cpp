@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -47,6 +48,19 @@ constexpr std::array<std::uint8_t, 256> kDeepLooks = [] {
         if (kMakesValue[op]) looks[op] |= kLooksMakes;
     }
     return looks;
+}();
+
+// The parts of the registers (as kRegisterParts numbers them) that a CALL
+// or JMP (HL) and a STA (A) hand on, by opcode: with neither held, the
+// instruction hands on nothing.
+constexpr std::array<std::uint16_t, 256> kHandedParts = [] {
+    std::array<std::uint16_t, 256> parts{};
+    for (std::size_t op = 0; op < 256; ++op) {
+        const OperandKind kind = kOpcodeClasses[op].operand;
+        if (kind == OperandKind::jump || kind == OperandKind::call) parts[op] = 1U << (8 + kPairHL);
+        if (kind == OperandKind::sta) parts[op] = 1U << kRegisterA;
+    }
+    return parts;
 }();
 
 // How many routines a value in HL is carried through, each entered with it
@@ -203,8 +217,11 @@ private:
                               [&](Address at, const DecodedInstruction& instruction, bool decoded) {
                                   const std::uint8_t looks = kDeepLooks[instruction.opcode];
                                   if (!decoded) decode(at, instruction, looks);
-                                  // Something is held: the stretch ends when nothing is.
-                                  if ((looks & kLooksEvent) != 0)
+                                  // Something is held: the stretch ends when nothing is. A CALL,
+                                  // JMP or STA whose register holds nothing only changes them.
+                                  if ((looks & kLooksEvent) != 0 &&
+                                      ((looks & kLooksEvent) != kLooksHandOn ||
+                                       (registers_.heldParts() & kHandedParts[instruction.opcode]) != 0))
                                       replay(at, instruction.opcode, instruction.operand, decoded);
                                   else
                                       registers_.applyHeld(instruction, tape_);
@@ -326,11 +343,12 @@ private:
                 leadToCode(handler, true);
             }
         }
-        if (!watched(a)) return;
+        if (!waiting_.test(static_cast<std::size_t>(a))) return;
         const auto found = watches_.find(a);
         if (found == watches_.end()) return;
         const std::uint8_t what = found->second;
         watches_.erase(found);
+        waiting_.reset(static_cast<std::size_t>(a));
         if ((what & kWaiting) != 0) storedInto(a);
         if ((what & kOpened) != 0) openAfter(a);
     }
@@ -416,17 +434,20 @@ private:
     std::vector<Lead> wordLeads_;  // tables of code addresses, not yet followed
     std::unordered_set<Lead, LeadHash> seen_;
     std::unordered_multimap<Address, Address> stores_;  // CALL or JMP not yet decoded -> address stored
-    // What waits for the instruction at an address to be decoded, and a
-    // flag for each page of 256 addresses where anything waits: the walk's
-    // one test per instruction is a load of its page's flag. Few addresses
-    // ever wait.
+    // What waits for the instruction at an address to be decoded, the
+    // addresses where anything waits, and a flag for each page of 256
+    // addresses where anything waits or waited: the walk's one test per
+    // instruction is a load of its page's flag, and the address is looked
+    // at only on a page flagged. Few addresses ever wait.
     static constexpr std::uint8_t kWaiting = 1;  // a store into its operand
     static constexpr std::uint8_t kOpened = 2;   // a one-byte opcode stored over it
     std::unordered_map<Address, std::uint8_t> watches_;
+    std::bitset<kAddressSpace> waiting_;
     std::array<bool, kAddressSpace / 256> watchedPages_{};
     bool watched(Address a) const { return watchedPages_[static_cast<std::size_t>(a) >> 8]; }
     void watch(Address a, std::uint8_t what) {
         watches_[a] |= what;
+        waiting_.set(static_cast<std::size_t>(a));
         watchedPages_[static_cast<std::size_t>(a) >> 8] = true;
     }
     std::vector<std::uint32_t> handed_;                  // routine << 16 | HL a CALL or JMP enters it with, not yet followed

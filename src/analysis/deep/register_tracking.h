@@ -124,6 +124,9 @@ public:
     // Whether no address, entry or word read from a table may still be held
     // (a constant in A at most): a walk that reaches decoded code stops then.
     bool holdsNoAddress() const { return step_ - lastAddress_ > kTrackedSteps; }
+    // The parts (as kRegisterParts numbers them) that may hold something,
+    // fresh or not, and kAlways.
+    std::uint16_t heldParts() const { return held_; }
 
     // Applies the next instruction of the walk. Only addresses inside range
     // are tracked.
