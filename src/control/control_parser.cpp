@@ -59,22 +59,6 @@ int fourHexDigits(const char* digits) {
     return value > 0xFFFF ? -1 : static_cast<int>(value);
 }
 
-// fourHexDigits for four bytes below 80 (a line of ASCII), all at once in
-// one word: each byte is told a digit or a letter by whether adding to it
-// sets its high bit, which no carry disturbs below 80.
-int fourHexDigitsOfAscii(const char* digits) {
-    constexpr std::uint32_t kHighs = 0x80808080u;
-    const std::uint32_t c = fourBytesAt(digits);
-    const std::uint32_t folded = c | 0x20202020u;  // 'A'-'F' as 'a'-'f'
-    const std::uint32_t isDigit = (c + 0x50505050u) & ~(c + 0x46464646u);           // '0' to '9'
-    const std::uint32_t isLetter = (folded + 0x1F1F1F1Fu) & ~(folded + 0x19191919u);  // 'a' to 'f'
-    if (((isDigit | isLetter) & kHighs) != kHighs) return -1;
-    const std::uint32_t nibbles = (c & 0x0F0F0F0Fu) + ((isLetter & kHighs) >> 7) * 9;
-    // The first byte's nibble highest: pairs of nibbles into bytes, then the two bytes.
-    const std::uint32_t pairs = (nibbles << 4 | nibbles >> 8) & 0x00FF00FFu;
-    return static_cast<int>((pairs << 8 | pairs >> 16) & 0xFFFF);
-}
-
 // The pieces of a message in one string.
 std::string join(std::initializer_list<std::string_view> pieces) {
     std::string text;
@@ -408,7 +392,7 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     const std::size_t size = line.size();
     const char* const at = line.data();
     if (!ascii || size < 6 || at[1] != ' ') return false;
-    const int address = fourHexDigitsOfAscii(at + 2);
+    const int address = fourHexDigits(at + 2);
     if (address < 0) return false;
     // The text without the spaces around it; most start and end with a
     // word, one space after the address.
