@@ -49,19 +49,25 @@ struct WalkEnds {
     std::uint64_t low;
     std::uint64_t high;
 };
-// Each byte all ones where it ends a walk, else zero.
-Bytes16 walkEndBytes(const std::uint8_t* bytes) {
+// Each byte of ends all ones where the byte ends a walk, else zero. The
+// vectors go by reference: a build for a machine without SSE passes them
+// otherwise than one with it.
+void walkEndBytes(const std::uint8_t* bytes, Bytes16& ends) {
     Bytes16 v;
     std::memcpy(&v, bytes, sizeof v);
-    return reinterpret_cast<Bytes16>(((v & 0xF7) == 0xC3) | ((v & 0xEF) == 0xC9));
+    ends = reinterpret_cast<Bytes16>(((v & 0xF7) == 0xC3) | ((v & 0xEF) == 0xC9));
 }
-WalkEnds walkEndWords(Bytes16 ends) {
+WalkEnds walkEndWords(const Bytes16& ends) {
     WalkEnds words;
     std::memcpy(&words, &ends, sizeof words);
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;  // one bit for each byte
     return {words.low & kHighBits, words.high & kHighBits};
 }
-WalkEnds walkEnds(const std::uint8_t* bytes) { return walkEndWords(walkEndBytes(bytes)); }
+WalkEnds walkEnds(const std::uint8_t* bytes) {
+    Bytes16 ends;
+    walkEndBytes(bytes, ends);
+    return walkEndWords(ends);
+}
 
 }  // namespace
 
@@ -152,11 +158,13 @@ std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape,
     // Most stretches of 64 bytes hold none.
     for (; at + 63 <= last; at += 64) {
         const std::uint8_t* const bytes = &memory.bytes[static_cast<std::size_t>(at)];
-        const Bytes16 ends0 = walkEndBytes(bytes);
-        const Bytes16 ends1 = walkEndBytes(bytes + 16);
-        const Bytes16 ends2 = walkEndBytes(bytes + 32);
-        const Bytes16 ends3 = walkEndBytes(bytes + 48);
-        const WalkEnds any = walkEndWords(ends0 | ends1 | ends2 | ends3);
+        Bytes16 ends0, ends1, ends2, ends3;
+        walkEndBytes(bytes, ends0);
+        walkEndBytes(bytes + 16, ends1);
+        walkEndBytes(bytes + 32, ends2);
+        walkEndBytes(bytes + 48, ends3);
+        const Bytes16 ends = ends0 | ends1 | ends2 | ends3;
+        const WalkEnds any = walkEndWords(ends);
         if ((any.low | any.high) == 0) continue;
         lookAtSixteen(at, walkEndWords(ends0));
         lookAtSixteen(at + 16, walkEndWords(ends1));
