@@ -21,10 +21,13 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
     marks.assign(kAddressSpace + 2, 0);
     // Ranges that cover little more than the space between them are painted
     // in order, each over the earlier ones.
+    constexpr std::int64_t kLittle = 4 * std::int64_t{kAddressSpace};
     std::int64_t covered = 0;
-    for (const GuideRange& range : ranges)
+    for (const GuideRange& range : ranges) {
         if (range.first <= range.last) covered += std::int64_t{range.last} - range.first + 1;
-    if (covered <= 4 * std::int64_t{kAddressSpace}) {
+        if (covered > kLittle) break;
+    }
+    if (covered <= kLittle) {
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const GuideRange& range = ranges[i];
             if (range.last < range.first) continue;  // every range's addresses lie in the space

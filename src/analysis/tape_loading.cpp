@@ -82,7 +82,9 @@ bool loadTape(const FileBuffer& file, TapeHeader& header, MemoryImage& memory, A
         applyGuide(guide, memory, header, attributes, follow, dataNames);
     } else {
         trace(memory, header, attributes, guide, noted, dataNames);
-        follow = [&](Address a) { traceFrom(a, memory, header, attributes, guide, noted); };
+        follow = [&, pending = std::vector<Address>()](Address a) mutable {
+            traceFrom(a, memory, header, attributes, guide, noted, pending);
+        };
         applyGuide(guide, memory, header, attributes, follow, dataNames);
     }
     if (options.gaps) listGapRoutines(memory, header, attributes, guide, *dataNames, options, follow, found);

@@ -65,9 +65,15 @@ void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& 
 
 void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
                const GuideLayout& layout, References* references) {
+    std::vector<Address> pending;
+    traceFrom(a, memory, header, attributes, layout, references, pending);
+}
+
+void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+               const GuideLayout& layout, References* references, std::vector<Address>& pending) {
     attributes.markCode(a);
     if (!mayStartWalk(a, header) || attributes.at(a).isDecoded == 1) return;
-    std::vector<Address> pending{a};
+    pending.push_back(a);
     runWalks(pending, memory, header, attributes, layout, references);
 }
 

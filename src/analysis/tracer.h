@@ -2,6 +2,8 @@
 // attribute table where code starts and what the code refers to.
 #pragma once
 
+#include <vector>
+
 #include "analysis/attribute_table.h"
 #include "analysis/guide_layout.h"
 #include "analysis/references.h"
@@ -23,5 +25,10 @@ void trace(const MemoryImage& memory, const TapeHeader& header, AttributeTable& 
 // from the run address (without the run address's stored word).
 void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
                const GuideLayout& layout = {}, References* references = nullptr);
+// The same with the stack of pending walks kept by the caller (empty
+// before and after each call), so that the many starts of a guide's
+// pointer tables make it once.
+void traceFrom(Address a, const MemoryImage& memory, const TapeHeader& header, AttributeTable& attributes,
+               const GuideLayout& layout, References* references, std::vector<Address>& pending);
 
 }  // namespace tapelist

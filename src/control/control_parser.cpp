@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -33,43 +33,29 @@ constexpr std::array<std::int8_t, 256> kHexValues = [] {
 
 int hexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
-// The four bytes at bytes as one number, the first lowest.
-std::uint32_t fourBytesAt(const char* bytes) {
-    std::uint32_t word;
-    std::memcpy(&word, bytes, 4);
-    if constexpr (std::endian::native == std::endian::big)
-        word = (word >> 24) | (word >> 8 & 0xFF00) | (word << 8 & 0xFF0000) | (word << 24);
-    return word;
+// For each place of a four-digit number (the last first), the value of
+// each hexadecimal digit character moved to that place, and a bit above
+// the four digits for any other byte.
+constexpr std::uint32_t kNotHex = 0x10000;
+constexpr std::array<std::array<std::uint32_t, 256>, 4> kPlacedHexValues = [] {
+    std::array<std::array<std::uint32_t, 256>, 4> values{};
+    for (std::size_t place = 0; place < 4; ++place)
+        for (std::size_t c = 0; c < 256; ++c)
+            values[place][c] = kHexValues[c] < 0 ? kNotHex : static_cast<std::uint32_t>(kHexValues[c]) << (4 * place);
+    return values;
+}();
+
+// The four hexadecimal digits at digits, or a number above FFFF when one
+// is no digit: a look at a table for each, which inlines where it is read.
+std::uint32_t fourHexDigitsOrAbove(const char* digits) {
+    auto at = [&](std::size_t place) { return kPlacedHexValues[place][static_cast<unsigned char>(digits[3 - place])]; };
+    return at(3) | at(2) | at(1) | at(0);
 }
 
-// Two numbers of four hexadecimal digits in the eight characters of
-// chars (the first lowest), all eight bytes read at once; false when a
-// byte is no digit. Each byte is told a digit ('0'-'9') or a letter
-// ('A'-'F', 'a'-'f') by whether adding to it sets its high bit, which no
-// carry into the next byte disturbs while no byte has that bit.
-bool twoHexWords(std::uint64_t chars, int& first, int& second) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = kOnes * 0x80;
-    const std::uint64_t folded = chars | kOnes * 0x20;  // 'A'-'F' as 'a'-'f'
-    auto atLeast = [](std::uint64_t bytes, unsigned low) { return (bytes + kOnes * (0x80 - low)) & kHighs; };
-    const std::uint64_t digits = atLeast(chars, '0') & ~atLeast(chars, '9' + 1);
-    const std::uint64_t letters = atLeast(folded, 'a') & ~atLeast(folded, 'f' + 1);
-    if ((chars & kHighs) != 0 || (digits | letters) != kHighs) return false;
-    const std::uint64_t nibbles = (chars & kOnes * 0x0F) + (letters >> 7) * 9;
-    // Pairs of nibbles into bytes, then pairs of bytes into words.
-    const std::uint64_t pairs = (nibbles & 0x00FF00FF00FF00FFu) << 4 | (nibbles >> 8 & 0x00FF00FF00FF00FFu);
-    const std::uint64_t words = (pairs & 0x0000FFFF0000FFFFu) << 8 | (pairs >> 16 & 0x0000FFFF0000FFFFu);
-    first = static_cast<int>(words & 0xFFFF);
-    second = static_cast<int>(words >> 32 & 0xFFFF);
-    return true;
-}
-
-// The four hexadecimal digits at digits, or -1: four looks at the table,
-// a few steps that inline where one address is read (two at once are
-// read by twoHexWords).
+// The four hexadecimal digits at digits, or -1.
 int fourHexDigits(const char* digits) {
-    const int d0 = hexValue(digits[0]), d1 = hexValue(digits[1]), d2 = hexValue(digits[2]), d3 = hexValue(digits[3]);
-    return (d0 | d1 | d2 | d3) < 0 ? -1 : d0 << 12 | d1 << 8 | d2 << 4 | d3;
+    const std::uint32_t value = fourHexDigitsOrAbove(digits);
+    return value > 0xFFFF ? -1 : static_cast<int>(value);
 }
 
 // The pieces of a message in one string.
@@ -468,6 +454,15 @@ constexpr std::uint32_t fourBytes(const char* bytes) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[3])) << 24;
 }
 
+// The same at run time, in one load.
+std::uint32_t fourBytesAt(const char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    if constexpr (std::endian::native == std::endian::big)
+        word = (word >> 24) | (word >> 8 & 0xFF00) | (word << 8 & 0xFF0000) | (word << 24);
+    return word;
+}
+
 // The switch each directive word of four letters sets.
 struct QuickSwitch {
     std::uint32_t word;
@@ -478,6 +473,19 @@ constexpr QuickSwitch kQuickSwitches[] = {
     {fourBytes("xref"), &Guide::xref}, {fourBytes("koi7"), &Guide::koi7},
 };
 static_assert(std::size(kQuickSwitches) == 5);
+
+// The switch whose word starts with each character (their first letters
+// differ), -1 for the others.
+constexpr std::array<std::int8_t, 256> kQuickSwitchOf = [] {
+    std::array<std::int8_t, 256> of{};
+    of.fill(-1);
+    for (std::size_t i = 0; i < std::size(kQuickSwitches); ++i) {
+        std::int8_t& entry = of[kQuickSwitches[i].word & 0xFF];
+        if (entry >= 0) throw "two switch words start with the same letter";
+        entry = static_cast<std::int8_t>(i);
+    }
+    return of;
+}();
 
 // The lines large control files are mostly made of, read in a few steps:
 // "K AAAA-BBBB" (and "b AAAA-BBBB N"), a switch word alone and "include
@@ -499,20 +507,18 @@ inline bool readQuickLine(std::string_view line, bool ascii, const GuideOrigin& 
             bytesPerLine = tens * 10 + ones;
             if (bytesPerLine < 1 || bytesPerLine > kMostBytesPerLine) return false;
         }
-        int first = 0, last = 0;
-        if (!twoHexWords(fourBytesAt(at + 2) | std::uint64_t{fourBytesAt(at + 7)} << 32, first, last) || last < first)
-            return false;
-        guide.ranges.push_back({static_cast<RangeKind>(kind), first, last, bytesPerLine, origin});
+        const std::uint32_t first = fourHexDigitsOrAbove(at + 2);
+        const std::uint32_t last = fourHexDigitsOrAbove(at + 7);
+        if ((first | last) > 0xFFFF || last < first) return false;
+        guide.ranges.push_back({static_cast<RangeKind>(kind), static_cast<Address>(first), static_cast<Address>(last),
+                                bytesPerLine, origin});
         return true;
     }
     if (size == 4) {
-        const std::uint32_t word = fourBytes(at);
-        for (const QuickSwitch& quick : kQuickSwitches)
-            if (quick.word == word) {
-                guide.*quick.flag = true;
-                return true;
-            }
-        return false;
+        const int quick = kQuickSwitchOf[static_cast<unsigned char>(at[0])];
+        if (quick < 0 || kQuickSwitches[quick].word != fourBytesAt(at)) return false;
+        guide.*kQuickSwitches[quick].flag = true;
+        return true;
     }
     constexpr std::string_view kInclude = "include";
     if (size > kInclude.size() + 1 && ascii && includes != nullptr && line.starts_with(kInclude) &&
@@ -526,6 +532,48 @@ inline bool readQuickLine(std::string_view line, bool ascii, const GuideOrigin& 
         return true;
     }
     return false;
+}
+
+// The range lines that follow one, read straight from the text from pos
+// on while they have the plain shapes: "K AAAA-BBBB" and "b AAAA-BBBB N",
+// each ended by LF, CR LF or CR, with at least 16 bytes of the text from
+// its start (so that its end is never the text's last byte). Each is
+// given as readQuickLine gives it, its line counted in origin; returns
+// where the first line not read starts. Large files of ranges are mostly
+// such runs: a line costs a few steps, past the line splitter.
+[[gnu::noinline]] std::size_t readRangeRun(std::string_view text, std::size_t pos, GuideOrigin& origin, Guide& guide) {
+    constexpr std::size_t kLookedAt = 16;
+    const char* const base = text.data();
+    const std::size_t size = text.size();
+    GuideOrigin at = origin;
+    while (size - pos >= kLookedAt) {
+        const char* const line = base + pos;
+        if (line[1] != ' ' || line[6] != '-') break;
+        const int kind = kQuickRangeKinds[static_cast<unsigned char>(line[0])];
+        if (kind < 0) break;
+        std::size_t length = 11;
+        int bytesPerLine = kDefaultBytesPerLine;
+        if (line[11] == ' ') {
+            const int tens = line[12] - '0';
+            const int ones = line[13] - '0';
+            if (static_cast<RangeKind>(kind) != RangeKind::bytes || tens < 0 || tens > 9) break;
+            const bool two = ones >= 0 && ones <= 9;
+            bytesPerLine = two ? tens * 10 + ones : tens;
+            length = two ? 14 : 13;
+            if (bytesPerLine < 1 || bytesPerLine > kMostBytesPerLine) break;
+        }
+        const char end = line[length];
+        if (end != '\n' && end != '\r') break;
+        const std::uint32_t first = fourHexDigitsOrAbove(line + 2);
+        const std::uint32_t last = fourHexDigitsOrAbove(line + 7);
+        if ((first | last) > 0xFFFF || last < first) break;
+        ++at.line;
+        guide.ranges.push_back({static_cast<RangeKind>(kind), static_cast<Address>(first), static_cast<Address>(last),
+                                bytesPerLine, at});
+        pos += length + (end == '\r' && line[length + 1] == '\n' ? 2 : 1);
+    }
+    origin = at;
+    return pos;
 }
 
 }  // namespace
@@ -552,6 +600,11 @@ ControlTextParser::ControlTextParser(std::uint32_t file, Guide& guide, IncludeRe
     : guide_(guide), includes_(includes), origin_{file, 0}, sizeHint_(sizeHint) {}
 
 std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
+    if (piece.empty()) {
+        // Nothing to read (an empty file, included many times in some).
+        started_ = started_ || last;
+        return 0;
+    }
     const std::string_view whole = piece;
     if (!started_) {
         constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // in UTF-8
@@ -567,52 +620,75 @@ std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
     }
     const char* const readable = piece.data() + piece.size();
     const std::size_t textBytes = std::max(sizeHint_, before_ + whole.size());
+    // The line and the remark in locals, which stay in registers while the
+    // entries are stored; parseOne reads and sets the members.
+    GuideOrigin origin = origin_;
+    std::string_view remark = remark_;
     LineSplitter lines(piece);
     while (!lines.done()) {
         const LineSplitter::Line next = lines.next();
         if (!last && lines.done()) {
             // The line may go on in the next piece: it is read there. The
             // remark stays, its piece does not.
-            if (!remark_.empty() && remark_.data() != remarkCopy_.data()) {
-                remarkCopy_.assign(remark_);
-                remark_ = remarkCopy_;
-            }
+            origin_ = origin;
+            keepRemark(remark);
             const std::size_t read = static_cast<std::size_t>(next.text.data() - whole.data());
             before_ += read;
             return whole.size() - read;
         }
-        ++origin_.line;
+        ++origin.line;
         // Blank lines and # lines, most of some large files, at once.
         const char* from = next.text.data();
         const char* const to = from + next.text.size();
         while (from != to && isSpace(*from)) ++from;
         if (from == to) {
-            remark_ = {};
+            remark = {};
             continue;
         }
         const std::string_view line(from, static_cast<std::size_t>(to - from));
         if (*from == '#') {
-            remark_ = line;
+            remark = line;
+            origin.line += lines.skipRemarkRun();
             continue;
         }
         // A comment line while its list has room (parseOne makes it).
         if (*from == ';' && guide_.comments.size() < guide_.comments.capacity() &&
-            readPlainCommentLine(line, next.ascii, readable, origin_, guide_)) {
-            remark_ = {};
+            readPlainCommentLine(line, next.ascii, readable, origin, guide_)) {
+            remark = {};
             continue;
         }
-        if (readQuickLine(line, next.ascii, origin_, guide_, includes_)) {
-            remark_ = {};
+        if (readQuickLine(line, next.ascii, origin, guide_, includes_)) {
+            remark = {};
+            if (line.size() >= 11 && line[6] == '-') {
+                // A range line: those after it are most often ranges too.
+                const std::size_t from = lines.position();
+                const std::size_t past = readRangeRun(piece, from, origin, guide_);
+                if (past != from) lines.skipTo(past);
+            }
             continue;
         }
+        origin_ = origin;
+        remark_ = remark;
         parseOne(line, next.ascii, readable, textBytes - before_ - static_cast<std::size_t>(from - whole.data()));
+        remark = {};
     }
+    origin_ = origin;
     before_ += whole.size();
-    if (!last && !remark_.empty() && remark_.data() != remarkCopy_.data()) {
+    if (last)
+        remark_ = remark;
+    else
+        keepRemark(remark);
+    return 0;
+}
+
+// The remark as the member, in a copy of its own when it is in the piece
+// just read.
+void ControlTextParser::keepRemark(std::string_view remark) {
+    remark_ = remark;
+    if (!remark_.empty() && remark_.data() != remarkCopy_.data()) {
         remarkCopy_.assign(remark_);
         remark_ = remarkCopy_;
     }
-    return 0;
 }
 
 // One directive line of the text, without its end and the spaces before
@@ -654,15 +730,27 @@ void checkGuideNames(const Guide& guide) {
 void checkGuideFitsTape(const Guide& guide, const TapeHeader& header) {
     const std::string tape = join({hex4(header.start), "..", hex4(header.end)});
     auto inside = [&](Address a) { return header.start <= a && a <= header.end; };
-    for (const GuideRange& range : guide.ranges)
-        if (!inside(range.first) || !inside(range.last))
-            throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-", hex4(range.last),
-                                                                     " is not inside the tape ", tape})));
-    // A comment's address is held in 16 bits: on a tape of the whole space
-    // every one lies inside. Otherwise the addresses are first looked at
-    // without a branch, a thousand at a time, and the first outside is
-    // found only in a stretch that has one.
+    // A range's and a comment's addresses are held in 16 bits: on a tape of
+    // the whole space every one lies inside.
     const bool wholeSpace = header.start <= 0 && header.end >= kAddressSpace - 1;
+    // Otherwise the lowest and highest address of all the ranges first, in
+    // a few steps a range; only when one lies outside is it looked for.
+    std::uint32_t lowest = 0xFFFF;
+    std::uint32_t highest = 0;
+    if (!wholeSpace)
+        for (const GuideRange& range : guide.ranges) {
+            lowest = std::min<std::uint32_t>(lowest, std::min(range.first, range.last));
+            highest = std::max<std::uint32_t>(highest, std::max(range.first, range.last));
+        }
+    if (!wholeSpace && !guide.ranges.empty() &&
+        (!inside(static_cast<Address>(lowest)) || !inside(static_cast<Address>(highest))))
+        for (const GuideRange& range : guide.ranges)
+            if (!inside(range.first) || !inside(range.last))
+                throw ControlError(placedMessage(guide, range.origin, join({"the range ", hex4(range.first), "-",
+                                                                         hex4(range.last), " is not inside the tape ", tape})));
+    // A comment's addresses are first looked at without a branch, a
+    // thousand at a time, and the first outside is found only in a stretch
+    // that has one.
     for (const GuideComments* comments : {&guide.comments, &guide.lineComments}) {
         if (wholeSpace) break;
         const auto low = static_cast<std::uint32_t>(header.start);

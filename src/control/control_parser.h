@@ -70,6 +70,7 @@ public:
 
 private:
     void parseOne(std::string_view line, bool ascii, const char* readable, std::size_t bytesLeft);
+    void keepRemark(std::string_view remark);
 
     Guide& guide_;
     IncludeReader* includes_;

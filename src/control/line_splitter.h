@@ -2,7 +2,8 @@
 // alone. The line ends and the bytes above 7F of each 64 bytes are found
 // at once, sixteen bytes at a time with SSE2 (eight at a time without),
 // into one bit a byte: a line costs a few steps past that, however short
-// or long it is, and a line of ASCII alone needs no second look for UTF-8.
+// or long it is, a line of ASCII alone needs no second look for UTF-8,
+// and runs of '#' lines are passed a block at a time.
 #pragma once
 
 #include <bit>
@@ -41,6 +42,24 @@ public:
 
     bool done() const { return pos_ >= text_.size(); }
 
+    // Where the next line starts.
+    std::size_t position() const { return pos_; }
+    // Goes on at the line that starts at pos, the lines up to there read
+    // some other way: pos is past the end of a line at or after position().
+    void skipTo(std::size_t pos) {
+        pos_ = pos;
+        if (pos - block_ < kBlock) {
+            // In this block: the bits of the lines passed go.
+            const std::uint64_t read = (std::uint64_t{1} << (pos - block_)) - 1;
+            ends_ &= ~read;
+            highs_ &= ~read;
+            return;
+        }
+        block_ = pos - pos % kBlock;
+        ends_ = highs_ = 0;
+        if (block_ < text_.size()) load();
+    }
+
     // The next line; an empty one at the end of the text.
     Line next() {
         const std::size_t from = pos_;
@@ -73,6 +92,25 @@ public:
         return {std::string_view(text_.data() + from, end - from), ascii};
     }
 
+    // Passes the lines from position() on that start with '#' and are
+    // followed by another that does, as far as this block shows; returns
+    // how many. Some large files are mostly runs of such lines: each costs
+    // a step or two here. The last line of a run is left to next(), as is
+    // a line that ends in another block.
+    int skipRemarkRun() {
+        const std::size_t at = pos_ - block_;
+        if (at >= kBlock || ends_ == 0 || text_[pos_] != '#') return 0;
+        // The ends with a '#' just after them, and the lowest without one.
+        const std::uint64_t stops = ends_ & ~(hashBits() >> 1);
+        const std::uint64_t passed = stops != 0 ? ends_ & ((stops & (~stops + 1)) - 1) : ends_;
+        if (passed == 0) return 0;
+        const int lastEnd = 63 - std::countl_zero(passed);
+        ends_ &= ~passed;
+        highs_ &= ~((std::uint64_t{2} << lastEnd) - 1);
+        pos_ = block_ + static_cast<std::size_t>(lastEnd) + 1;
+        return bitCount(passed);
+    }
+
 private:
     static constexpr int kBlock = 64;
     static constexpr std::uint64_t kOnes = 0x0101010101010101u;
@@ -82,6 +120,14 @@ private:
     // The high bit of each byte of x that is zero, exactly (no borrow
     // crosses from one byte into the next).
     static std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
+    // The bits set in x, in a few steps (std::popcount is a call on the
+    // baseline machine).
+    static int bitCount(std::uint64_t x) {
+        x -= x >> 1 & 0x5555555555555555u;
+        x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<int>((x * kOnes) >> 56);
+    }
     // The high bits of the eight bytes as eight bits, the first byte's lowest.
     static std::uint64_t packed(std::uint64_t highs) { return ((highs >> 7) * 0x0102040810204080u) >> 56; }
 
@@ -125,6 +171,33 @@ private:
             highs |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(v))} << (16 * part);
         }
 #endif
+    }
+
+    // A bit for each '#' of the block at block_, looked for only where a
+    // run of '#' lines may be passed.
+    std::uint64_t hashBits() const {
+        const std::size_t left = text_.size() - block_;
+        const char* bytes = text_.data() + block_;
+        char tail[kBlock];
+        if (left < kBlock) {
+            std::memset(tail, 0, kBlock);
+            std::memcpy(tail, bytes, left);
+            bytes = tail;
+        }
+        std::uint64_t hashes = 0;
+#if defined(TAPELIST_SPLITTER_SSE2)
+        if constexpr (Sse2) {
+            const __m128i hash = _mm_set1_epi8('#');
+            for (int part = 0; part < kBlock / 16; ++part) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+                hashes |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, hash)))} << (16 * part);
+            }
+            return hashes;
+        }
+#endif
+        for (int word = 0; word < kBlock / 8; ++word)
+            hashes |= packed(zeroBytes(wordAt(bytes + 8 * word) ^ (kOnes * '#'))) << (8 * word);
+        return hashes;
     }
 
     // The same, eight bytes at a time in plain integers; the high bits

@@ -137,6 +137,27 @@ TEST(ControlTextInPieces, TheCommonLinesReadAtOnceAsTheGeneralReaderReadsThem) {
     EXPECT_EQ(parsedWithIncludes("include  more.ctl \r\ndeep\n"), "10000 0\nmore.ctl@1\n");
 }
 
+TEST(ControlTextInPieces, RangeLinesInARowReadAsTheGeneralReaderReadsThem) {
+    // The lines after a range line are read straight from the text while
+    // they have the plain range shapes: each shape after one, with every
+    // line end, in one piece and cut at every place. A space at the end of
+    // each line leaves them all to the general reader.
+    const char* const lines[] = {
+        "c 0000-FFFF", "b 4000-4001 64", "b 4000-4001 7", "b 4000-4001 08", "b 4000-4001 0", "b 4000-4001 65",
+        "b 4000-4001 1x", "b 4000-4001 100", "b 4000-4001 5 6", "t 0000-0000", "w 1234-5678", "p FFFF-FFFF",
+        "d 0100-0200", "c 1000-0FFF", "c abcd-ABCD", "g 4000-4001", "g 4000-4001 2", "t 400G-4001", "n 4000-4001",
+        "c 4000", "c 4000-4001-", "x 4000-4001", "c 4000-400\xC4", "c 4000-4001\t", "c\t4000-4001", "#4000-4001"};
+    for (const char* line : lines)
+        for (const std::string end : {"\n", "\r", "\r\n"}) {
+            SCOPED_TRACE(::testing::Message() << line << ", end " << int(end[0]) << " " << end.size());
+            const std::string text = "c 4000-4001" + end + line + end + "c 4002-4003" + end + "l 4000 Main" + end;
+            const std::string general = "c 4000-4001 " + end + line + " " + end + "c 4002-4003 " + end + "l 4000 Main" + end;
+            const std::string expected = parsedWithIncludes(general);
+            EXPECT_EQ(parsedWithIncludes(text), expected);
+            for (std::size_t cut = 0; cut <= text.size(); ++cut) EXPECT_EQ(parsedInPieces(text, {cut}), expected) << cut;
+        }
+}
+
 TEST(ControlTextInPieces, EveryByteInEveryPlaceOfARangesDigits) {
     // "c 1234-9ABC" with one digit replaced by each byte: a digit gives its
     // value, any other byte an error (a line end splits the line, a space

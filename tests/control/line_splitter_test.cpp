@@ -93,6 +93,94 @@ TYPED_TEST(SplitLines, ALongLastLineWithoutEnd) {
     EXPECT_TRUE(this->split("").lines.empty());
 }
 
+TYPED_TEST(SplitLines, GoesOnFromAnyLineStart) {
+    // Lines of every end and of lengths around the block edges, high bytes
+    // among them, behind a first line of each length up to a block: after
+    // each line, the splitter is moved on to each later line's start, and
+    // it gives the lines from there as before.
+    for (std::size_t lead = 0; lead <= 64; ++lead) {
+        std::string text = std::string(lead, 'x') + "\n";
+        for (std::size_t length = 0; length <= 140; length += 7)
+            text += std::string(length, length % 3 == 0 ? '\xC3' : 'a') + kEnds[length % 3];
+        text += "last";
+        const Split whole = this->split(text);
+        std::vector<std::size_t> starts;  // where each line after the first starts
+        for (TypeParam lines(text); !lines.done();) {
+            lines.next();
+            starts.push_back(lines.position());
+        }
+        ASSERT_EQ(starts.size(), whole.lines.size());
+        for (std::size_t from = 1; from < whole.lines.size(); ++from)
+            for (std::size_t to = from; to < whole.lines.size(); ++to) {
+                SCOPED_TRACE(::testing::Message() << "lead " << lead << ", after line " << from << " to line " << to);
+                TypeParam lines(text);
+                for (std::size_t i = 0; i < from; ++i) lines.next();
+                lines.skipTo(starts[to - 1]);
+                Split rest;
+                while (!lines.done()) {
+                    const typename TypeParam::Line line = lines.next();
+                    rest.lines.emplace_back(line.text);
+                    rest.ascii.push_back(line.ascii);
+                }
+                const auto skipped = static_cast<std::ptrdiff_t>(to);
+                ASSERT_EQ(rest.lines, std::vector<std::string>(whole.lines.begin() + skipped, whole.lines.end()));
+                ASSERT_EQ(rest.ascii, std::vector<bool>(whole.ascii.begin() + skipped, whole.ascii.end()));
+            }
+    }
+}
+
+TYPED_TEST(SplitLines, RunsOfRemarksPassedAsTheyCome) {
+    // "#" lines of many lengths and every end, in runs broken by other
+    // lines, at every offset from the blocks: after each line, the runs of
+    // '#' lines that follow are passed as the parser passes them. Every
+    // line given is the one at its number, and every line passed starts
+    // with '#' and is followed by one that does.
+    const char* const others[] = {"", " #", "c 4000", "\xC3#"};
+    for (std::size_t lead = 0; lead < 64; ++lead) {
+        std::string text(lead, 'x');
+        text += "\n";
+        for (std::size_t i = 0; i < 90; ++i) {
+            if (i % 7 == 6)
+                text += others[i % 4];
+            else
+                text.append(1, '#').append(i % 11, i % 5 == 0 ? '\xD0' : '-');
+            text += kEnds[i % 3 == 2 && i % 4 == 1 ? 2 : i % 2];
+        }
+        text += "#last";
+        const Split whole = this->split(text);
+        SCOPED_TRACE(::testing::Message() << "lead " << lead);
+        TypeParam lines(text);
+        std::size_t number = 0;
+        while (!lines.done()) {
+            const typename TypeParam::Line line = lines.next();
+            ASSERT_LT(number, whole.lines.size());
+            ASSERT_EQ(line.text, whole.lines[number]) << number;
+            ASSERT_EQ(line.ascii, whole.ascii[number]) << number;
+            const auto passed = static_cast<std::size_t>(lines.skipRemarkRun());
+            for (std::size_t k = number + 1; k <= number + passed; ++k) {
+                ASSERT_LT(k + 1, whole.lines.size());
+                EXPECT_TRUE(whole.lines[k].starts_with("#") && whole.lines[k + 1].starts_with("#")) << k;
+            }
+            number += 1 + passed;
+        }
+        EXPECT_EQ(number, whole.lines.size());
+    }
+    // A long run of "#" lines: in each block, all but the lines that end
+    // at its edges are passed.
+    std::string run;
+    for (int i = 0; i < 96; ++i) run += "#\n";
+    run += "#x";
+    TypeParam lines(run);
+    int given = 0, passed = 0;
+    while (!lines.done()) {
+        lines.next();
+        ++given;
+        passed += lines.skipRemarkRun();
+    }
+    EXPECT_EQ(given + passed, 97);
+    EXPECT_LE(given, 7);
+}
+
 std::string errorOf(const std::string& text) {
     Guide guide;
     try {
