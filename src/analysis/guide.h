@@ -5,6 +5,7 @@
 // entries were given in; where two ranges overlap, the later one wins.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -125,46 +126,73 @@ public:
     // characters the guide keeps (Guide::texts) or a text that lasts as
     // long. Throws std::length_error for an address outside 0000..FFFF, a
     // text or line past the limits above.
-    GuideComment(Address address, std::string_view text, int line)
-        : fields_(static_cast<std::uint64_t>(address) | static_cast<std::uint64_t>(text.size()) << 16 |
-                  static_cast<std::uint64_t>(line) << 40) {
-        // Taken as unsigned, a negative one is too large as well: the bits
-        // above each field's are all zero or one is not.
-        static_assert(kAddressSpace == 1 << 16 && kLongestText == (1u << 24) - 1 && kLastLine == (1 << 24) - 1);
-        if ((static_cast<std::uint32_t>(address) >> 16 | text.size() >> 24 | static_cast<std::uint32_t>(line) >> 24) != 0)
-            [[unlikely]] refuse();
+    GuideComment(Address address, std::string_view text, int line) : fields_(fieldsOf(address, text.size(), line)) {
         hold(text);
     }
+    // The same for a text of at most kHeldText bytes given as a word: its
+    // bytes as they lie in memory, those past its end zero (see heldWord).
+    GuideComment(Address address, std::uint64_t heldText, std::size_t size, int line)
+        : text_(heldText), fields_(fieldsOf(address, size, line)) {}
+
+    // The first n bytes (at most kHeldText) of the eight at bytes as they lie
+    // in memory, the others zero: a word for the constructor above.
+    static std::uint64_t heldWord(const char* bytes, std::size_t n) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word & firstBytes(n);
+    }
+    // Of a word whose bytes lie in memory, the bits of the first n bytes (n
+    // at most kHeldText).
+    static std::uint64_t firstBytes(std::size_t n) {
+        if (n >= kHeldText) return ~std::uint64_t{0};
+        return std::endian::native == std::endian::little ? (std::uint64_t{1} << (8 * n)) - 1
+                                                          : ~(~std::uint64_t{0} >> (8 * n));
+    }
+    // A held text's bytes as they lie in memory, those past its end zero:
+    // only for a text of at most kHeldText bytes.
+    std::uint64_t heldText() const { return text_; }
 
     Address address() const { return static_cast<Address>(fields_ & 0xFFFF); }
     std::string_view text() const {
         const auto size = static_cast<std::size_t>(fields_ >> 16 & kLongestText);
-        if (size <= kHeldText) return {text_, size};
+        if (size <= kHeldText) return {reinterpret_cast<const char*>(&text_), size};
         const char* start;
-        std::memcpy(&start, text_, sizeof start);
+        std::memcpy(&start, &text_, sizeof start);
         return {start, size};
     }
     // The line of its file it was given on (0 for one made without a file).
     int line() const { return static_cast<int>(fields_ >> 40); }
-    void moveTo(Address address) {
-        fields_ = (fields_ & ~std::uint64_t{0xFFFF}) | static_cast<std::uint64_t>(GuideComment(address, {}, 0).address());
-    }
+    void moveTo(Address address) { fields_ = fieldsOf(address, text().size(), line()); }
 
 private:
+    // The packed word; throws std::length_error for what it cannot hold.
+    static std::uint64_t fieldsOf(Address address, std::size_t size, int line) {
+        // Taken as unsigned, a negative one is too large as well: the bits
+        // above each field's are all zero or one is not.
+        static_assert(kAddressSpace == 1 << 16 && kLongestText == (1u << 24) - 1 && kLastLine == (1 << 24) - 1);
+        if ((static_cast<std::uint32_t>(address) >> 16 | size >> 24 | static_cast<std::uint32_t>(line) >> 24) != 0)
+            [[unlikely]] refuse();
+        return static_cast<std::uint64_t>(address) | static_cast<std::uint64_t>(size) << 16 |
+               static_cast<std::uint64_t>(line) << 40;
+    }
     [[noreturn, gnu::cold, gnu::noinline]] static void refuse() {
         throw std::length_error("a comment outside the address space or too long to hold");
     }
     // A short text's bytes, or a longer one's start.
     void hold(std::string_view text) {
         const char* const from = text.data();
-        if (text.size() > kHeldText)
-            std::memcpy(text_, &from, sizeof from);
-        else
-            copyShort(text_, from, text.size());
+        if (text.size() > kHeldText) {
+            std::memcpy(&text_, &from, sizeof from);
+        } else {
+            char bytes[kHeldText] = {};
+            copyShort(bytes, from, text.size());
+            std::memcpy(&text_, bytes, sizeof bytes);
+        }
     }
 
-    static_assert(sizeof(const char*) <= kHeldText);
-    alignas(std::uint64_t) char text_[kHeldText] = {};
+    static_assert(sizeof(const char*) <= kHeldText && sizeof(std::uint64_t) == kHeldText);
+    // A short text's bytes as they lie in memory, or a longer one's start.
+    std::uint64_t text_ = 0;
     std::uint64_t fields_;  // the address in bits 0-15, the text's length in 16-39, the line in 40-63
 };
 static_assert(sizeof(GuideComment) == 16);
@@ -176,6 +204,11 @@ public:
     void push_back(Address address, std::string_view text, const GuideOrigin& origin) {
         if (origin.file != lastFile_) [[unlikely]] startStretch(origin.file);
         entries_.emplace_back(address, text, origin.line);
+    }
+    // The same for a short text given as a word (see GuideComment::heldWord).
+    void pushHeld(Address address, std::uint64_t heldText, std::size_t size, const GuideOrigin& origin) {
+        if (origin.file != lastFile_) [[unlikely]] startStretch(origin.file);
+        entries_.emplace_back(address, heldText, size, origin.line);
     }
 
     bool empty() const { return entries_.empty(); }

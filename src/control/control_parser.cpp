@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -410,10 +411,15 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
             while (to != from && isSpace(to[-1])) --to;
         }
     }
-    // A short text goes into the entry itself.
-    const std::string_view text(from, static_cast<std::size_t>(to - from));
-    guide.comments.push_back(address, text.size() <= GuideComment::kHeldText ? text : guide.texts.keep(text, readable),
-                             origin);
+    // A short text goes into the entry itself, in one move where eight
+    // bytes can be read.
+    const auto length = static_cast<std::size_t>(to - from);
+    if (length <= GuideComment::kHeldText && std::less_equal<const char*>()(from + GuideComment::kHeldText, readable))
+        guide.comments.pushHeld(address, GuideComment::heldWord(from, length), length, origin);
+    else
+        guide.comments.push_back(address, length <= GuideComment::kHeldText ? std::string_view(from, length)
+                                                                          : guide.texts.keep({from, length}, readable),
+                                 origin);
     return true;
 }
 

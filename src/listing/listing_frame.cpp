@@ -177,16 +177,38 @@ bool putPlainCommentLine(OutputBuffer& out, std::string_view text) {
     return true;
 }
 
+// The same for a comment whose text of 1 to 8 bytes its entry holds: the
+// word of them looked at and copied at once.
+bool putHeldCommentLine(OutputBuffer& out, const GuideComment& comment) {
+    const std::size_t n = comment.text().size();
+    if (n - 1 >= GuideComment::kHeldText) return false;  // also for the empty text
+    const std::uint64_t bytes = comment.heldText();
+    // The bytes past the text as 'A', which is printable.
+    const std::uint64_t checked = bytes | (0x4141414141414141u & ~GuideComment::firstBytes(n));
+    char word[8];
+    std::memcpy(word, &checked, 8);
+    if (unprintableBits(word) != 0) return false;
+    char* const line = out.reserve(2 + GuideComment::kHeldText + 2);
+    std::memcpy(line, "; ", 2);
+    std::memcpy(line + 2, &bytes, 8);
+    std::memcpy(line + 2 + n, "\r\n", 2);
+    out.commit(n + 4);
+    return true;
+}
+
 // The comment lines of a to last, the bytes of one line, in address order
 // and at each address in the order given: those of an instruction's
 // operand bytes go before it with its own.
 void writeCommentLines(const ListingContext& context, Address a, Address last) {
-    const bool columns = showsColumns(context.options);
-    for (const GuideComment* comment : context.guide.commentsIn(a, last)) {
-        const std::string_view text = comment->text();
-        // Most often a line of printable ASCII without columns.
-        if (columns || !putPlainCommentLine(context.out, text)) writeTextCommentLines(context.out, context.options, text);
+    const CommentRun comments = context.guide.commentsIn(a, last);
+    if (showsColumns(context.options)) {
+        for (const GuideComment* comment : comments) writeTextCommentLines(context.out, context.options, comment->text());
+        return;
     }
+    // Most often a line of printable ASCII, short enough for its entry.
+    for (const GuideComment* comment : comments)
+        if (!putHeldCommentLine(context.out, *comment) && !putPlainCommentLine(context.out, comment->text()))
+            writeTextCommentLines(context.out, context.options, comment->text());
 }
 
 // The label line of a label that the guide says nothing about, under

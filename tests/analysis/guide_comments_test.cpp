@@ -70,6 +70,22 @@ TEST(GuideComments, ShortTextsAreHeldInTheEntry) {
     }
 }
 
+// A short text given as a word of its bytes, read with those past it,
+// makes the entry its view would: the bytes past its end are not kept.
+TEST(GuideComments, AHeldWordIsTheTextAlone) {
+    const std::string line = "abcdefghXYZ";
+    for (std::size_t n = 0; n <= GuideComment::kHeldText; ++n) {
+        GuideComments list;
+        list.pushHeld(0x4000, GuideComment::heldWord(line.data(), n), n, {2, 7});
+        list.push_back(0x4000, line.substr(0, n), {2, 8});
+        EXPECT_EQ(list[0].text(), line.substr(0, n)) << n;
+        EXPECT_EQ(list[0].heldText(), list[1].heldText()) << n;
+        EXPECT_EQ(list.originAt(0).line, 7) << n;
+        EXPECT_EQ(list.originAt(0).file, 2u) << n;
+    }
+    EXPECT_THROW(GuideComment(0x4000, GuideComment::heldWord(line.data(), 1), 1, -1), std::length_error);
+}
+
 // What no entry can hold is refused, not cut: an address outside the
 // space, a negative line or one past the last, a text past the longest.
 TEST(GuideComments, WhatAnEntryCannotHoldIsRefused) {

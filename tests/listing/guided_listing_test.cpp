@@ -160,6 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "DB($03), ($04); ; third ; |"},
         // The meaning of a name inside the tape: a comment line before the
         // comments given for the address and its label line.
+        // Comment lines of short texts, which their entries hold, and of
+        // texts just longer: printable ASCII as it is, anything else echoed
+        // (a control byte as ?, Cyrillic in Windows-1251) wherever it lies.
+        DataCase{"ShortCommentTexts", {0x00, 0x00, 0xC9},
+                 "; 4000 c\n; 4000 ab\n; 4000 abc\n; 4000 abcd\n; 4000 abcdefg\n; 4000 abcdefgh\n; 4000 abcdefghi\n"
+                 "; 4001 \x01\n; 4001 a\x7F\n; 4001 abc\td\n; 4001 abcdefg\x1B\n; 4001 \x1B" "bcdefgh\n"
+                 "; 4002 \xD1\x97\n; 4002 a\xD1\x97" "b\n; 4002 ~ }'\"\n; 4002 abcdefgh\x01\n",
+                 "|START:|; c|; ab|; abc|; abcd|; abcdefg|; abcdefgh|; abcdefghi|Nop|; ?|; a?|; abc?d|; abcdefg?|; ?bcdefgh|"
+                 "Nop|; \xBF|; a\xBF" "b|; ~ }'\"|; abcdefgh?|RET|",
+                 "|START:|; c|; ab|; abc|; abcd|; abcdefg|; abcdefgh|; abcdefghi|Nop;|; ?|; a?|; abc?d|; abcdefg?|; ?bcdefgh|"
+                 "Nop;|; \xBF|; a\xBF" "b|; ~ }'\"|; abcdefgh?|RET;|"},
         DataCase{"MeaningOfALabel", {0xCD, 0x04, 0x40, 0xC9, 0xC9}, "l 4004 Nothing ; does nothing\n; 4004 a comment\n",
                     "|START:|Call Nothing|RET||; does nothing|; a comment|Nothing:|RET|",
                     "|START:|CALL(Nothing);|RET;||; does nothing|; a comment|Nothing:|RET;|"}),
