@@ -72,22 +72,66 @@ struct GuideRange {
 };
 static_assert(sizeof(GuideRange) == 16);
 
-// The name and meaning are views of the characters the guide keeps
-// (Guide::texts), or of texts that last as long. The members stand in the
-// order that leaves no gap between them (48 bytes): a large control file
-// makes hundreds of thousands.
-struct GuideName {
-    Address address = 0;
-    // Given as "; TEXT" on the l line: the listing writes it too.
-    bool meaningListed = false;
-    GuideOrigin origin;
-    std::string_view name;
-    // What it means: the TEXT of "l A NAME ; TEXT", or else from a
-    // "# NAME: meaning" line just before it (the site shows either). Empty
-    // when there is none.
-    std::string_view meaning = {};
+// A name given to an address, with its meaning, in 32 bytes (a large
+// control file makes tens of thousands): the name and meaning are views of
+// the characters the guide keeps (Guide::texts), or of texts that last as
+// long, held as their starts and lengths.
+class GuideName {
+public:
+    // The longest name and meaning an entry holds: far beyond those the
+    // control files may give (the name rules allow 64 characters, and the
+    // run reads 4 MiB in all).
+    static constexpr std::size_t kLongestName = 127;
+    static constexpr std::size_t kLongestMeaning = (std::size_t{1} << 24) - 1;
+
+    GuideName() = default;
+    // meaningListed: the meaning was given as "; TEXT" on the l line, and
+    // the listing writes it too. meaning: the TEXT of "l A NAME ; TEXT",
+    // or else from a "# NAME: meaning" line just before it (the site shows
+    // either); empty when there is none. Throws std::length_error for an
+    // address outside 0000..FFFF or a text past the limits above.
+    GuideName(Address address, bool meaningListed, const GuideOrigin& origin, std::string_view name,
+              std::string_view meaning = {})
+        : origin_(origin),
+          name_(name.data()),
+          meaning_(meaning.data()),
+          meaningLength_(static_cast<std::uint32_t>(meaning.size())),
+          address_(static_cast<std::uint16_t>(address)),
+          nameLength_(static_cast<std::uint8_t>(name.size() | (meaningListed ? kListedBit : 0))) {
+        static_assert(kAddressSpace == 1 << 16);
+        if ((static_cast<std::uint32_t>(address) >> 16 | name.size() >> 7 | meaning.size() >> 24) != 0) [[unlikely]]
+            refuse();
+    }
+
+    Address address() const { return address_; }
+    bool meaningListed() const { return (nameLength_ & kListedBit) != 0; }
+    const GuideOrigin& origin() const { return origin_; }
+    std::string_view name() const { return {name_, static_cast<std::size_t>(nameLength_ & ~kListedBit)}; }
+    std::string_view meaning() const { return {meaning_, meaningLength_}; }
+    // Whether the name's characters were copied into the guide's own
+    // room (Guide::texts), which a later name may take again.
+    bool ownsRoom() const { return ownsRoom_; }
+    // The same entry with its name's characters at another place.
+    void moveName(const char* characters, bool ownsRoom) {
+        name_ = characters;
+        ownsRoom_ = ownsRoom;
+    }
+
+private:
+    static constexpr std::uint8_t kListedBit = 0x80;
+    [[noreturn, gnu::cold, gnu::noinline]] static void refuse() {
+        throw std::length_error("a name outside the address space or too long to hold");
+    }
+
+    GuideOrigin origin_;
+    const char* name_ = nullptr;
+    const char* meaning_ = nullptr;
+    std::uint32_t meaningLength_ = 0;
+    std::uint16_t address_ = 0;
+    std::uint8_t nameLength_ = 0;  // the length in the low 7 bits, kListedBit for meaningListed
+    bool ownsRoom_ = false;
 };
-static_assert(sizeof(GuideName) <= 48);
+static_assert(sizeof(GuideName) <= 32);
 
 // "n A": the operand of the instruction at A, or the word at A, is written
 // as a number and makes no label.
@@ -290,7 +334,29 @@ struct Guide {
     // is noted in takenName).
     [[gnu::always_inline]] void giveName(const GuideName& entry) {
         const int holder = heldNames.give(names, entry);
-        if (holder >= 0 && !takenName) takenName = TakenName{entry.origin, entry.name, holder};
+        if (holder >= 0 && !takenName) takenName = TakenName{entry.origin(), entry.name(), holder};
+    }
+    // The same for an entry whose name's characters pass (those up to
+    // `readable` may be read): they are kept only when the entry is in
+    // force or is the first taken, and in the room of the name it replaces
+    // when they fit there. A control file that names each address again
+    // and again keeps the characters of one name for each.
+    [[gnu::always_inline]] void giveName(const GuideName& entry, const char* readable) {
+        const std::string_view name = entry.name();
+        const int holder = heldNames.give(names, entry, HeldNames::hashOf(name),
+                                          [&](GuideName& stored, const GuideName& before, bool same) {
+            const std::string_view room = before.name();
+            if (same) {
+                stored.moveName(room.data(), before.ownsRoom());
+            } else if (before.ownsRoom() && name.size() <= room.size() && texts.mayRewrite()) {
+                stored.moveName(texts.rewrite(room, name), true);
+            } else {
+                const std::string_view kept = texts.keep(name, readable);
+                stored.moveName(kept.data(), kept.data() != name.data());
+            }
+        });
+        if (holder >= 0 && !takenName) [[unlikely]]
+            takenName = TakenName{entry.origin(), texts.keep(name, readable), holder};
     }
 
     // The origin of the first line of a file read into the guide.

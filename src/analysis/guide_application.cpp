@@ -72,7 +72,7 @@ void applyGuide(const GuideLayout& layout, const MemoryImage& memory, const Tape
                 AttributeTable& attributes, const std::function<void(Address)>& follow,
                 References* references) {
     const LabelRange tape{header.start, header.end};
-    for (const GuideName& named : layout.names()) attributes.markLabel(named.address, tape);
+    for (const GuideName& named : layout.names()) attributes.markLabel(named.address(), tape);
 
     const std::vector<OwnedRun> runs = ownedRuns(layout);
     const std::span<const GuideRange> ranges = layout.ranges();

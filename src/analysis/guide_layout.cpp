@@ -87,13 +87,13 @@ GuideLayout::GuideLayout(const Guide& guide) : guide_(&guide) {
         named_.assign(kAddressSpace / 64, 0);
         entryOf_ = std::make_unique_for_overwrite<std::uint32_t[]>(kAddressSpace);
         for (std::size_t i = 0; i < guide.names.size(); ++i) {
-            const Address a = guide.names[i].address;
+            const Address a = guide.names[i].address();
             if (a < 0 || a >= kAddressSpace) continue;
             named_[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
             entryOf_[static_cast<std::size_t>(a)] = static_cast<std::uint32_t>(i);
         }
         for (const std::uint64_t bits : named_) names_ += static_cast<std::size_t>(std::popcount(bits));
-        for (const GuideName& named : names()) hasMeanings_ = hasMeanings_ || named.meaningListed;
+        for (const GuideName& named : names()) hasMeanings_ = hasMeanings_ || named.meaningListed();
     }
 
     if (!guide.comments.empty()) comments_ = CommentIndex(guide.comments);

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <bit>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -245,16 +245,18 @@ public:
         return false;
     }
 
-    // The name given to a, or null.
-    const std::string_view* nameAt(Address a) const {
+    // The name given to a, or nothing.
+    std::optional<std::string_view> nameAt(Address a) const {
         const GuideName* named = namedAt(a);
-        return named != nullptr ? &named->name : nullptr;
+        if (named == nullptr) return std::nullopt;
+        return named->name();
     }
     // The meaning the listing writes for the name given to a ("l A NAME ;
-    // TEXT"), or null.
-    const std::string_view* listedMeaningAt(Address a) const {
+    // TEXT"), or nothing.
+    std::optional<std::string_view> listedMeaningAt(Address a) const {
         const GuideName* named = namedAt(a);
-        return named != nullptr && named->meaningListed ? &named->meaning : nullptr;
+        if (named == nullptr || !named->meaningListed()) return std::nullopt;
+        return named->meaning();
     }
     // The entries of the names in force, in address order.
     NamedRun names() const {

@@ -39,36 +39,56 @@ public:
     // the space and a name that is not empty.
     template <class Names>
     [[gnu::always_inline]] int give(Names& names, const typename Names::value_type& entry) {
-        if (inForce_.empty()) inForce_.resize(static_cast<std::size_t>(kAddressSpace));
-        const std::uint32_t hash = hashOf(entry.name);
-        const auto address = static_cast<std::size_t>(entry.address);
-        const Held current = inForce_[address];
+        return give(names, entry, hashOf(entry.name()), [](auto&, const auto&, bool) {});
+    }
+    // The same for an entry whose name has the hash given (hashOf); once
+    // the entry stands in the list, settle(stored, before, same) is told
+    // the entry as it stands there, the one of its address it replaced (an
+    // empty one for none) and whether that one had the same name.
+    template <class Names, class Settle>
+    [[gnu::always_inline]] int give(Names& names, const typename Names::value_type& entry, std::uint32_t hash,
+                                    Settle&& settle) {
+        using Entry = typename Names::value_type;
+        if (inForce_.empty()) [[unlikely]]
+            inForce_.resize(static_cast<std::size_t>(kAddressSpace));
+        const auto address = static_cast<std::size_t>(entry.address());
+        Held& current = inForce_[address];
         // The same name again takes the place of the earlier entry.
-        if (current.place != 0 && current.hash == hash && sameName(names[current.place - 1].name, entry.name)) {
-            names[current.place - 1] = entry;
-            return -1;
+        if (current.place != 0 && current.hash == hash) {
+            Entry& stored = names[current.place - 1];
+            if (sameName(stored.name(), entry.name())) {
+                const Entry before = stored;
+                stored = entry;
+                settle(stored, before, true);
+                return -1;
+            }
         }
-        if (2 * (used_ + 1) > slots_.size())
+        if (2 * (used_ + 1) > slots_.size()) [[unlikely]]
             remake(4 * names.size() > slots_.size() ? 2 * slots_.size() : slots_.size(), names);
+        std::uint32_t* const slots = slots_.data();
         const std::size_t mask = slots_.size() - 1;
         const std::uint32_t tag = tagOf(hash);
         std::size_t at = hash & mask;
-        for (; slots_[at] != 0; at = (at + 1) & mask) {
-            if ((slots_[at] & ~kAddressBits) != tag) continue;
-            const std::size_t holder = (slots_[at] & kAddressBits) - 1;
+        for (; slots[at] != 0; at = (at + 1) & mask) {
+            if ((slots[at] & ~kAddressBits) != tag) continue;
+            const std::size_t holder = (slots[at] & kAddressBits) - 1;
             const Held held = inForce_[holder];
-            if (held.place != 0 && held.hash == hash && sameName(names[held.place - 1].name, entry.name))
+            if (held.place != 0 && held.hash == hash && sameName(names[held.place - 1].name(), entry.name()))
                 return static_cast<int>(holder);
         }
-        slots_[at] = tag | static_cast<std::uint32_t>(address + 1);
+        slots[at] = tag | static_cast<std::uint32_t>(address + 1);
         ++used_;
+        current.hash = hash;
         if (current.place != 0) {
-            names[current.place - 1] = entry;
+            Entry& stored = names[current.place - 1];
+            const Entry before = stored;
+            stored = entry;
+            settle(stored, before, false);
         } else {
             names.push_back(entry);
-            inForce_[address].place = static_cast<std::uint32_t>(names.size());
+            current.place = static_cast<std::uint32_t>(names.size());
+            settle(names.back(), Entry{}, false);
         }
-        inForce_[address].hash = hash;
         return -1;
     }
 
@@ -153,7 +173,7 @@ private:
         slots_.assign(std::max(slots, kFewestSlots), 0);
         const std::size_t mask = slots_.size() - 1;
         for (const auto& entry : names) {
-            const auto address = static_cast<std::size_t>(entry.address);
+            const auto address = static_cast<std::size_t>(entry.address());
             const std::uint32_t hash = inForce_[address].hash;
             std::size_t at = hash & mask;
             while (slots_[at] != 0) at = (at + 1) & mask;

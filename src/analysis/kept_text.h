@@ -78,6 +78,18 @@ public:
         return keep(text);
     }
 
+    // Whether rewrite may write over texts this one copied: no copy of it
+    // shares its blocks (and sees those texts).
+    bool mayRewrite() const { return shared_ == nullptr || shared_->users == 1; }
+    // text, copied over the room of `room`, a text this one copied before
+    // (keep returned a view that is not the text given) and no longer
+    // used, at least as long as text. The copy starts where room does.
+    const char* rewrite(std::string_view room, std::string_view text) {
+        char* const to = const_cast<char*>(room.data());
+        copyShort(to, text.data(), text.size());
+        return to;
+    }
+
     // Holds the first `length` of the bytes for as long as the texts kept:
     // the text they make, which keep() then takes as it stands.
     std::string_view hold(platform::LargeBuffer bytes, std::size_t length) {

@@ -264,17 +264,15 @@ void addName(Guide& guide, Address address, std::string_view name, std::string_v
     if (name.empty()) cursor.fail("a name is missing after the address");
     if (const std::optional<std::string> problem = nameProblem(name))
         cursor.fail(join({"'", shown(name), "' ", *problem, " and cannot name ", hex4(address)}));
-    guide.giveName({.address = address,
-                    .meaningListed = !meaning.empty(),
-                    .origin = origin,
-                    .name = guide.texts.keep(name),
-                    .meaning = guide.texts.keep(meaning.empty() ? meaningFrom(remark, name) : meaning)});
+    guide.giveName(GuideName(address, !meaning.empty(), origin, guide.texts.keep(name),
+                             guide.texts.keep(meaning.empty() ? meaningFrom(remark, name) : meaning)));
 }
 
 // ascii: the line holds no byte above 7F, so it is UTF-8 as it stands;
 // remark: the # line just before it.
-void parseLine(std::string_view line, bool ascii, std::string_view remark, GuideOrigin origin, Guide& guide,
-               IncludeReader* includes) {
+// Out of line: the quick readers that call it stay small.
+[[gnu::noinline]] void parseLine(std::string_view line, bool ascii, std::string_view remark, GuideOrigin origin,
+                                 Guide& guide, IncludeReader* includes) {
     LineCursor cursor(line, guide, origin);
     if (!ascii && !isValidUtf8(line)) cursor.fail("the line is not ASCII or UTF-8 text");
     const std::string_view word = cursor.word();
@@ -380,12 +378,11 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     if (name.size() > kLongestName || nameCharactersFrom(name.data(), readable) < name.size() ||
         (name[0] >= '0' && name[0] <= '9') || refused.mayRefuse(name))
         return false;
-    guide.giveName({.address = address,
-                    .meaningListed = false,
-                    .origin = origin,
-                    .name = guide.texts.keep(name),
-                    // Most name lines follow no # line.
-                    .meaning = remark.empty() ? std::string_view() : guide.texts.keep(meaningFrom(remark, name))});
+    // Most name lines follow no # line. The name's characters are kept as
+    // the entry is given.
+    guide.giveName(GuideName(address, false, origin, name,
+                             remark.empty() ? std::string_view() : guide.texts.keep(meaningFrom(remark, name))),
+                   readable);
     return true;
 }
 
@@ -437,7 +434,7 @@ void roomAhead(List& list, std::size_t bytesLeft, std::size_t shortest, std::siz
 
 // The same for the names, which are one for each address at most, and for
 // the table of who holds them.
-void roomForNames(Guide& guide, std::size_t bytesLeft) {
+[[gnu::noinline]] void roomForNames(Guide& guide, std::size_t bytesLeft) {
     constexpr std::size_t kShortest = 6;  // "l 0 a" and its end
     constexpr auto kMost = static_cast<std::size_t>(kAddressSpace);
     if (guide.names.size() < guide.names.capacity() || guide.names.size() >= kMost) return;
@@ -709,8 +706,10 @@ void ControlTextParser::parseOne(std::string_view line, bool ascii, const char* 
     Guide& guide = guide_;
     const GuideOrigin origin = origin_;
     if (line[0] == 'l') {
-        roomForNames(guide, bytesLeft);
-        if (refused_ == nullptr) refused_ = &refusedWordShapes();
+        if (guide.names.size() == guide.names.capacity() && guide.names.size() < kAddressSpace) [[unlikely]]
+            roomForNames(guide, bytesLeft);
+        if (refused_ == nullptr) [[unlikely]]
+            refused_ = &refusedWordShapes();
         if (readPlainNameLine(line, readable, *refused_, remark_, origin, guide)) {
             remark_ = {};
             return;

@@ -138,14 +138,14 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
     // The names, numbers and comments in force that no given file holds.
     const std::string name(wordOf(Directive::name));
     for (const GuideName& named : guide.names()) {
-        if (isGiven(named.origin)) continue;
-        std::string line = name + " " + hex4(named.address) + " ";
-        line.append(named.name);
-        if (named.meaningListed) line.append(" ; ").append(named.meaning);
+        if (isGiven(named.origin())) continue;
+        std::string line = name + " " + hex4(named.address()) + " ";
+        line.append(named.name());
+        if (named.meaningListed()) line.append(" ; ").append(named.meaning());
         appendLine(text, line);
     }
     for (Address a = header.start; a <= header.end; ++a)
-        if (attributes.at(a).isLabel == 1 && guide.nameAt(a) == nullptr)
+        if (attributes.at(a).isLabel == 1 && !guide.nameAt(a).has_value())
             appendLine(text, "# " + name + " " + hex4(a) + " L" + hex4(a));
     // The body walk visits start even when start > end.
     const Address lastVisited = std::max(header.start, header.end);

@@ -38,12 +38,12 @@ inline char* putInstructionText(char* p, const ListingContext& context, Address 
     // An operand given with "n" is a number, whatever it names.
     const Address operand = context.memory.word(a + 1);
     const bool asNumber = context.guide.isNumber(a);
-    const std::string_view* name = asNumber ? nullptr : referencedName(context, operand);
-    const bool asLabel = !asNumber && (name != nullptr || context.attributes.at(operand).isLabel == 1);
+    const std::optional<std::string_view> name = asNumber ? std::nullopt : referencedName(context, operand);
+    const bool asLabel = !asNumber && (name || context.attributes.at(operand).isLabel == 1);
     const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
     char* const line = p;
     std::size_t operandLength = 5;  // "L" or "$" and four digits
-    if (name != nullptr) {
+    if (name) {
         const std::string_view shown = name->substr(0, kMostLineBytes);
         p = putNamedThreeByteInstruction(p, dialect, opcode, shown, suffixed);
         operandLength = shown.size();

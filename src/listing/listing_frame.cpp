@@ -63,7 +63,7 @@ bool isUsed(const std::vector<std::uint64_t>& used, Address a) {
 bool equatesWaitForUse(const ListingContext& context) {
     if (!context.guide.hasMeanings()) return false;
     for (const GuideName& named : context.guide.names())
-        if (named.meaningListed && !insideTape(context, named.address)) return true;
+        if (named.meaningListed() && !insideTape(context, named.address())) return true;
     return false;
 }
 
@@ -73,17 +73,17 @@ bool equatesWaitForUse(const ListingContext& context) {
 void writeEquates(const ListingContext& context, const std::vector<std::uint64_t>* used) {
     bool any = false;
     for (const GuideName& named : context.guide.names()) {
-        if (insideTape(context, named.address)) continue;
-        if (named.meaningListed && used != nullptr && !isUsed(*used, named.address)) continue;
+        if (insideTape(context, named.address())) continue;
+        if (named.meaningListed() && used != nullptr && !isUsed(*used, named.address())) continue;
         LineText line;
-        line.append(named.name);
+        line.append(named.name());
         line.append(" = $");
-        appendHex4(line, static_cast<std::uint16_t>(named.address));
-        if (!named.meaningListed) {
+        appendHex4(line, static_cast<std::uint16_t>(named.address()));
+        if (!named.meaningListed()) {
             line.append("\r\n");
             appendLine(context.out, line);
         } else {
-            composeLine(context.out, {}, line.view(), nullptr, echoedText(named.meaning));
+            composeLine(context.out, {}, line.view(), nullptr, echoedText(named.meaning()));
         }
         any = true;
     }
@@ -229,7 +229,7 @@ void writeBareLabelLine(const ListingContext& context, const PlaceNames* places,
 // plainLines is writesPlainLines() of the run.
 void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last, bool plainLines) {
     const bool guideLines = context.guide.hasCommentsIn(a, last) ||
-                            (context.guide.hasMeanings() && context.guide.listedMeaningAt(a) != nullptr);
+                            (context.guide.hasMeanings() && context.guide.listedMeaningAt(a).has_value());
     // The commonest case.
     if (plainLines && !guideLines && !context.guide.hasNames()) return writeBareLabelLine(context, places, a);
     LineText label;
@@ -237,7 +237,7 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     label.append(":");
     context.out.append("\r\n");
     if (context.guide.hasMeanings())
-        if (const std::string_view* meaning = context.guide.listedMeaningAt(a))
+        if (const std::optional<std::string_view> meaning = context.guide.listedMeaningAt(a))
             writeTextCommentLines(context.out, context.options, *meaning);
     if (context.guide.hasCommentsIn(a, last)) writeCommentLines(context, a, last);
     if (places != nullptr) writeReferenceComments(context, *places, a);

@@ -216,19 +216,19 @@ TEST(GuideLayoutNames, InAddressOrderTheLastOfEachAddress) {
     const std::pair<Address, const char*> given[] = {{0xFFFF, "Top"},  {0x0040, "Sixty4"}, {0x0000, "Zero"},
                                                      {0x003F, "Old"},  {0x8000, "Middle"}, {0x003F, "Sixty3"},
                                                      {0x0041, "Next"}, {0x0000, "Nought"}};
-    for (const auto& [address, name] : given) guide.names.push_back({.address = address, .meaningListed = false, .origin = {}, .name = name});
+    for (const auto& [address, name] : given) guide.names.push_back(GuideName(address, false, {}, name));
     const GuideLayout layout(guide);
     std::vector<std::pair<Address, std::string>> seen;
-    for (const GuideName& named : layout.names()) seen.emplace_back(named.address, std::string(named.name));
+    for (const GuideName& named : layout.names()) seen.emplace_back(named.address(), std::string(named.name()));
     const std::vector<std::pair<Address, std::string>> expected = {
         {0x0000, "Nought"}, {0x003F, "Sixty3"}, {0x0040, "Sixty4"}, {0x0041, "Next"}, {0x8000, "Middle"}, {0xFFFF, "Top"}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(layout.names().size(), expected.size());
     for (const auto& [address, name] : expected) {
-        ASSERT_NE(layout.nameAt(address), nullptr) << address;
+        ASSERT_TRUE(layout.nameAt(address).has_value()) << address;
         EXPECT_EQ(*layout.nameAt(address), name);
     }
-    EXPECT_EQ(layout.nameAt(0x0001), nullptr);
+    EXPECT_FALSE(layout.nameAt(0x0001).has_value());
     EXPECT_TRUE(GuideLayout(Guide{}).names().empty());
 }
 

@@ -28,11 +28,7 @@ TEST(KeptText, ViewsStayValidAsMoreAreKept) {
 
 TEST(KeptText, ACopiedGuideOutlivesItsOriginal) {
     auto original = std::make_unique<Guide>();
-    original->names.push_back({.address = 0x4000,
-                               .meaningListed = true,
-                               .origin = {},
-                               .name = original->texts.keep("Main"),
-                               .meaning = original->texts.keep("the start")});
+    original->names.push_back(GuideName(0x4000, true, {}, original->texts.keep("Main"), original->texts.keep("the start")));
     Guide copy = *original;
     Guide assigned;
     assigned = *original;
@@ -42,13 +38,13 @@ TEST(KeptText, ACopiedGuideOutlivesItsOriginal) {
     const std::string_view ownAssigned = assigned.texts.keep("Assigned");
     EXPECT_EQ(ownOriginal, "Original");
     original.reset();
-    EXPECT_EQ(copy.names[0].name, "Main");
-    EXPECT_EQ(copy.names[0].meaning, "the start");
-    EXPECT_EQ(assigned.names[0].name, "Main");
+    EXPECT_EQ(copy.names[0].name(), "Main");
+    EXPECT_EQ(copy.names[0].meaning(), "the start");
+    EXPECT_EQ(assigned.names[0].name(), "Main");
     EXPECT_EQ(ownCopy, "Copy");
     EXPECT_EQ(ownAssigned, "Assigned");
     Guide moved = std::move(copy);
-    EXPECT_EQ(moved.names[0].name, "Main");
+    EXPECT_EQ(moved.names[0].name(), "Main");
     EXPECT_EQ(moved.texts.keep("More"), "More");
 }
 
@@ -72,11 +68,11 @@ TEST(KeptText, TextsInsideTheHeldBytesAreKeptWhereTheyStand) {
     EXPECT_EQ(pastTheEnd, "\ntail");
     const std::string outside = "Other";
     EXPECT_NE(original->texts.keep(outside).data(), outside.data());
-    original->names.push_back({.address = 0x4000, .meaningListed = true, .origin = {}, .name = name, .meaning = comment});
+    original->names.push_back(GuideName(0x4000, true, {}, name, comment));
     Guide copy = *original;
     original.reset();
-    EXPECT_EQ(copy.names[0].name, "Main");
-    EXPECT_EQ(copy.names[0].meaning, "the start");
+    EXPECT_EQ(copy.names[0].name(), "Main");
+    EXPECT_EQ(copy.names[0].meaning(), "the start");
 }
 
 // Texts kept from bytes that may be read past them (a piece of a control

@@ -28,7 +28,7 @@ std::string described(const Guide& guide) {
         out << " @" << std::dec << r.origin.line << std::hex << '\n';
     }
     for (const GuideName& n : guide.names)
-        out << "l " << n.address << ' ' << n.name << (n.meaning.empty() ? "" : (n.meaningListed ? " ; [" : " {") + std::string(n.meaning) + (n.meaningListed ? "]" : "}")) << '\n';
+        out << "l " << n.address() << ' ' << n.name() << (n.meaning().empty() ? "" : (n.meaningListed() ? " ; [" : " {") + std::string(n.meaning()) + (n.meaningListed() ? "]" : "}")) << '\n';
     for (const GuideComment& c : guide.comments) out << "; " << c.address() << " [" << c.text() << "]\n";
     for (const GuideComment& c : guide.lineComments) out << "e " << c.address() << " [" << c.text() << "]\n";
     for (const GuideNumber& n : guide.numbers) out << "n " << n.address << " @" << std::dec << n.origin.line << std::hex << '\n';
@@ -101,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ByteOrderMarkNoFinalLineEnd", "\xEF\xBB\xBF" "c 4000", "c 4000-4000 @1\n"},
         ReadCase{"LaterNameOfAnAddressFreesTheEarlier", "l 4000 Old\nl 4000 New\nl 5000 Old\n",
                  "l 4000 New\nl 5000 Old\n"},
+        // A name replaced by a shorter one, a longer one and itself again:
+        // each entry keeps its own characters, and those given up name others.
+        ReadCase{"RenamedToShorterLongerAndTheSame",
+                 "l 4000 LongerName\nl 4000 Ab\nl 4000 Abcdefghijklmnopqrstu\nl 4001 Cd\nl 4000 Abcdefghijklmnopqrstu\n"
+                 "l 4001 Efgh\nl 4002 LongerName\nl 4003 Ab\nl 4001 Ij\nl 4004 Cd\n",
+                 "l 4000 Abcdefghijklmnopqrstu\nl 4001 Ij\nl 4002 LongerName\nl 4003 Ab\nl 4004 Cd\n"},
         ReadCase{"DataPointers", "d 4000-4007\n", "d 4000-4007 @1\n"},
         ReadCase{"Number", "n 4003\nn $4010\n", "n 4003 @1\nn 4010 @2\n"},
         ReadCase{"EndOfLineComment", "e  4000   the count, in bytes  \ne 4001\ne 4002 Рахунок; 2\n",
@@ -235,13 +241,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The line numbers of names and comments, whichever way each line is read
 // and ended.
+// A guide copied keeps its names while the original reads more that
+// rename the same addresses (the two share the characters kept before).
+TEST(ControlFileReads, ACopiedGuideKeepsItsNamesAsTheOriginalRenames) {
+    Guide original;
+    parseControlText("l 4000 Qa_first\nl 4001 Qb_second\n", "a.ctl", original, nullptr);
+    const Guide copy = original;
+    parseControlText("l 4000 Qc_other\nl 4001 Qd_again\n", "b.ctl", original, nullptr);
+    EXPECT_EQ(described(copy), "l 4000 Qa_first\nl 4001 Qb_second\n");
+    EXPECT_EQ(described(original), "l 4000 Qc_other\nl 4001 Qd_again\n");
+}
+
 TEST(ControlFileReads, NamesAndCommentsKeepTheirLineNumbers) {
     const Guide guide = parsed("l 4000 Na\r; 4000 a\r\n\nl\t4001 Nb\n# x\r\n; 4001\tb\nl 4002 Nc");
     ASSERT_EQ(guide.names.size(), 3u);
     ASSERT_EQ(guide.comments.size(), 2u);
-    EXPECT_EQ(guide.names[0].origin.line, 1);
-    EXPECT_EQ(guide.names[1].origin.line, 4);
-    EXPECT_EQ(guide.names[2].origin.line, 7);
+    EXPECT_EQ(guide.names[0].origin().line, 1);
+    EXPECT_EQ(guide.names[1].origin().line, 4);
+    EXPECT_EQ(guide.names[2].origin().line, 7);
     EXPECT_EQ(guide.comments.originAt(0).line, 2);
     EXPECT_EQ(guide.comments.originAt(1).line, 6);
 }

@@ -27,8 +27,8 @@ std::string described(const Guide& guide) {
         out << "range " << int(r.kind) << " " << r.first << "-" << r.last << " " << int(r.bytesPerLine) << " "
             << r.palette << " @" << r.origin.file << ":" << r.origin.line << "\n";
     for (const GuideName& n : guide.names)
-        out << "name " << n.address << " " << n.name << " [" << n.meaning << "] " << n.meaningListed << " @"
-            << n.origin.file << ":" << n.origin.line << "\n";
+        out << "name " << n.address() << " " << n.name() << " [" << n.meaning() << "] " << n.meaningListed() << " @"
+            << n.origin().file << ":" << n.origin().line << "\n";
     for (const GuideComments* list : {&guide.comments, &guide.lineComments})
         for (const GuideComment& c : *list)
             out << (list == &guide.comments ? "comment " : "end ") << c.address() << " [" << c.text() << "] @"

@@ -34,17 +34,18 @@ TEST(HeldNames, AgreeWithMapsOverLongRunsOfEntries) {
     for (std::size_t i = 0; i < 1000; ++i) pool.push_back(std::string("same_start_").append(std::to_string(100000 + i)));
     std::mt19937 random(12345);
     std::vector<std::string> texts;
-    std::vector<GuideName> entries;
+    std::vector<Address> addresses;
     for (std::size_t step = 0; step < 400000; ++step) {
         if (step % 3 == 0) {
             texts.push_back(pool[random() % pool.size()]);
-            entries.emplace_back().address = static_cast<Address>(random() % 300);
+            addresses.push_back(static_cast<Address>(random() % 300));
         } else {
             texts.push_back(nameNumber(1000000 + step, 7 + step % 50));
-            entries.emplace_back().address = static_cast<Address>(random() % 0x10000);
+            addresses.push_back(static_cast<Address>(random() % 0x10000));
         }
     }
-    for (std::size_t i = 0; i < entries.size(); ++i) entries[i].name = texts[i];
+    std::vector<GuideName> entries;
+    for (std::size_t i = 0; i < texts.size(); ++i) entries.emplace_back(addresses[i], false, GuideOrigin{}, texts[i]);
     HeldNames held;
     std::vector<GuideName> inForce;
     std::map<std::string, Address> holderOf;
@@ -52,7 +53,7 @@ TEST(HeldNames, AgreeWithMapsOverLongRunsOfEntries) {
     int refused = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& name = texts[i];
-        const Address address = entries[i].address;
+        const Address address = entries[i].address();
         int expected = -1;
         if (const auto now = nameAt.find(address); now != nameAt.end() && now->second == name) {
             expected = -1;  // the same name again
@@ -69,7 +70,7 @@ TEST(HeldNames, AgreeWithMapsOverLongRunsOfEntries) {
     EXPECT_GT(refused, 1000);  // the run has clashes to find
     // One entry for each named address, with its name in force.
     ASSERT_EQ(inForce.size(), nameAt.size());
-    for (const GuideName& entry : inForce) EXPECT_EQ(entry.name, nameAt.at(entry.address)) << entry.address;
+    for (const GuideName& entry : inForce) EXPECT_EQ(entry.name(), nameAt.at(entry.address())) << entry.address();
 }
 
 TEST(HeldNames, HashAndCompareEveryCharacter) {

@@ -65,15 +65,15 @@ std::string guideFault(const Guide& guide) {
         if (first < 0 || first > last || last > 0xFFFF) return "a range out of order or of the space";
         if (r.bytesPerLine < 1 || r.bytesPerLine > kMostBytesPerLine) return "a byte count out of 1..64";
     }
-    std::map<Address, const std::string_view*> inForce;
+    std::map<Address, std::string_view> inForce;
     for (const GuideName& n : guide.names) {
-        if (n.address < 0 || n.address > 0xFFFF) return "a name's address out of the space";
-        if (nameProblem(n.name)) return "a name that breaks the name rules: " + std::string(n.name);
-        inForce[n.address] = &n.name;
+        if (n.address() < 0 || n.address() > 0xFFFF) return "a name's address out of the space";
+        if (nameProblem(n.name())) return "a name that breaks the name rules: " + std::string(n.name());
+        inForce[n.address()] = n.name();
     }
     std::map<std::string, Address> owners;
     for (const auto& [address, name] : inForce)
-        if (!owners.emplace(std::string(*name), address).second) return "a name in force for two addresses: " + std::string(*name);
+        if (!owners.emplace(std::string(name), address).second) return "a name in force for two addresses: " + std::string(name);
     // The layout decides each address by the last range over it.
     if (guide.ranges.size() <= 16) {
         const GuideLayout layout(guide);

@@ -49,7 +49,7 @@ bool inTape(const Site& site, Address a) { return site.layout.shown(a); }
 
 // A name outside the tape that the tape's lines name: the names table has it.
 bool isOutsideName(const Site& site, Address a) {
-    return !inTape(site, a) && site.layout.named(a) && site.listing.guide.nameAt(a) != nullptr;
+    return !inTape(site, a) && site.layout.named(a) && site.listing.guide.nameAt(a).has_value();
 }
 
 // The meaning the tables show: the first comment line of an address, else
@@ -58,7 +58,7 @@ std::string_view meaningOf(const Site& site, Address a) {
     const auto comments = site.listing.guide.commentsAt(a);
     if (!comments.empty()) return comments.front()->text();
     const GuideName* named = site.listing.guide.hasNames() ? site.listing.guide.namedAt(a) : nullptr;
-    return named != nullptr ? std::string_view(named->meaning) : std::string_view{};
+    return named != nullptr ? named->meaning() : std::string_view{};
 }
 
 void putLabel(OutputBuffer& out, const Site& site, Address a) {
@@ -254,7 +254,7 @@ void putRowsBefore(OutputBuffer& out, const Site& site, const SiteLine& line) {
     const Address a = line.first;
     if (a == site.listing.header.run) out.append("<tr class=\"lb\"><td></td><td></td><td>START:</td></tr>\n");
     putCommentRows(out, site, a);
-    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a) != nullptr))
+    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a).has_value()))
         putLabelRow(out, site, a);
     if (line.kind == StretchKind::graphics) {
         const GuideRange* range = guide.rangeAt(a);
@@ -426,7 +426,7 @@ bool isRoutineEntry(const Site& site, const SiteLine& line) {
     if (line.kind != StretchKind::code) return false;
     const Address a = line.first;
     return a == site.listing.header.run || site.listing.attributes.at(a).callTarget == 1 ||
-           (site.listing.guide.hasNames() && site.listing.guide.nameAt(a) != nullptr);
+           (site.listing.guide.hasNames() && site.listing.guide.nameAt(a).has_value());
 }
 
 // How many places call a (CALL, a conditional call or RST).
@@ -451,7 +451,7 @@ void putRoutines(OutputBuffer& out, const Site& site) {
         out.append("<tr><td class=\"mono\">");
         putLink(out, site, a);
         if (a == site.listing.header.run && site.listing.attributes.at(a).isLabel == 0 &&
-            !(site.listing.guide.hasNames() && site.listing.guide.nameAt(a) != nullptr))
+            !(site.listing.guide.hasNames() && site.listing.guide.nameAt(a).has_value()))
             out.append("START");
         else
             putLabel(out, site, a);
@@ -471,7 +471,7 @@ void putRoutines(OutputBuffer& out, const Site& site) {
 void putStretchName(OutputBuffer& out, const Site& site, Address a) {
     const GuideLayout& guide = site.listing.guide;
     putLink(out, site, a);
-    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a) != nullptr))
+    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a).has_value()))
         putLabel(out, site, a);
     else
         putHex4(out, a);
@@ -535,15 +535,15 @@ void putStrings(OutputBuffer& out, const Site& site) {
 void putOutsideNames(OutputBuffer& out, const Site& site) {
     putTableHead(out, "names", "Names outside the tape", {"name", "address", "meaning"});
     for (const GuideName& named : site.listing.guide.names()) {
-        if (!isOutsideName(site, named.address)) continue;
+        if (!isOutsideName(site, named.address())) continue;
         out.append("<tr id=\"n");
-        putHex4(out, named.address);
+        putHex4(out, named.address());
         out.append("\"><td class=\"mono\">");
-        putText(out, named.name);
+        putText(out, named.name());
         out.append("</td><td class=\"mono\">");
-        putHex4(out, named.address);
+        putHex4(out, named.address());
         out.append("</td>");
-        putMeaningCell(out, named.meaning);
+        putMeaningCell(out, named.meaning());
         out.append("</tr>\n");
     }
     out.append("</table>\n");
