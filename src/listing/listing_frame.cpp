@@ -177,23 +177,23 @@ bool putPlainCommentLine(OutputBuffer& out, std::string_view text) {
     return true;
 }
 
-// The same for a comment whose text of 1 to 8 bytes its entry holds: the
-// word of them looked at and copied at once.
-bool putHeldCommentLine(OutputBuffer& out, const GuideComment& comment) {
+// The comment line "; TEXT" of a comment whose entry holds its text of 1
+// to 8 bytes, all printable ASCII, written at `at` from the word of them at
+// once (eight bytes, whatever the length, and CR LF after the text); the
+// line's end, or null, with nothing written, for any other comment.
+char* putHeldCommentLine(char* at, const GuideComment& comment) {
     const std::size_t n = comment.text().size();
-    if (n - 1 >= GuideComment::kHeldText) return false;  // also for the empty text
+    if (n - 1 >= GuideComment::kHeldText) return nullptr;  // also for the empty text
     const std::uint64_t bytes = comment.heldText();
     // The bytes past the text as 'A', which is printable.
     const std::uint64_t checked = bytes | (0x4141414141414141u & ~GuideComment::firstBytes(n));
     char word[8];
     std::memcpy(word, &checked, 8);
-    if (unprintableBits(word) != 0) return false;
-    char* const line = out.reserve(2 + GuideComment::kHeldText + 2);
-    std::memcpy(line, "; ", 2);
-    std::memcpy(line + 2, &bytes, 8);
-    std::memcpy(line + 2 + n, "\r\n", 2);
-    out.commit(n + 4);
-    return true;
+    if (unprintableBits(word) != 0) return nullptr;
+    std::memcpy(at, "; ", 2);
+    std::memcpy(at + 2, &bytes, 8);
+    std::memcpy(at + 2 + n, "\r\n", 2);
+    return at + n + 4;
 }
 
 // The comment lines of a to last, the bytes of one line, in address order
@@ -201,14 +201,26 @@ bool putHeldCommentLine(OutputBuffer& out, const GuideComment& comment) {
 // operand bytes go before it with its own.
 void writeCommentLines(const ListingContext& context, Address a, Address last) {
     const CommentRun comments = context.guide.commentsIn(a, last);
+    OutputBuffer& out = context.out;
     if (showsColumns(context.options)) {
-        for (const GuideComment* comment : comments) writeTextCommentLines(context.out, context.options, comment->text());
+        for (const GuideComment* comment : comments) writeTextCommentLines(out, context.options, comment->text());
         return;
     }
-    // Most often a line of printable ASCII, short enough for its entry.
-    for (const GuideComment* comment : comments)
-        if (!putHeldCommentLine(context.out, *comment) && !putPlainCommentLine(context.out, comment->text()))
-            writeTextCommentLines(context.out, context.options, comment->text());
+    // Most often lines of printable ASCII, short enough for their entries:
+    // up to kBatch of them written in one piece of the block; any other
+    // comment line on its own.
+    constexpr std::size_t kBatch = 64;
+    constexpr std::size_t kHeldLine = 2 + GuideComment::kHeldText + 2;
+    for (std::size_t i = 0; i < comments.size();) {
+        const std::size_t end = i + std::min(kBatch, comments.size() - i);
+        char* const from = out.reserve(kBatch * kHeldLine);
+        char* at = from;
+        for (char* next; i != end && (next = putHeldCommentLine(at, *comments[i])) != nullptr; ++i) at = next;
+        out.commit(static_cast<std::size_t>(at - from));
+        if (i == end) continue;
+        const std::string_view text = comments[i++]->text();
+        if (!putPlainCommentLine(out, text)) writeTextCommentLines(out, context.options, text);
+    }
 }
 
 // The label line of a label that the guide says nothing about, under

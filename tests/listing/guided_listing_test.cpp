@@ -53,6 +53,34 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"algL", &kMadlDialect, "/L", "guided-alg-L.golden"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.label); });
 
+// Many comment lines at one address keep the order given, whichever are
+// written a piece at a time (short printable texts) and whichever on
+// their own (longer ones, an echoed byte), wherever those fall.
+TEST(GuidedCommentLines, ManyAtOneAddressKeepTheirOrder) {
+    for (const int other : {0, 62, 63, 64, 65, 127, 128, 199}) {
+        std::string control;
+        std::string expected = "|START:|";
+        for (int i = 0; i < 200; ++i) {
+            std::string text = "c";
+            if (i == other)
+                text = "a text longer than eight";
+            else if (i == other + 1)
+                text.push_back('\x01');
+            else
+                text.append(std::to_string(i));
+            control.append("; 4000 ").append(text).append("\n");
+            expected.append("; ").append(i == other + 1 ? std::string("c?") : text).append("|");
+        }
+        expected += "RET|";
+        auto pipeline = makePipeline();
+        TapeSpec spec;
+        spec.body = {0xC9};
+        pipeline->load(makeTape(spec), control);
+        ASSERT_TRUE(pipeline->accepted);
+        EXPECT_EQ(barLines(bodyOf(pipeline->list(kKr580Dialect, ""))), expected) << other;
+    }
+}
+
 struct DataCase {
     const char* label;
     std::vector<std::uint8_t> body;  // at 4000, run at 4000
