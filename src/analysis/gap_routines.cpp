@@ -49,14 +49,24 @@ struct WalkEnds {
     std::uint64_t low;
     std::uint64_t high;
 };
-WalkEnds walkEnds(const std::uint8_t* bytes) {
+// Each byte of ends all ones where the byte ends a walk, else zero. The
+// vectors go by reference: a build for a machine without SSE passes them
+// otherwise than one with it.
+void walkEndBytes(const std::uint8_t* bytes, Bytes16& ends) {
     Bytes16 v;
     std::memcpy(&v, bytes, sizeof v);
-    const auto ends = ((v & 0xF7) == 0xC3) | ((v & 0xEF) == 0xC9);
+    ends = reinterpret_cast<Bytes16>(((v & 0xF7) == 0xC3) | ((v & 0xEF) == 0xC9));
+}
+WalkEnds walkEndWords(const Bytes16& ends) {
     WalkEnds words;
     std::memcpy(&words, &ends, sizeof words);
     constexpr std::uint64_t kHighBits = 0x8080808080808080ull;  // one bit for each byte
     return {words.low & kHighBits, words.high & kHighBits};
+}
+WalkEnds walkEnds(const std::uint8_t* bytes) {
+    Bytes16 ends;
+    walkEndBytes(bytes, ends);
+    return walkEndWords(ends);
 }
 
 }  // namespace
@@ -148,11 +158,18 @@ std::vector<AddressSpan> gapRoutines(const MemoryImage& memory, LabelRange tape,
     // Most stretches of 64 bytes hold none.
     for (; at + 63 <= last; at += 64) {
         const std::uint8_t* const bytes = &memory.bytes[static_cast<std::size_t>(at)];
-        const WalkEnds ends[4] = {walkEnds(bytes), walkEnds(bytes + 16), walkEnds(bytes + 32), walkEnds(bytes + 48)};
-        if ((ends[0].low | ends[0].high | ends[1].low | ends[1].high | ends[2].low | ends[2].high | ends[3].low |
-             ends[3].high) == 0)
-            continue;
-        for (Address part = 0; part < 4; ++part) lookAtSixteen(at + 16 * part, ends[part]);
+        Bytes16 ends0, ends1, ends2, ends3;
+        walkEndBytes(bytes, ends0);
+        walkEndBytes(bytes + 16, ends1);
+        walkEndBytes(bytes + 32, ends2);
+        walkEndBytes(bytes + 48, ends3);
+        const Bytes16 ends = ends0 | ends1 | ends2 | ends3;
+        const WalkEnds any = walkEndWords(ends);
+        if ((any.low | any.high) == 0) continue;
+        lookAtSixteen(at, walkEndWords(ends0));
+        lookAtSixteen(at + 16, walkEndWords(ends1));
+        lookAtSixteen(at + 32, walkEndWords(ends2));
+        lookAtSixteen(at + 48, walkEndWords(ends3));
     }
     for (; at + 15 <= last; at += 16) lookAtSixteen(at, walkEnds(&memory.bytes[static_cast<std::size_t>(at)]));
     for (; at <= last; ++at) lookAfter(at);

@@ -50,15 +50,21 @@ constexpr std::array<std::uint8_t, 256> kDeepLooks = [] {
     return looks;
 }();
 
-// The parts of the registers (as kRegisterParts numbers them) that a CALL
-// or JMP (HL) and a STA (A) hand on, by opcode: with neither held, the
-// instruction hands on nothing.
-constexpr std::array<std::uint16_t, 256> kHandedParts = [] {
+// When a held value makes the walk replay an instruction, by opcode: the
+// parts of the registers (as kRegisterParts numbers them) that a CALL or
+// JMP (HL) and a STA (A) hand on, and kAlways, which is always held, for
+// the other instructions a rule looks at (STAX, LDAX, PCHL, SHLD). With
+// none of its parts held, an instruction only changes the registers.
+constexpr std::array<std::uint16_t, 256> kReplayParts = [] {
     std::array<std::uint16_t, 256> parts{};
     for (std::size_t op = 0; op < 256; ++op) {
         const OperandKind kind = kOpcodeClasses[op].operand;
-        if (kind == OperandKind::jump || kind == OperandKind::call) parts[op] = 1U << (8 + kPairHL);
-        if (kind == OperandKind::sta) parts[op] = 1U << kRegisterA;
+        if ((kDeepLooks[op] & kLooksEvent) != (kDeepLooks[op] & kLooksHandOn))
+            parts[op] = kAlways;
+        else if (kind == OperandKind::jump || kind == OperandKind::call)
+            parts[op] = 1U << (8 + kPairHL);
+        else if (kind == OperandKind::sta)
+            parts[op] = 1U << kRegisterA;
     }
     return parts;
 }();
@@ -219,9 +225,7 @@ private:
                                   if (!decoded) decode(at, instruction, looks);
                                   // Something is held: the stretch ends when nothing is. A CALL,
                                   // JMP or STA whose register holds nothing only changes them.
-                                  if ((looks & kLooksEvent) != 0 &&
-                                      ((looks & kLooksEvent) != kLooksHandOn ||
-                                       (registers_.heldParts() & kHandedParts[instruction.opcode]) != 0))
+                                  if ((registers_.heldParts() & kReplayParts[instruction.opcode]) != 0)
                                       replay(at, instruction.opcode, instruction.operand, decoded);
                                   else
                                       registers_.applyHeld(instruction, tape_);

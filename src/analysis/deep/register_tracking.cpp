@@ -80,13 +80,8 @@ RegisterOutcome RegisterState::applyAt(std::uint8_t opcode, Address operand, std
             }
             break;
         case RegisterOp::loadByte:
-            writeByte(effect.reg, effect.reg == kRegisterA
-                                      ? Tracked{Holding::constant, false,
-                                                static_cast<std::uint16_t>(operand), step}
-                                      : Tracked{});
-            break;
-        case RegisterOp::clearA: writeByte(kRegisterA, {Holding::constant, false, 0, step}); break;
-        case RegisterOp::changeByte: writeByte(effect.reg, {}); break;
+        case RegisterOp::clearA:
+        case RegisterOp::changeByte: writeByte(effect.reg, setByte(effect.op, effect.reg, operand, step)); break;
         case RegisterOp::loadPair:
             loadPair(effect.pair, operand, step, range);
             break;

@@ -153,6 +153,9 @@ public:
             loadPair(kRegisterEffects[instruction.opcode].pair, instruction.operand, step_, range);
         else if (op == RegisterOp::call)
             forget();
+        else if (op == RegisterOp::loadByte || op == RegisterOp::clearA || op == RegisterOp::changeByte)
+            writeByte(kRegisterEffects[instruction.opcode].reg, setByte(op, kRegisterEffects[instruction.opcode].reg,
+                                                                        instruction.operand, step_));
         else
             outcome = applyAt(instruction.opcode, instruction.operand, step_, range);
         ++step_;
@@ -196,6 +199,14 @@ private:
         noteHeld(2 * pair + 1, {});
     }
     void killPair(int pair) { writePair(pair, {}); }
+    // What MVI, XRA A or SUB A, and an instruction that changes a byte
+    // register to a value not followed, leave in the register reg.
+    static Tracked setByte(RegisterOp op, std::uint8_t reg, Address operand, std::int32_t step) {
+        if (op == RegisterOp::clearA) return {Holding::constant, false, 0, step};
+        if (op == RegisterOp::loadByte && reg == kRegisterA)
+            return {Holding::constant, false, static_cast<std::uint16_t>(operand), step};
+        return {};
+    }
     // LXI: an address of the tape, or nothing followed.
     void loadPair(int pair, Address operand, std::int32_t step, LabelRange range) {
         if (range.contains(operand))
