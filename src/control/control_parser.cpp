@@ -401,7 +401,7 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
         // A byte with no bits but those of 29 may be a space (20 or 09):
         // only then are the spaces looked for, one by one.
         auto maySpace = [](char c) { return (static_cast<unsigned char>(c) | 0x29u) == 0x29u; };
-        if (from != to && (maySpace(*from) | maySpace(to[-1]))) [[unlikely]] {
+        if (from != to && (maySpace(*from) || maySpace(to[-1]))) [[unlikely]] {
             while (from != to && isSpace(*from)) ++from;
             while (to != from && isSpace(to[-1])) --to;
         }
