@@ -50,11 +50,16 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
         }
         return root;
     };
-    // Once every address is painted, the earlier ranges decide nothing.
+    // Once every address is painted, the earlier ranges decide nothing; nor
+    // does a range inside the one after it (large files repeat ranges).
     std::int32_t unpainted = kAddressSpace;
+    std::int32_t laterFirst = 1, laterLast = 0;  // the last range not passed over; none at first
     for (std::size_t i = ranges.size(); i-- > 0 && unpainted > 0;) {
         const GuideRange& range = ranges[i];
         if (range.last < range.first) continue;  // every range's addresses lie in the space
+        if (laterFirst <= range.first && range.last <= laterLast) continue;
+        laterFirst = range.first;
+        laterLast = range.last;
         const Address last = range.last;
         for (std::int32_t a = find(range.first); a <= last; a = find(a)) {
             owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);

@@ -19,7 +19,12 @@
 namespace tapelist {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+// A space or a tab: one test of a bit, as the line loop asks it of every line.
+bool isSpace(char c) {
+    constexpr std::uint64_t kSpaces = std::uint64_t{1} << ' ' | std::uint64_t{1} << '\t';
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' && (kSpaces >> byte & 1) != 0;
+}
 
 // The value of each hexadecimal digit character, -1 for any other byte: a
 // table, as every address of a control file is read through it.
