@@ -76,7 +76,7 @@ inline void writePlainInstructionLine(const ListingContext& context, Address a, 
 // the run: the commonest instruction, a plain line without a marker,
 // written here in place; any other through writeInstructionLines().
 std::int32_t writeInstructionLines(const ListingContext& context, Address a, const PlaceNames* places, bool plainLines);
-inline std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places,
+[[gnu::always_inline]] inline std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places,
                                      bool plainLines) {
     const std::uint8_t opcode = context.memory.byteAt(a);
     const std::int32_t length = kOpcodeLengths[opcode];
