@@ -4,8 +4,8 @@
 // replaces the earlier in its place), and this table tells which address
 // holds a name. For each address it keeps the place of its entry in the
 // list and the hash of its name; an open-addressed table (linear probing)
-// has a slot of four bytes for each name given (part of its hash and its
-// address). A slot is in force while its address still has that name: a
+// has a slot for each name given: a tag of one byte (seven bits of its
+// hash), which the probes read, and its address beside. A slot is in force while its address still has that name: a
 // name replaced is not looked for, and the table is made again from the
 // names in force when half its slots are used. Each entry costs a hash of
 // its characters and a probe or two; the characters are compared only
@@ -29,7 +29,7 @@ public:
     template <class Names>
     void reserve(const Names& names, std::size_t count) {
         const std::size_t wanted = slotsFor(std::min(count, static_cast<std::size_t>(kAddressSpace)));
-        if (wanted > slots_.size()) remake(wanted, names);
+        if (wanted > slotCount_) remake(wanted, names);
     }
 
     // Gives entry to names, the list of the names in force (which only this
@@ -63,20 +63,21 @@ public:
                 return -1;
             }
         }
-        if (2 * (used_ + 1) > slots_.size()) [[unlikely]]
-            remake(4 * names.size() > slots_.size() ? 2 * slots_.size() : slots_.size(), names);
-        std::uint32_t* const slots = slots_.data();
-        const std::size_t mask = slots_.size() - 1;
-        const std::uint32_t tag = tagOf(hash);
+        if (2 * (used_ + 1) > slotCount_) [[unlikely]]
+            remake(4 * names.size() > slotCount_ ? 2 * slotCount_ : slotCount_, names);
+        std::uint8_t* const tags = tags_.data();
+        const std::size_t mask = slotCount_ - 1;
+        const std::uint8_t tag = tagOf(hash);
         std::size_t at = hash & mask;
-        for (; slots[at] != 0; at = (at + 1) & mask) {
-            if ((slots[at] & ~kAddressBits) != tag) continue;
-            const std::size_t holder = (slots[at] & kAddressBits) - 1;
+        for (; tags[at] != 0; at = (at + 1) & mask) {
+            if (tags[at] != tag) continue;
+            const std::size_t holder = holders_[at];
             const Held held = inForce_[holder];
             if (held.place != 0 && held.hash == hash && sameName(names[held.place - 1].name(), entry.name()))
                 return static_cast<int>(holder);
         }
-        slots[at] = tag | static_cast<std::uint32_t>(address + 1);
+        tags[at] = tag;
+        holders_[at] = static_cast<std::uint16_t>(address);
         ++used_;
         current.hash = hash;
         if (current.place != 0) {
@@ -140,9 +141,8 @@ private:
     };
     // A slot: the address plus one in the low bits (0 for an empty slot),
     // and the high bits of the name's hash above them.
-    static constexpr std::uint32_t kAddressBits = (std::uint32_t{1} << 17) - 1;
-    static_assert(kAddressSpace < kAddressBits);
-    static std::uint32_t tagOf(std::uint32_t hash) { return hash & ~kAddressBits; }
+    static_assert(kAddressSpace <= 1 << 16);
+    static std::uint8_t tagOf(std::uint32_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 25); }
 
     template <class Word>
     static Word load(const char* at) {
@@ -170,20 +170,28 @@ private:
     // force (the place of each entry in names is that of its address).
     template <class Names>
     void remake(std::size_t slots, const Names& names) {
-        slots_.assign(std::max(slots, kFewestSlots), 0);
-        const std::size_t mask = slots_.size() - 1;
+        slotCount_ = std::max(slots, kFewestSlots);
+        tags_.assign(slotCount_, 0);
+        holders_.resize(slotCount_);
+        const std::size_t mask = slotCount_ - 1;
         for (const auto& entry : names) {
             const auto address = static_cast<std::size_t>(entry.address());
             const std::uint32_t hash = inForce_[address].hash;
             std::size_t at = hash & mask;
-            while (slots_[at] != 0) at = (at + 1) & mask;
-            slots_[at] = tagOf(hash) | static_cast<std::uint32_t>(address + 1);
+            while (tags_[at] != 0) at = (at + 1) & mask;
+            tags_[at] = tagOf(hash);
+            holders_[at] = static_cast<std::uint16_t>(address);
         }
         used_ = names.size();
     }
 
     static constexpr std::size_t kFewestSlots = 1024;
-    std::vector<std::uint32_t> slots_;
+    // The table: for each slot a tag (0 for an empty slot, else the high
+    // bit and seven bits of the name's hash) and the address that holds
+    // it. Probes read the tags alone, a quarter of the memory.
+    std::vector<std::uint8_t> tags_;
+    std::vector<std::uint16_t> holders_;
+    std::size_t slotCount_ = 0;
     std::vector<Held> inForce_;  // for each address, made at the first name
     std::size_t used_ = 0;       // slots taken, in force or not
 };
