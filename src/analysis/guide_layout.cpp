@@ -38,14 +38,20 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
         }
         return;
     }
-    std::vector<std::int32_t> next(kAddressSpace + 1);
-    for (std::int32_t a = 0; a <= kAddressSpace; ++a) next[static_cast<std::size_t>(a)] = a;
-    auto find = [&](std::int32_t a) {
+    std::vector<std::int32_t> links(kAddressSpace + 1);
+    // The tables through pointers held in locals: a store into the marks
+    // might be to anything, and the lists' own pointers would be read
+    // again after each.
+    std::int32_t* const next = links.data();
+    std::uint8_t* const marked = marks.data();
+    const GuideRange* const given = ranges.data();
+    for (std::int32_t a = 0; a <= kAddressSpace; ++a) next[a] = a;
+    auto find = [next](std::int32_t a) {
         std::int32_t root = a;
-        while (next[static_cast<std::size_t>(root)] != root) root = next[static_cast<std::size_t>(root)];
-        while (next[static_cast<std::size_t>(a)] != root) {
-            const std::int32_t up = next[static_cast<std::size_t>(a)];
-            next[static_cast<std::size_t>(a)] = root;
+        while (next[root] != root) root = next[root];
+        while (next[a] != root) {
+            const std::int32_t up = next[a];
+            next[a] = root;
             a = up;
         }
         return root;
@@ -55,16 +61,16 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
     std::int32_t unpainted = kAddressSpace;
     std::int32_t laterFirst = 1, laterLast = 0;  // the last range not passed over; none at first
     for (std::size_t i = ranges.size(); i-- > 0 && unpainted > 0;) {
-        const GuideRange& range = ranges[i];
+        const GuideRange& range = given[i];
         if (range.last < range.first) continue;  // every range's addresses lie in the space
         if (laterFirst <= range.first && range.last <= laterLast) continue;
         laterFirst = range.first;
         laterLast = range.last;
         const Address last = range.last;
         for (std::int32_t a = find(range.first); a <= last; a = find(a)) {
-            owner[static_cast<std::size_t>(a)] = static_cast<std::int32_t>(i);
-            marks[static_cast<std::size_t>(a)] = marksOf(range.kind);
-            next[static_cast<std::size_t>(a)] = a + 1;
+            owner[a] = static_cast<std::int32_t>(i);
+            marked[a] = marksOf(range.kind);
+            next[a] = a + 1;
             --unpainted;
         }
     }

@@ -669,9 +669,9 @@ std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
             remark = {};
             if (line.size() >= 11 && line[6] == '-') {
                 // A range line: those after it are most often ranges too.
-                const std::size_t from = lines.position();
-                const std::size_t past = readRangeRun(piece, from, origin, guide_);
-                if (past != from) lines.skipTo(past);
+                const std::size_t start = lines.position();
+                const std::size_t past = readRangeRun(piece, start, origin, guide_);
+                if (past != start) lines.skipTo(past);
             }
             continue;
         }
