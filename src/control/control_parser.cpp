@@ -403,7 +403,10 @@ bool readPlainNameLine(std::string_view line, const char* readable, const Refuse
     if (from != to) {
         if (!isSpace(*from)) return false;
         ++from;
-        if (from != to && (isSpace(*from) || isSpace(to[-1]))) [[unlikely]] {
+        // A byte with no bits but those of 29 may be a space (20 or 09):
+        // only then are the spaces looked for, one by one.
+        auto maySpace = [](char c) { return (static_cast<unsigned char>(c) | 0x29u) == 0x29u; };
+        if (from != to && (maySpace(*from) || maySpace(to[-1]))) [[unlikely]] {
             while (from != to && isSpace(*from)) ++from;
             while (to != from && isSpace(to[-1])) --to;
         }

@@ -9,6 +9,11 @@
 
 #include "listing/line_text.h"
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define TAPELIST_ECHO_SSE2 1
+#endif
+
 namespace tapelist {
 
 // A valid UTF-8 name with non-ASCII characters is converted to Windows-1251
@@ -49,10 +54,24 @@ inline std::uint32_t unprintableBits4(std::uint32_t v) {
 inline bool allPrintable(const char* bytes) { return unprintableBits(bytes) == 0; }
 
 // Whether the text echoes as it stands: every byte printable ASCII, 20 to
-// 7E, looked at eight bytes at a time (32 at a time while as many are
-// left). Then the echo is the text itself.
+// 7E, looked at 64 bytes at a time with SSE2 where the machine has it,
+// then 32 and eight at a time while as many are left. Then the echo is the
+// text itself.
 inline bool echoesAsItStands(std::string_view utf8) {
     std::size_t at = 0;
+#if defined(TAPELIST_ECHO_SSE2)
+    // As signed bytes, 80 and up are below 20 as well.
+    const __m128i lowest = _mm_set1_epi8(0x20);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    for (; utf8.size() - at >= 64; at += 64) {
+        __m128i unprintable = _mm_setzero_si128();
+        for (std::size_t part = 0; part < 64; part += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(utf8.data() + at + part));
+            unprintable = _mm_or_si128(unprintable, _mm_or_si128(_mm_cmpgt_epi8(lowest, v), _mm_cmpeq_epi8(v, del)));
+        }
+        if (_mm_movemask_epi8(unprintable) != 0) return false;
+    }
+#endif
     while (utf8.size() - at >= 8) {
         const char* const bytes = utf8.data() + at;
         if (utf8.size() - at >= 32) {

@@ -125,6 +125,12 @@ TEST(NameEcho, TextEchoedWholeAsCharacterByCharacter) {
             run[place] = c;
             texts.push_back(run);
         }
+        // And 64 at a time, in each part of a block of 64 and past the blocks.
+        for (const std::size_t place : {64, 79, 80, 100, 127, 128, 143, 191, 192, 200, 209}) {
+            std::string run(210, 'w');
+            run[place] = c;
+            texts.push_back(run);
+        }
     }
     for (const std::string& text : texts) {
         EXPECT_EQ(echoedText(text), byCharacter(text)) << text;
