@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <bit>
 #include <span>
 #include <string>
 #include <vector>
@@ -245,18 +245,16 @@ public:
         return false;
     }
 
-    // The name given to a, or nothing.
-    std::optional<std::string_view> nameAt(Address a) const {
+    // The name given to a; empty for none (a name given is never empty).
+    std::string_view nameAt(Address a) const {
         const GuideName* named = namedAt(a);
-        if (named == nullptr) return std::nullopt;
-        return named->name();
+        return named != nullptr ? named->name() : std::string_view();
     }
-    // The meaning the listing writes for the name given to a ("l A NAME ;
-    // TEXT"), or nothing.
-    std::optional<std::string_view> listedMeaningAt(Address a) const {
+    // The entry of the name given to a whose meaning the listing writes
+    // ("l A NAME ; TEXT"), or null.
+    const GuideName* listedMeaningAt(Address a) const {
         const GuideName* named = namedAt(a);
-        if (named == nullptr || !named->meaningListed()) return std::nullopt;
-        return named->meaning();
+        return named != nullptr && named->meaningListed() ? named : nullptr;
     }
     // The entries of the names in force, in address order.
     NamedRun names() const {

@@ -435,6 +435,12 @@ void roomAhead(List& list, std::size_t bytesLeft, std::size_t shortest, std::siz
     list.reserve(std::min(most, std::max(2 * list.capacity(), list.size() + bytesLeft / shortest + 1)));
 }
 
+// Whether the list of names has room for one more, or holds one for each
+// address (and so takes no more).
+bool namesHaveRoom(const Guide& guide) {
+    return guide.names.size() < guide.names.capacity() || guide.names.size() >= static_cast<std::size_t>(kAddressSpace);
+}
+
 // The same for the names, which are one for each address at most, and for
 // the table of who holds them.
 [[gnu::noinline]] void roomForNames(Guide& guide, std::size_t bytesLeft) {
@@ -668,6 +674,13 @@ std::size_t ControlTextParser::parse(std::string_view piece, bool last) {
             remark = {};
             continue;
         }
+        // A name line while its list has room (parseOne makes it, and the
+        // look at refused words).
+        if (*from == 'l' && refused_ != nullptr && namesHaveRoom(guide_) &&
+            readPlainNameLine(line, readable, *refused_, remark, origin, guide_)) {
+            remark = {};
+            continue;
+        }
         if (readQuickLine(line, next.ascii, origin, guide_, includes_)) {
             remark = {};
             if (line.size() >= 11 && line[6] == '-') {
@@ -709,8 +722,7 @@ void ControlTextParser::parseOne(std::string_view line, bool ascii, const char* 
     Guide& guide = guide_;
     const GuideOrigin origin = origin_;
     if (line[0] == 'l') {
-        if (guide.names.size() == guide.names.capacity() && guide.names.size() < kAddressSpace) [[unlikely]]
-            roomForNames(guide, bytesLeft);
+        if (!namesHaveRoom(guide)) roomForNames(guide, bytesLeft);
         if (refused_ == nullptr) [[unlikely]]
             refused_ = &refusedWordShapes();
         if (readPlainNameLine(line, readable, *refused_, remark_, origin, guide)) {

@@ -145,7 +145,7 @@ std::string controlFileText(const std::string& tapeName, const TapeHeader& heade
         appendLine(text, line);
     }
     for (Address a = header.start; a <= header.end; ++a)
-        if (attributes.at(a).isLabel == 1 && !guide.nameAt(a).has_value())
+        if (attributes.at(a).isLabel == 1 && guide.namedAt(a) == nullptr)
             appendLine(text, "# " + name + " " + hex4(a) + " L" + hex4(a));
     // The body walk visits start even when start > end.
     const Address lastVisited = std::max(header.start, header.end);

@@ -256,9 +256,9 @@ std::int32_t writeByteRow(const ListingContext& context, Address a, const GuideR
 
 }  // namespace
 
-std::optional<std::string_view> noteReferencedName(const ListingContext& context, Address a) {
-    const std::optional<std::string_view> name = context.guide.nameAt(a);
-    if (name && context.usedNames != nullptr)
+const GuideName* noteReferencedName(const ListingContext& context, Address a) {
+    const GuideName* name = context.guide.namedAt(a);
+    if (name != nullptr && context.usedNames != nullptr)
         (*context.usedNames)[static_cast<std::size_t>(a) / 64] |= std::uint64_t{1} << (a % 64);
     return name;
 }

@@ -3,7 +3,6 @@
 // DB lines of several bytes, DB 'text' lines and DW lines.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "listing/line_composer.h"
@@ -68,17 +67,17 @@ inline std::int32_t writeDataByte(const ListingContext& context, Address a, bool
     return 1;
 }
 
-// The name an operand or word that refers to a writes, or nothing; noted
-// in the context's used names.
-std::optional<std::string_view> noteReferencedName(const ListingContext& context, Address a);
-inline std::optional<std::string_view> referencedName(const ListingContext& context, Address a) {
-    return context.guide.hasNames() ? noteReferencedName(context, a) : std::nullopt;
+// The entry of the name an operand or word that refers to a writes, or
+// null; noted in the context's used names.
+const GuideName* noteReferencedName(const ListingContext& context, Address a);
+inline const GuideName* referencedName(const ListingContext& context, Address a) {
+    return context.guide.hasNames() ? noteReferencedName(context, a) : nullptr;
 }
 
 // The text of an operand or word that refers to a: its name, or L and four
 // digits, made in `label`. Only for a that carries a label or a name.
 inline std::string_view labelReference(const ListingContext& context, Address a, char (&label)[5]) {
-    if (const std::optional<std::string_view> name = referencedName(context, a)) return *name;
+    if (const GuideName* named = referencedName(context, a)) return named->name();
     label[0] = 'L';
     putHex4(label + 1, static_cast<std::uint16_t>(a));
     return {label, sizeof label};
@@ -89,7 +88,7 @@ inline void appendLabelReference(LineText& text, const ListingContext& context, 
 }
 // Whether an operand or word value a is written as a label or name.
 inline bool isReferenceByName(const ListingContext& context, Address a) {
-    return context.attributes.at(a).isLabel == 1 || (context.guide.hasNames() && context.guide.nameAt(a).has_value());
+    return context.attributes.at(a).isLabel == 1 || (context.guide.hasNames() && context.guide.namedAt(a) != nullptr);
 }
 
 // The end-of-line comments of the addresses first..last in Windows-1251,

@@ -38,13 +38,13 @@ inline char* putInstructionText(char* p, const ListingContext& context, Address 
     // An operand given with "n" is a number, whatever it names.
     const Address operand = context.memory.word(a + 1);
     const bool asNumber = context.guide.isNumber(a);
-    const std::optional<std::string_view> name = asNumber ? std::nullopt : referencedName(context, operand);
-    const bool asLabel = !asNumber && (name || context.attributes.at(operand).isLabel == 1);
+    const GuideName* named = asNumber ? nullptr : referencedName(context, operand);
+    const bool asLabel = !asNumber && (named != nullptr || context.attributes.at(operand).isLabel == 1);
     const bool suffixed = (asLabel ? context.options.labelSuffix : context.options.wordSuffix) == 1;
     char* const line = p;
     std::size_t operandLength = 5;  // "L" or "$" and four digits
-    if (name) {
-        const std::string_view shown = name->substr(0, kMostLineBytes);
+    if (named != nullptr) {
+        const std::string_view shown = named->name().substr(0, kMostLineBytes);
         p = putNamedThreeByteInstruction(p, dialect, opcode, shown, suffixed);
         operandLength = shown.size();
     } else {
@@ -75,6 +75,8 @@ inline void writePlainInstructionLine(const ListingContext& context, Address a, 
 // writeInstruction() for the body walk, which knows writesPlainLines() of
 // the run: the commonest instruction, a plain line without a marker,
 // written here in place; any other through writeInstructionLines().
+// Inlined always: the compiler's own choice varies with the size of the
+// name lookups it holds, and the walk's loop is where it pays.
 std::int32_t writeInstructionLines(const ListingContext& context, Address a, const PlaceNames* places, bool plainLines);
 [[gnu::always_inline]] inline std::int32_t writeInstruction(const ListingContext& context, Address a, const PlaceNames* places,
                                      bool plainLines) {

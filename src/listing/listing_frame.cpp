@@ -241,7 +241,7 @@ void writeBareLabelLine(const ListingContext& context, const PlaceNames* places,
 // plainLines is writesPlainLines() of the run.
 void writeLabelLine(const ListingContext& context, const PlaceNames* places, Address a, Address last, bool plainLines) {
     const bool guideLines = context.guide.hasCommentsIn(a, last) ||
-                            (context.guide.hasMeanings() && context.guide.listedMeaningAt(a).has_value());
+                            (context.guide.hasMeanings() && context.guide.listedMeaningAt(a) != nullptr);
     // The commonest case.
     if (plainLines && !guideLines && !context.guide.hasNames()) return writeBareLabelLine(context, places, a);
     LineText label;
@@ -249,8 +249,8 @@ void writeLabelLine(const ListingContext& context, const PlaceNames* places, Add
     label.append(":");
     context.out.append("\r\n");
     if (context.guide.hasMeanings())
-        if (const std::optional<std::string_view> meaning = context.guide.listedMeaningAt(a))
-            writeTextCommentLines(context.out, context.options, *meaning);
+        if (const GuideName* named = context.guide.listedMeaningAt(a))
+            writeTextCommentLines(context.out, context.options, named->meaning());
     if (context.guide.hasCommentsIn(a, last)) writeCommentLines(context, a, last);
     if (places != nullptr) writeReferenceComments(context, *places, a);
     composeLine(context.out, context.options, label.view());

@@ -159,7 +159,7 @@ PlaceNames::PlaceNames(const ListingContext& context) : all_(context.references)
     // Names are looked up only when the guide has any.
     if (!plain_)
         for (std::uint32_t i = 0; i < size_; ++i)
-            if (context.guide.nameAt(header.start + static_cast<Address>(i)).has_value()) mark(i);
+            if (context.guide.namedAt(header.start + static_cast<Address>(i)) != nullptr) mark(i);
     before_.resize(words);
     std::uint32_t last = 0;
     for (std::size_t w = 0; w < words; ++w) {

@@ -69,8 +69,8 @@ TEST(GuideLayout, KeepsTheLastNameOfAnAddressAndCommentsInTheirOrder) {
     Guide guide;
     parseControlText("; 4001 second\nl 4000 Old\n; 4000 one\nl 4000 New\n; 4000 two\n", "t.ctl", guide, nullptr);
     const GuideLayout layout(guide);
-    ASSERT_TRUE(layout.nameAt(0x4000).has_value());
-    EXPECT_EQ(*layout.nameAt(0x4000), "New");
+    ASSERT_FALSE(layout.nameAt(0x4000).empty());
+    EXPECT_EQ(layout.nameAt(0x4000), "New");
     EXPECT_EQ(layout.names().size(), 1u);
     const auto comments = layout.commentsAt(0x4000);
     ASSERT_EQ(comments.size(), 2u);

@@ -225,10 +225,10 @@ TEST(GuideLayoutNames, InAddressOrderTheLastOfEachAddress) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(layout.names().size(), expected.size());
     for (const auto& [address, name] : expected) {
-        ASSERT_TRUE(layout.nameAt(address).has_value()) << address;
-        EXPECT_EQ(*layout.nameAt(address), name);
+        ASSERT_FALSE(layout.nameAt(address).empty()) << address;
+        EXPECT_EQ(layout.nameAt(address), name);
     }
-    EXPECT_FALSE(layout.nameAt(0x0001).has_value());
+    EXPECT_TRUE(layout.nameAt(0x0001).empty());
     EXPECT_TRUE(GuideLayout(Guide{}).names().empty());
 }
 

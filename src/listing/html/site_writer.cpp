@@ -49,7 +49,7 @@ bool inTape(const Site& site, Address a) { return site.layout.shown(a); }
 
 // A name outside the tape that the tape's lines name: the names table has it.
 bool isOutsideName(const Site& site, Address a) {
-    return !inTape(site, a) && site.layout.named(a) && site.listing.guide.nameAt(a).has_value();
+    return !inTape(site, a) && site.layout.named(a) && site.listing.guide.namedAt(a) != nullptr;
 }
 
 // The meaning the tables show: the first comment line of an address, else
@@ -254,7 +254,7 @@ void putRowsBefore(OutputBuffer& out, const Site& site, const SiteLine& line) {
     const Address a = line.first;
     if (a == site.listing.header.run) out.append("<tr class=\"lb\"><td></td><td></td><td>START:</td></tr>\n");
     putCommentRows(out, site, a);
-    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a).has_value()))
+    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.namedAt(a) != nullptr))
         putLabelRow(out, site, a);
     if (line.kind == StretchKind::graphics) {
         const GuideRange* range = guide.rangeAt(a);
@@ -426,7 +426,7 @@ bool isRoutineEntry(const Site& site, const SiteLine& line) {
     if (line.kind != StretchKind::code) return false;
     const Address a = line.first;
     return a == site.listing.header.run || site.listing.attributes.at(a).callTarget == 1 ||
-           (site.listing.guide.hasNames() && site.listing.guide.nameAt(a).has_value());
+           (site.listing.guide.hasNames() && site.listing.guide.namedAt(a) != nullptr);
 }
 
 // How many places call a (CALL, a conditional call or RST).
@@ -451,7 +451,7 @@ void putRoutines(OutputBuffer& out, const Site& site) {
         out.append("<tr><td class=\"mono\">");
         putLink(out, site, a);
         if (a == site.listing.header.run && site.listing.attributes.at(a).isLabel == 0 &&
-            !(site.listing.guide.hasNames() && site.listing.guide.nameAt(a).has_value()))
+            !(site.listing.guide.hasNames() && site.listing.guide.namedAt(a) != nullptr))
             out.append("START");
         else
             putLabel(out, site, a);
@@ -471,7 +471,7 @@ void putRoutines(OutputBuffer& out, const Site& site) {
 void putStretchName(OutputBuffer& out, const Site& site, Address a) {
     const GuideLayout& guide = site.listing.guide;
     putLink(out, site, a);
-    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.nameAt(a).has_value()))
+    if (site.listing.attributes.at(a).isLabel == 1 || (guide.hasNames() && guide.namedAt(a) != nullptr))
         putLabel(out, site, a);
     else
         putHex4(out, a);
