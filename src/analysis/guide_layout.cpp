@@ -38,6 +38,19 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
         }
         return;
     }
+    // The last range is painted at once, before any link is made: one over
+    // the whole space decides every address alone.
+    const std::size_t final = ranges.size() - 1;
+    const GuideRange& finalRange = ranges[final];
+    std::int32_t unpainted = kAddressSpace;
+    if (finalRange.first <= finalRange.last) {
+        const auto first = static_cast<std::ptrdiff_t>(finalRange.first);
+        const auto end = static_cast<std::ptrdiff_t>(finalRange.last) + 1;
+        std::fill(owner + first, owner + end, static_cast<std::int32_t>(final));
+        std::fill(marks.begin() + first, marks.begin() + end, marksOf(finalRange.kind));
+        unpainted -= static_cast<std::int32_t>(end - first);
+    }
+    if (unpainted == 0) return;
     std::vector<std::int32_t> links(kAddressSpace + 1);
     // The tables through pointers held in locals: a store into the marks
     // might be to anything, and the lists' own pointers would be read
@@ -45,7 +58,8 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
     std::int32_t* const next = links.data();
     std::uint8_t* const marked = marks.data();
     const GuideRange* const given = ranges.data();
-    for (std::int32_t a = 0; a <= kAddressSpace; ++a) next[a] = a;
+    // Each painted address links to the next one.
+    for (std::int32_t a = 0; a <= kAddressSpace; ++a) next[a] = marked[a] != 0 ? a + 1 : a;
     auto find = [next](std::int32_t a) {
         std::int32_t root = a;
         while (next[root] != root) root = next[root];
@@ -58,9 +72,9 @@ void paintOwners(const GuideList<GuideRange>& ranges, std::int32_t* owner, std::
     };
     // Once every address is painted, the earlier ranges decide nothing; nor
     // does a range inside the one after it (large files repeat ranges).
-    std::int32_t unpainted = kAddressSpace;
-    std::int32_t laterFirst = 1, laterLast = 0;  // the last range not passed over; none at first
-    for (std::size_t i = ranges.size(); i-- > 0 && unpainted > 0;) {
+    // The last range not passed over, the final one at first:
+    std::int32_t laterFirst = finalRange.first, laterLast = finalRange.last;
+    for (std::size_t i = final; i-- > 0 && unpainted > 0;) {
         const GuideRange& range = given[i];
         if (range.last < range.first) continue;  // every range's addresses lie in the space
         if (laterFirst <= range.first && range.last <= laterLast) continue;

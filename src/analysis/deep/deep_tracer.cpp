@@ -205,10 +205,11 @@ private:
                                   const std::uint8_t looks = kDeepLooks[instruction.opcode];
                                   mark(at, instruction);
                                   // Most instructions here: one test for what they may do besides.
-                                  if ((looks & (kLooksRst | kLooksMakes | kLooksPchl)) == 0 && !watched(at)) return true;
+                                  if ((looks & (kLooksRst | kLooksMakes | kLooksPchl)) == 0 && !watched(at))
+                                      return true;
                                   decodeEvent(at, instruction, looks);
                                   if ((looks & kLooksMakes) != 0) {
-                                      registers_.applyFully(instruction, tape_);
+                                      registers_.applyFully<kPlain>(instruction, tape_);
                                       if (!registers_.empty()) {
                                           resume = after(at, instruction);
                                           return false;
@@ -228,7 +229,7 @@ private:
                                   if ((registers_.heldParts() & kReplayParts[instruction.opcode]) != 0)
                                       replay(at, instruction.opcode, instruction.operand, decoded);
                                   else
-                                      registers_.applyHeld(instruction, tape_);
+                                      registers_.applyHeld<kPlain>(instruction, tape_);
                                   if ((looks & kLooksPchl) != 0) return false;  // a PCHL ends the walk
                                   if (registers_.empty()) {
                                       resume = after(at, instruction);

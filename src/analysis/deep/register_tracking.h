@@ -137,15 +137,19 @@ public:
     }
     // The same while something may be held (!empty()), as the replay
     // knows: the look at empty() left out.
+    template <bool kBytesInPlace = true>
     RegisterOutcome applyHeld(const DecodedInstruction& instruction, LabelRange range) {
         if ((held_ & kRegisterParts[instruction.opcode]) == 0) {
             ++step_;
             return {};
         }
-        return applyFully(instruction, range);
+        return applyFully<kBytesInPlace>(instruction, range);
     }
     // The same without the shortcuts for instructions that cannot matter.
-    // LXI and CALL, most of what gets here, are done in place.
+    // LXI and CALL, most of what gets here, are done in place, and with
+    // kBytesInPlace also MVI, XRA A, SUB A and the byte changes (a walk
+    // that notes references keeps a smaller loop without them).
+    template <bool kBytesInPlace = true>
     RegisterOutcome applyFully(const DecodedInstruction& instruction, LabelRange range) {
         const RegisterOp op = kRegisterEffects[instruction.opcode].op;
         RegisterOutcome outcome;
@@ -153,7 +157,8 @@ public:
             loadPair(kRegisterEffects[instruction.opcode].pair, instruction.operand, step_, range);
         else if (op == RegisterOp::call)
             forget();
-        else if (op == RegisterOp::loadByte || op == RegisterOp::clearA || op == RegisterOp::changeByte)
+        else if (kBytesInPlace &&
+                 (op == RegisterOp::loadByte || op == RegisterOp::clearA || op == RegisterOp::changeByte))
             writeByte(kRegisterEffects[instruction.opcode].reg, setByte(op, kRegisterEffects[instruction.opcode].reg,
                                                                         instruction.operand, step_));
         else
