@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "control/address_text.h"
@@ -445,9 +446,8 @@ bool namesHaveRoom(const Guide& guide) {
 // the table of who holds them.
 [[gnu::noinline]] void roomForNames(Guide& guide, std::size_t bytesLeft) {
     constexpr std::size_t kShortest = 6;  // "l 0 a" and its end
-    constexpr auto kMost = static_cast<std::size_t>(kAddressSpace);
-    if (guide.names.size() < guide.names.capacity() || guide.names.size() >= kMost) return;
-    roomAhead(guide.names, bytesLeft, kShortest, kMost);
+    if (namesHaveRoom(guide)) return;
+    roomAhead(guide.names, bytesLeft, kShortest, static_cast<std::size_t>(kAddressSpace));
     guide.heldNames.reserve(guide.names, guide.names.capacity());
 }
 
@@ -463,21 +463,20 @@ constexpr std::array<std::int8_t, 256> kQuickRangeKinds = [] {
     return kinds;
 }();
 
-// The four bytes at bytes as one number, the first lowest.
+// The four bytes at bytes as one number, the first lowest: at run time in
+// one load.
 constexpr std::uint32_t fourBytes(const char* bytes) {
+    if (!std::is_constant_evaluated()) {
+        std::uint32_t word;
+        std::memcpy(&word, bytes, 4);
+        if constexpr (std::endian::native == std::endian::big)
+            word = (word >> 24) | (word >> 8 & 0xFF00) | (word << 8 & 0xFF0000) | (word << 24);
+        return word;
+    }
     return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[0])) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[1])) << 8 |
            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[2])) << 16 |
            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[3])) << 24;
-}
-
-// The same at run time, in one load.
-std::uint32_t fourBytesAt(const char* bytes) {
-    std::uint32_t word;
-    std::memcpy(&word, bytes, 4);
-    if constexpr (std::endian::native == std::endian::big)
-        word = (word >> 24) | (word >> 8 & 0xFF00) | (word << 8 & 0xFF0000) | (word << 24);
-    return word;
 }
 
 // The switch each directive word of four letters sets.
@@ -533,7 +532,7 @@ inline bool readQuickLine(std::string_view line, bool ascii, const GuideOrigin& 
     }
     if (size == 4) {
         const int quick = kQuickSwitchOf[static_cast<unsigned char>(at[0])];
-        if (quick < 0 || kQuickSwitches[quick].word != fourBytesAt(at)) return false;
+        if (quick < 0 || kQuickSwitches[quick].word != fourBytes(at)) return false;
         guide.*kQuickSwitches[quick].flag = true;
         return true;
     }

@@ -34,21 +34,25 @@ std::string echoedText(std::string_view utf8);
 // echo is never longer than its text); returns the echo's length.
 std::size_t putEchoedText(char* to, std::string_view utf8);
 
-// Of the eight bytes at bytes, nonzero unless all are printable ASCII, 20
-// to 7E: none has its high bit, and adding 60 sets it in each (20 and up)
+// Of the bytes of a word, nonzero unless all are printable ASCII, 20 to
+// 7E: none has its high bit, and adding 60 sets it in each (20 and up)
 // while adding 01 sets it in none (7F); below 80 no sum carries into the
 // next byte, and a byte of 80 or more makes the whole nonzero by itself.
+template <class Word>
+inline Word unprintableBitsOf(Word v) {
+    constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;
+    return (v | ~(v + kOnes * 0x60) | (v + kOnes)) & (kOnes * 0x80);
+}
+
+// The same for the eight bytes at bytes.
 inline std::uint64_t unprintableBits(const char* bytes) {
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
     std::uint64_t v;
     std::memcpy(&v, bytes, 8);
-    return (v | ~(v + 0x6060606060606060u) | (v + 0x0101010101010101u)) & kHighs;
+    return unprintableBitsOf(v);
 }
 
 // The same for four bytes in a word (in either order).
-inline std::uint32_t unprintableBits4(std::uint32_t v) {
-    return (v | ~(v + 0x60606060u) | (v + 0x01010101u)) & 0x80808080u;
-}
+inline std::uint32_t unprintableBits4(std::uint32_t v) { return unprintableBitsOf(v); }
 
 // Whether the eight bytes at bytes are all printable ASCII.
 inline bool allPrintable(const char* bytes) { return unprintableBits(bytes) == 0; }
